@@ -1,0 +1,58 @@
+#include "engine/platform/log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+class DefaultLogSink : public LogSink {
+ public:
+  void Write(LogLevel level, std::string_view line) override {
+    if (level == LogLevel::Error) {
+      std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
+    }
+  }
+};
+
+DefaultLogSink defaultSink;
+LogSink* currentSink = &defaultSink;
+
+}  // namespace
+
+void Log(std::string_view line) { currentSink->Write(LogLevel::Info, line); }
+void LogError(std::string_view line) { currentSink->Write(LogLevel::Error, line); }
+
+LogSink* SetLogSink(LogSink* sink) {
+  LogSink* previous = currentSink;
+  currentSink = sink ? sink : &defaultSink;
+  return previous == &defaultSink ? nullptr : previous;
+}
+
+void StderrLogSink::Write(LogLevel level, std::string_view line) {
+  std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
+               static_cast<int>(line.size()), line.data());
+}
+
+void MemoryLogSink::Write(LogLevel level, std::string_view line) {
+  entries.push_back({level, std::string(line)});
+}
+
+bool MemoryLogSink::Contains(std::string_view text) const {
+  for (const auto& e : entries)
+    if (e.line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+int MemoryLogSink::Count(std::string_view line) const {
+  int n = 0;
+  for (const auto& e : entries) n += e.line == line;
+  return n;
+}
+
+bool MemoryLogSink::HasErrors() const {
+  for (const auto& e : entries)
+    if (e.level == LogLevel::Error) return true;
+  return false;
+}
+
+}  // namespace engine
