@@ -1,0 +1,143 @@
+#include "engine/core/node.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+Engine& Component::engine() const { return node_->engine(); }
+
+Node::~Node() = default;
+
+bool Node::activeInHierarchy() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (!n->activeSelf_) return false;
+  return true;
+}
+
+void Node::SetActive(bool active) {
+  if (active == activeSelf_) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = active;
+  OnActivationChanged(was);
+}
+
+void Node::OnActivationChanged(bool wasActive) {
+  bool now = activeInHierarchy();
+  if (now == wasActive || IsDestroying()) return;
+  if (now)
+    engine_->NodeActivated(this);
+  else
+    engine_->NodeDeactivated(this);
+}
+
+Vec3 Node::TransformPoint(Vec3 p) const {
+  Vec3 local = localPosition + localRotation * Vec3::Scale(localScale, p);
+  return parent_ ? parent_->TransformPoint(local) : local;
+}
+
+Vec3 Node::InverseTransformPoint(Vec3 world) const {
+  Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Vec3 v = localRotation.Inverse() * (inParent - localPosition);
+  auto safeDiv = [](float a, float s) { return s == 0 ? 0.0f : a / s; };
+  return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};
+}
+
+Vec3 Node::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+
+void Node::SetPosition(Vec3 world) {
+  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quat Node::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+
+void Node::SetRotation(Quat world) {
+  localRotation = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world;
+}
+
+Vec3 Node::lossyScale() const {
+  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale;
+}
+
+void Node::LookAt(Vec3 worldPoint, Vec3 worldUp) {
+  Vec3 dir = worldPoint - position();
+  if (dir.SqrMagnitude() < 1e-12f) return;
+  SetRotation(Quat::LookRotation(dir, worldUp));
+}
+
+void Node::SetParent(Node* parent, bool keepWorldTransform) {
+  if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+  bool wasActive = activeInHierarchy();
+  Vec3 worldPos = position();
+  Quat worldRot = rotation();
+  Vec3 worldScale = lossyScale();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorldTransform) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
+    auto safeDiv = [](float a, float s) { return s == 0 ? 0.0f : a / s; };
+    localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+  }
+  OnActivationChanged(wasActive);
+}
+
+Node* Node::Find(std::string_view path) const {
+  const Node* cur = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Node* next = nullptr;
+    for (Node* c : cur->children_)
+      if (!c->IsDestroying() && c->name == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<Node*>(cur);
+}
+
+bool Node::IsChildOf(const Node* ancestor) const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (n == ancestor) return true;
+  return false;
+}
+
+Component* Node::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->node_ = this;
+  components_.push_back(std::move(c));
+  engine_->Attached(raw);
+  return raw;
+}
+
+int Node::SendMessage(std::string_view name, const MessageArg& arg, bool requireReceiver) {
+  int reached = 0;
+  // Index loop: a receiver may add components to this node.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    if (!b || b->IsDestroying()) continue;
+    if (b->messages().Call(name, arg)) ++reached;
+  }
+  if (reached == 0 && requireReceiver)
+    LogError("SendMessage " + std::string(name) + " has no receiver on " + this->name);
+  return reached;
+}
+
+void Node::Destroy() {
+  if (IsDestroying()) return;
+  engine_->QueueDestroy(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#pragma once
+// A scene object: name, tag, activation, a transform (position, rotation, scale relative to its
+// parent) and the components attached to it. Nodes are created through the Engine, which owns
+// them; children are listed in creation order.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/messages.h"
+#include "engine/math/quat.h"
+
+namespace engine {
+
+class Node : public Object {
+ public:
+  std::string name;
+  std::string tag;
+
+  Engine& engine() const { return *engine_; }
+
+  // Activation. A node is active in the hierarchy when it and all its ancestors are active.
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  // Transform relative to the parent (the world for a root node).
+  Vec3 localPosition;
+  Quat localRotation;
+  Vec3 localScale = Vec3::One();
+
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  Quat rotation() const;
+  void SetRotation(Quat world);
+  Vec3 lossyScale() const;
+  Vec3 forward() const { return rotation() * Vec3::Forward(); }
+  Vec3 right() const { return rotation() * Vec3::Right(); }
+  Vec3 up() const { return rotation() * Vec3::Up(); }
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  Vec3 TransformDirection(Vec3 localDir) const { return rotation() * localDir; }
+  Vec3 InverseTransformDirection(Vec3 worldDir) const { return rotation().Inverse() * worldDir; }
+  // Turns the node so its forward points at `worldPoint`.
+  void LookAt(Vec3 worldPoint, Vec3 worldUp = Vec3::Up());
+
+  // Hierarchy.
+  Node* parent() const { return parent_; }
+  void SetParent(Node* parent, bool keepWorldTransform = true);
+  const std::vector<Node*>& children() const { return children_; }
+  Node* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  // Finds a descendant by a path of child names, "A/B/C"; inactive nodes are found too.
+  Node* Find(std::string_view path) const;
+  bool IsChildOf(const Node* ancestor) const;  // true for the node itself too
+
+  // Components.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;  // this node first, then depth-first
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;  // this node first, then up
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the named operation on every behaviour of this node that has it. With
+  // `requireReceiver`, a message that nobody takes is a logged error. Returns receivers reached.
+  int SendMessage(std::string_view name, const MessageArg& arg = {}, bool requireReceiver = true);
+
+  // Queues this node, its children and their components for destruction at the end of the
+  // frame. From now on their behaviours get no more hooks, calls or routines.
+  void Destroy();
+
+  ~Node() override;
+
+ private:
+  friend class Engine;
+  explicit Node(Engine* e) : engine_(e) {}
+  Component* Attach(std::unique_ptr<Component> c);
+  void OnActivationChanged(bool wasActive);
+
+  Engine* engine_;
+  Node* parent_ = nullptr;
+  std::vector<Node*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool kept_across_loads_ = false;
+};
+
+// ---- template definitions ----
+
+template <class T, class... Args>
+T* Node::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* Node::GetComponent() const {
+  for (const auto& c : components_)
+    if (!c->IsDestroying())
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Node::GetComponents() const {
+  std::vector<T*> out;
+  for (const auto& c : components_)
+    if (!c->IsDestroying())
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  return out;
+}
+
+template <class T>
+T* Node::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (Node* child : children_)
+    if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Node::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy()) return out;
+  for (T* t : GetComponents<T>()) out.push_back(t);
+  for (Node* child : children_)
+    for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+  return out;
+}
+
+template <class T>
+T* Node::GetComponentInParent() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (T* t = n->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return node_ ? node_->GetComponent<T>() : nullptr;
+}
+
+}  // namespace engine
