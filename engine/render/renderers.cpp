@@ -1,0 +1,25 @@
+#include "engine/render/renderers.h"
+
+#include "engine/core/node.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+void TrailRenderer::LateUpdate() {
+  float dt = Time::deltaTime();
+  for (auto& p : points_) p.age += dt;
+  while (!points_.empty() && points_.front().age > time) points_.pop_front();
+  if (emitting && dt > 0) points_.push_back({node()->position(), 0});
+}
+
+namespace {
+RenderSettings& Settings() {
+  static RenderSettings settings;
+  return settings;
+}
+}  // namespace
+
+RenderSettings& RenderSettings::Current() { return Settings(); }
+void RenderSettings::Reset() { Settings() = RenderSettings{}; }
+
+}  // namespace engine
