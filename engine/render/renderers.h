@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/behaviour.h"
+#include "engine/math/vec3.h"
 #include "engine/render/texture.h"
 
 namespace engine {
