@@ -1,0 +1,53 @@
+#include "engine/prefs/prefs.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Built on first use, so a component that runs before the frontend chooses a store still works.
+std::unique_ptr<PrefsBackend>& Current() {
+  static std::unique_ptr<PrefsBackend> backend = MakeMemoryPrefs();
+  return backend;
+}
+
+}  // namespace
+
+void Prefs::Use(std::unique_ptr<PrefsBackend> backend) {
+  Current() = backend ? std::move(backend) : MakeMemoryPrefs();
+}
+
+PrefsBackend& Prefs::Backend() {
+  return *Current();
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+  return Backend().GetInt(key).value_or(defaultValue);
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+  Backend().SetInt(key, value);
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+  if (std::optional<std::string> value = Backend().GetString(key)) return std::move(*value);
+  return std::string(defaultValue);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  Backend().SetString(key, value);
+}
+
+bool Prefs::HasKey(std::string_view key) {
+  return Backend().HasKey(key);
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+  Backend().DeleteKey(key);
+}
+
+void Prefs::DeleteAll() {
+  Backend().DeleteAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The player's persistent key-value store. Every key holds either an integer or a string; the type
+// belongs to the key and changes with each write, so reading a key as the other type finds nothing.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PrefsBackend {
+ public:
+  virtual ~PrefsBackend() = default;
+  virtual std::optional<int> GetInt(std::string_view key) = 0;  // nullopt: absent or a string
+  virtual std::optional<std::string> GetString(
+      std::string_view key) = 0;                             // nullopt: absent or an int
+  virtual void SetInt(std::string_view key, int value) = 0;  // replaces any value and its type
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual bool HasKey(std::string_view key) = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+};
+
+std::unique_ptr<PrefsBackend> MakeMemoryPrefs();
+
+// Opens (creating folders and file as needed) the SQLite store at `file`. Never throws.
+// A file that is not a valid store is moved aside as "<file>.corrupt-YYYYMMDD-HHMMSS" and replaced
+// by an empty store; a store that cannot be written keeps the session's values in memory only.
+// Either case is logged once with LogError.
+std::unique_ptr<PrefsBackend> OpenSqlitePrefs(const std::filesystem::path& file);
+
+// $XDG_DATA_HOME/cricket/prefs.db, else ~/.local/share/cricket/prefs.db (HOME unset:
+// ./cricket-prefs.db)
+std::filesystem::path DefaultPrefsPath();
+
+}  // namespace engine
