@@ -13,10 +13,12 @@ namespace engine {
 class PrefsBackend {
  public:
   virtual ~PrefsBackend() = default;
-  virtual std::optional<int> GetInt(std::string_view key) = 0;  // nullopt: absent or a string
-  virtual std::optional<std::string> GetString(
-      std::string_view key) = 0;                             // nullopt: absent or an int
-  virtual void SetInt(std::string_view key, int value) = 0;  // replaces any value and its type
+  // nullopt: absent or a string
+  virtual std::optional<int> GetInt(std::string_view key) = 0;
+  // nullopt: absent or an int
+  virtual std::optional<std::string> GetString(std::string_view key) = 0;
+  // Replaces any value and its type.
+  virtual void SetInt(std::string_view key, int value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
