@@ -1,6 +1,7 @@
 #include "frontend/headless/options.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace frontend {
 namespace {
@@ -11,6 +12,24 @@ bool ParseU64(const std::string& s, std::uint64_t& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+bool ParseSize(const std::string& s, int& w, int& h) {
+  size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  std::uint64_t a, b;
+  if (!ParseU64(s.substr(0, x), a) || !ParseU64(s.substr(x + 1), b)) return false;
+  if (a < 320 || b < 200 || a > 16384 || b > 16384) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size() && out >= 0 && out < 1e6;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -19,7 +38,14 @@ std::string UsageText() {
          "  --headless        play with no window: the autopilot plays your side\n"
          "  --seed N          seed of the random generator (0 to 2^64-1; default: from the clock)\n"
          "  --prefs PATH      preferences file (default: the player's store; headless: a fresh\n"
-         "                    memory store that is thrown away)\n";
+         "                    memory store that is thrown away)\n"
+         "desktop window:\n"
+         "  --window WxH      window size in pixels (default 1280x720)\n"
+         "  --fullscreen      start in fullscreen (F11 toggles)\n"
+         "  --mute            no sound\n"
+         "  --autopilot       the autopilot plays your side in the window\n"
+         "  --screenshot FILE write a PNG of the frame at --at SECONDS of game time, then quit\n"
+         "  --at SECONDS      game time of the screenshot (default 0)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -54,6 +80,31 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       r.options.prefsPath = v;
+    } else if (a == "--window") {
+      if (!value(v)) return r;
+      if (!ParseSize(v, r.options.windowWidth, r.options.windowHeight)) {
+        r.error = "option --window: '" + v + "' is not a size WxH from 320x200 to 16384x16384";
+        return r;
+      }
+    } else if (a == "--fullscreen") {
+      r.options.fullscreen = true;
+    } else if (a == "--mute") {
+      r.options.mute = true;
+    } else if (a == "--autopilot") {
+      r.options.autopilot = true;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "option --screenshot: the path is empty";
+        return r;
+      }
+      r.options.screenshotPath = v;
+    } else if (a == "--at") {
+      if (!value(v)) return r;
+      if (!ParseSeconds(v, r.options.screenshotAt)) {
+        r.error = "option --at: '" + v + "' is not a number of seconds from 0";
+        return r;
+      }
     } else {
       r.error = "unknown option " + a + " (see --help)";
       return r;
