@@ -7,6 +7,8 @@
 #include "content/scenes/build_list.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_backend.h"
 #include "frontend/headless/options.h"
 
 namespace frontend {
@@ -33,6 +35,14 @@ int RunApp(int argc, char** argv) {
                                       std::chrono::system_clock::now().time_since_epoch().count());
   engine::Random::InitState(seed);
   std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
+
+  // Headless play never touches the player's progress unless a file is named.
+  if (opt.prefsPath)
+    engine::Prefs::Use(engine::OpenSqlitePrefs(*opt.prefsPath));
+  else if (!opt.headless)
+    engine::Prefs::Use(engine::OpenSqlitePrefs(engine::DefaultPrefsPath()));
+  else
+    engine::Prefs::Use(engine::MakeMemoryPrefs());
 
   engine::Engine eng;
   content::RegisterScenes(eng);
