@@ -14,7 +14,19 @@ struct Options {
   bool headless = false;
   std::optional<std::string> prefsPath;  // none: headless uses a fresh memory store
   std::optional<std::uint64_t> seed;     // none: from the clock
-  double runSeconds = 0;                 // 0: until the game quits (or the frontend's own end)
+  std::optional<std::string> adUnitId;   // none: the test ad unit
+
+  // Match set-up for the autopilot; what is not given it chooses at random from the seed.
+  std::optional<int> overs;       // 2, 5, 10, 20 or 50
+  std::optional<int> difficulty;  // 1 easy, 2 medium, 3 hard
+  std::optional<std::string> team;
+  std::optional<std::string> opponent;
+  std::optional<int> stadium;    // 1 to 3
+  std::optional<int> matchType;  // 1 to 3 (3: the whites of a test match)
+  int matches = 1;
+  double skill = 0.7;  // how well the autopilot times and aims, 0 to 1
+  std::optional<std::string> tracePath;
+  bool quiet = false;
 
   // Desktop window.
   int windowWidth = 1280, windowHeight = 720;
