@@ -1,0 +1,32 @@
+#pragma once
+// Steps every animator in the engine's animation phase, after Update, delayed calls and
+// routines and before tweens and LateUpdate, in the order the animators were created.
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+class Animator;
+
+class AnimatorSystem : public EngineSystem {
+ public:
+  explicit AnimatorSystem(Engine& engine) {}
+
+  // dt is scaled time: 0 while the time scale is 0, when every animator stands still.
+  void Animate(float dt) override;
+
+  size_t animatorCount() const;
+
+ private:
+  friend class Animator;
+  void Add(Animator* animator);
+  void Remove(Animator* animator);
+
+  std::vector<Animator*> animators_;  // creation order; null where one left during a step
+  bool stepping_ = false;
+};
+
+}  // namespace engine
