@@ -42,7 +42,9 @@ class Behaviour : public Component {
   virtual void Register(Messages& messages) {}
   const Messages& messages() const { return messages_; }
 
-  // Named delayed calls: `name` must be registered. A delay of 0 runs in the next frame.
+  // Named delayed calls: `name` must be a registered operation that takes nothing (anything else
+  // is a logged error and nothing is queued). A delay of 0 runs in the next frame. Calls run on
+  // game time: at time scale 0 they wait.
   void Invoke(std::string_view name, float seconds);
   void InvokeRepeating(std::string_view name, float seconds, float repeatRate);
   void CancelInvoke(std::string_view name);

@@ -98,12 +98,15 @@ void Engine::KeepAcrossLoads(Node* node) {
 }
 
 void Engine::Attached(Component* c) {
+  // A component attached to a node on its way out goes with it and never wakes.
+  if (c->node()->IsDestroying()) c->destroying_ = true;
   c->OnAttach();
   auto* b = dynamic_cast<Behaviour*>(c);
   if (!b) return;
   b->messages_.owner_ = b;
   b->Register(b->messages_);
   behaviours_.push_back(b);
+  if (b->IsDestroying()) return;
   if (building_ > 0)
     pending_awake_.push_back(b);
   else if (b->node()->activeInHierarchy())
@@ -117,8 +120,8 @@ void Engine::AwakeBehaviour(Behaviour* b) {
 }
 
 void Engine::NodeActivated(Node* n) {
-  if (building_ > 0) return;  // EndBuild awakes what is active by then
-  // Behaviours below `n` that never woke (created while inactive) wake now.
+  // Behaviours below `n` that never woke (created while inactive) wake now, or with the scene
+  // being built (a kept node switched on by a builder was not attached in this build).
   std::vector<Node*> stack{n};
   std::vector<Behaviour*> toWake;
   while (!stack.empty()) {
@@ -130,6 +133,10 @@ void Engine::NodeActivated(Node* n) {
         toWake.push_back(b);
     for (auto it = cur->children().rbegin(); it != cur->children().rend(); ++it) stack.push_back(*it);
   }
+  if (building_ > 0) {
+    pending_awake_.insert(pending_awake_.end(), toWake.begin(), toWake.end());
+    return;
+  }
   for (Behaviour* b : toWake)
     if (!b->awoken_ && b->node()->activeInHierarchy()) AwakeBehaviour(b);
 }
@@ -140,7 +147,7 @@ void Engine::NodeDeactivated(Node* n) {
     if (!slot->stopped && !slot->finished && slot->owner->node()->IsChildOf(n)) slot->stopped = true;
 }
 
-void Engine::QueueDestroy(Node* n) {
+void Engine::MarkDestroying(Node* n) {
   std::vector<Node*> stack{n};
   while (!stack.empty()) {
     Node* cur = stack.back();
@@ -149,29 +156,53 @@ void Engine::QueueDestroy(Node* n) {
     for (auto& c : cur->components()) c->destroying_ = true;
     for (Node* child : cur->children()) stack.push_back(child);
   }
+}
+
+void Engine::QueueDestroy(Node* n) {
+  MarkDestroying(n);
   destroy_queue_.push_back(n);
 }
 
+namespace {
+
+// The trees under `roots`, parents before children.
+std::vector<Node*> CollectTrees(const std::vector<Node*>& roots) {
+  std::vector<Node*> all;
+  for (Node* root : roots) {
+    std::vector<Node*> stack{root};
+    while (!stack.empty()) {
+      Node* cur = stack.back();
+      stack.pop_back();
+      all.push_back(cur);
+      for (auto it = cur->children().rbegin(); it != cur->children().rend(); ++it) stack.push_back(*it);
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
 void Engine::DestroyQueued() {
-  // OnDestroy hooks may destroy more; loop until nothing is left.
+  // OnDestroy hooks may destroy more; loop until nothing is left. Only the trees of this round
+  // are freed: what a hook queues is still referenced by the queue and waits for its own round.
   while (!destroy_queue_.empty()) {
     std::vector<Node*> batch;
     batch.swap(destroy_queue_);
-    std::vector<Node*> all;
-    for (Node* root : batch) {
-      std::vector<Node*> stack{root};
-      while (!stack.empty()) {
-        Node* cur = stack.back();
-        stack.pop_back();
-        all.push_back(cur);
-        for (Node* child : cur->children()) stack.push_back(child);
-      }
+    // A node queued before its parent is reached through the parent; visiting it twice would
+    // run its hooks twice.
+    std::erase_if(batch, [](Node* n) { return n->parent_ && n->parent_->IsDestroying(); });
+    std::vector<Node*> all = CollectTrees(batch);
+    // Index loops throughout: a hook may attach components, growing the vector it walks.
+    for (Node* n : all)
+      for (size_t i = 0; i < n->components_.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(n->components_[i].get()); b && b->awoken_) b->OnDestroy();
+    // The hooks may have created nodes inside these trees (born dying): take them along too, so
+    // nothing outlives its parent.
+    all = CollectTrees(batch);
+    for (Node* n : all) {
+      n->reaped_ = true;
+      for (size_t i = 0; i < n->components_.size(); ++i) n->components_[i]->OnDetach();
     }
-    for (Node* n : all)
-      for (auto& c : n->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->OnDestroy();
-    for (Node* n : all)
-      for (auto& c : n->components()) c->OnDetach();
     // Drop what the destroyed behaviours had pending.
     calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
                                 [](const DelayedCall& c) { return c.owner->IsDestroying(); }),
@@ -192,7 +223,7 @@ void Engine::DestroyQueued() {
       }
     }
     nodes_.erase(std::remove_if(nodes_.begin(), nodes_.end(),
-                                [](const std::unique_ptr<Node>& n) { return n->IsDestroying(); }),
+                                [](const std::unique_ptr<Node>& n) { return n->reaped_; }),
                  nodes_.end());
   }
 }
@@ -222,7 +253,7 @@ void Engine::DoSceneLoad(int index) {
 // ---- the frame ----
 
 void Engine::Step(float dt) {
-  if (dt < 0) dt = 0;
+  if (!(dt >= 0)) dt = 0;  // a negative or NaN frame time would poison game time for good
   ++frame_;
   unscaled_delta_ = dt;
   unscaled_time_ += dt;
@@ -298,8 +329,14 @@ void Engine::RunStarts() {
 
 void Engine::AddCall(Behaviour* owner, std::string_view name, float delay, float repeat) {
   if (owner->IsDestroying()) return;
-  if (!owner->messages().Has(name)) {
+  const Messages::Entry* op = owner->messages().Find(name);
+  if (!op) {
     LogError("Invoke: " + std::string(name) + " is not an operation of " + owner->node()->name);
+    return;
+  }
+  // A delayed call has no argument to pass: it would never run, so say so now.
+  if (op->kind != Messages::Kind::None) {
+    LogError("Invoke: " + std::string(name) + " of " + owner->node()->name + " takes an argument");
     return;
   }
   calls_.push_back({owner, std::string(name), time_ + std::max(0.0f, delay), repeat, frame_,

@@ -93,7 +93,7 @@ class Engine {
   float unscaledDeltaTime() const { return unscaled_delta_; }
   double unscaledTime() const { return unscaled_time_; }
   float timeScale() const { return time_scale_; }
-  void SetTimeScale(float s) { time_scale_ = s < 0 ? 0 : s; }
+  void SetTimeScale(float s) { time_scale_ = s >= 0 ? s : 0; }  // negative and NaN read as 0
   long long frameCount() const { return frame_; }
 
   // Quitting: the frontend's loop ends when asked.
@@ -130,6 +130,7 @@ class Engine {
   void AwakeBehaviour(Behaviour* b);
   void NodeActivated(Node* n);
   void NodeDeactivated(Node* n);
+  void MarkDestroying(Node* n);
   void QueueDestroy(Node* n);
   void DestroyQueued();
   void DoSceneLoad(int index);

@@ -6,10 +6,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 namespace engine {
+
+class Behaviour;
 
 // The argument of a named call: none, an int, a float or a string.
 using MessageArg = std::variant<std::monostate, int, float, std::string>;
@@ -18,24 +21,24 @@ class Messages {
  public:
   template <class B>
   void Add(std::string name, void (B::*fn)()) {
-    B* self = static_cast<B*>(owner_);
+    B* self = Self<B>();
     entries_.push_back({std::move(name), Kind::None, [self, fn](const MessageArg&) { (self->*fn)(); }});
   }
   template <class B>
   void Add(std::string name, void (B::*fn)(int)) {
-    B* self = static_cast<B*>(owner_);
+    B* self = Self<B>();
     entries_.push_back({std::move(name), Kind::Int,
                         [self, fn](const MessageArg& a) { (self->*fn)(std::get<int>(a)); }});
   }
   template <class B>
   void Add(std::string name, void (B::*fn)(float)) {
-    B* self = static_cast<B*>(owner_);
+    B* self = Self<B>();
     entries_.push_back({std::move(name), Kind::Float,
                         [self, fn](const MessageArg& a) { (self->*fn)(std::get<float>(a)); }});
   }
   template <class B>
   void Add(std::string name, void (B::*fn)(const std::string&)) {
-    B* self = static_cast<B*>(owner_);
+    B* self = Self<B>();
     entries_.push_back({std::move(name), Kind::String,
                         [self, fn](const MessageArg& a) { (self->*fn)(std::get<std::string>(a)); }});
   }
@@ -57,8 +60,15 @@ class Messages {
     std::function<void(const MessageArg&)> call;
   };
   const Entry* Find(std::string_view name) const;
+  // The owner as the class that registers: a real downcast, so a behaviour whose Behaviour part
+  // does not start the object (another base listed first) still gets the right `this`.
+  template <class B>
+  B* Self() const {
+    static_assert(std::is_base_of_v<Behaviour, B>, "operations belong to a behaviour");
+    return static_cast<B*>(owner_);
+  }
 
-  void* owner_ = nullptr;
+  Behaviour* owner_ = nullptr;
   std::vector<Entry> entries_;
 };
 

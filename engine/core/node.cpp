@@ -69,6 +69,8 @@ void Node::LookAt(Vec3 worldPoint, Vec3 worldUp) {
 
 void Node::SetParent(Node* parent, bool keepWorldTransform) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+  // A node on its way out stays in the tree it is destroyed with.
+  if (IsDestroying()) return;
   bool wasActive = activeInHierarchy();
   Vec3 worldPos = position();
   Quat worldRot = rotation();
@@ -86,6 +88,8 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
     auto safeDiv = [](float a, float s) { return s == 0 ? 0.0f : a / s; };
     localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
   }
+  // Moved into a tree that is being destroyed: it goes with that tree.
+  if (parent_ && parent_->IsDestroying()) engine_->MarkDestroying(this);
   OnActivationChanged(wasActive);
 }
 

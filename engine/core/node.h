@@ -49,6 +49,8 @@ class Node : public Object {
 
   // Hierarchy.
   Node* parent() const { return parent_; }
+  // Cycles are refused. A node being destroyed is not moved; a node moved (or created) under one
+  // is destroyed with it.
   void SetParent(Node* parent, bool keepWorldTransform = true);
   const std::vector<Node*>& children() const { return children_; }
   Node* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
@@ -94,6 +96,7 @@ class Node : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool kept_across_loads_ = false;
+  bool reaped_ = false;  // collected by the engine's destroy pass; freed at its end
 };
 
 // ---- template definitions ----

@@ -1,0 +1,145 @@
+// Node transforms through a hierarchy, reparenting, lookups by path and by component.
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/core/probe.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using core_test::Probe;
+using engine::Node;
+using engine::Quat;
+using engine::Vec3;
+
+void ExpectNear(Vec3 a, Vec3 b, float tol = 1e-5f) {
+  EXPECT_NEAR(a.x, b.x, tol);
+  EXPECT_NEAR(a.y, b.y, tol);
+  EXPECT_NEAR(a.z, b.z, tol);
+}
+
+class NodeTest : public test_support::EngineTest {};
+
+// A stand turned a quarter right (+x becomes -z), moved 10 along x and scaled 2.
+TEST_F(NodeTest, TransformsComposeThroughTheHierarchy) {
+  Node* stand = engine.CreateNode("Stand");
+  stand->localPosition = {10, 0, 0};
+  stand->localRotation = Quat::AngleAxis(90, Vec3::Up());
+  stand->localScale = {2, 2, 2};
+  Node* seat = engine.CreateNode("Seat", stand);
+  seat->localPosition = {1, 0, 0};
+
+  ExpectNear(seat->position(), {10, 0, -2});
+  ExpectNear(stand->TransformPoint({0, 1, 1}), {12, 2, 0});
+  ExpectNear(stand->InverseTransformPoint({12, 2, 0}), {0, 1, 1});
+  ExpectNear(stand->TransformDirection({1, 0, 0}), {0, 0, -1});  // directions ignore scale
+  ExpectNear(stand->InverseTransformDirection({0, 0, -1}), {1, 0, 0});
+  ExpectNear(stand->forward(), {1, 0, 0});
+  ExpectNear(stand->right(), {0, 0, -1});
+  ExpectNear(seat->lossyScale(), {2, 2, 2});
+
+  seat->SetPosition({10, 4, 0});
+  ExpectNear(seat->localPosition, {0, 2, 0});
+  seat->SetRotation(Quat::Identity());
+  ExpectNear(seat->forward(), {0, 0, 1});
+  EXPECT_NEAR(Quat::Angle(seat->localRotation, Quat::AngleAxis(-90, Vec3::Up())), 0, 1e-3f);
+}
+
+TEST_F(NodeTest, LookAtTurnsForwardOntoThePoint) {
+  Node* camera = engine.CreateNode("Camera");
+  camera->localPosition = {0, 5, -10};
+  camera->LookAt({0, 0, 0});
+  ExpectNear(camera->forward(), Vec3{0, -5, 10}.Normalized());
+  EXPECT_GT(camera->up().y, 0) << "stays upright";
+  Quat before = camera->rotation();
+  camera->LookAt(camera->position());  // no direction: nothing changes
+  EXPECT_EQ(camera->rotation(), before);
+}
+
+TEST_F(NodeTest, SetParentKeepsTheWorldTransformUnlessAskedNot) {
+  Node* ball = engine.CreateNode("Ball");
+  ball->localPosition = {1, 2, 3};
+  ball->localRotation = Quat::AngleAxis(30, Vec3::Right());
+  Node* hand = engine.CreateNode("Hand");
+  hand->localPosition = {5, 0, 0};
+  hand->localRotation = Quat::AngleAxis(45, Vec3::Up());
+  hand->localScale = {0.5f, 0.5f, 0.5f};
+
+  ball->SetParent(hand);
+  EXPECT_EQ(ball->parent(), hand);
+  ExpectNear(ball->position(), {1, 2, 3});
+  EXPECT_NEAR(Quat::Angle(ball->rotation(), Quat::AngleAxis(30, Vec3::Right())), 0, 1e-2f);
+  ExpectNear(ball->lossyScale(), {1, 1, 1});
+
+  ball->SetParent(nullptr, false);
+  EXPECT_EQ(hand->childCount(), 0);
+  ExpectNear(ball->localPosition, ball->position());
+  ball->SetParent(hand, false);
+  ExpectNear(ball->position(), hand->TransformPoint(ball->localPosition));
+}
+
+TEST_F(NodeTest, SetParentRefusesCycles) {
+  Node* a = engine.CreateNode("A");
+  Node* b = engine.CreateNode("B", a);
+  Node* c = engine.CreateNode("C", b);
+  a->SetParent(c);
+  a->SetParent(a);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(c->parent(), b);
+  EXPECT_TRUE(c->IsChildOf(a));
+  EXPECT_FALSE(a->IsChildOf(c));
+}
+
+TEST_F(NodeTest, FindByPathIncludesInactiveNodes) {
+  Node* canvas = engine.CreateNode("Canvas");
+  Node* pause = engine.CreateNode("Pause", canvas);
+  Node* ok = engine.CreateNode("Ok", pause);
+  engine.CreateNode("Pause");  // a root of the same name does not shadow the path
+  pause->SetActive(false);
+  struct Case {
+    const char* path;
+    Node* found;
+  };
+  for (Case c : {Case{"Canvas", canvas}, Case{"Canvas/Pause", pause}, Case{"Canvas/Pause/Ok", ok},
+                 Case{"Canvas/Ok", nullptr}, Case{"canvas", nullptr}, Case{"Canvas/Pause/Ok/X", nullptr},
+                 Case{"Nope", nullptr}}) {
+    EXPECT_EQ(engine.Find(c.path), c.found) << c.path;
+  }
+  EXPECT_EQ(canvas->Find("Pause/Ok"), ok);
+  EXPECT_EQ(pause->Find("Ok"), ok);
+}
+
+TEST_F(NodeTest, ActivationFollowsTheAncestors) {
+  Node* a = engine.CreateNode("A");
+  Node* b = engine.CreateNode("B", a);
+  a->SetActive(false);
+  EXPECT_TRUE(b->activeSelf());
+  EXPECT_FALSE(b->activeInHierarchy());
+  b->SetParent(nullptr);
+  EXPECT_TRUE(b->activeInHierarchy());
+}
+
+TEST_F(NodeTest, ComponentLookupsSkipInactiveUnlessAsked) {
+  struct Fielder : Probe {};
+  Node* ground = engine.CreateNode("Ground");
+  Node* slip = engine.CreateNode("Slip", ground);
+  Node* cover = engine.CreateNode("Cover", ground);
+  Fielder* atSlip = slip->AddComponent<Fielder>();
+  Fielder* atCover = cover->AddComponent<Fielder>();
+  Probe* groundProbe = ground->AddComponent<Probe>();
+  slip->SetActive(false);
+
+  EXPECT_EQ(ground->GetComponentInChildren<Fielder>(), atCover);
+  EXPECT_EQ(ground->GetComponentInChildren<Fielder>(true), atSlip);
+  EXPECT_EQ(ground->GetComponentsInChildren<Fielder>().size(), 1u);
+  EXPECT_EQ(ground->GetComponentsInChildren<Fielder>(true).size(), 2u);
+  EXPECT_EQ(ground->GetComponentInChildren<Probe>(), groundProbe) << "the node itself first";
+  EXPECT_EQ(ground->GetComponents<Probe>().size(), 1u);
+  EXPECT_EQ(atSlip->node()->GetComponentInParent<Probe>(), atSlip);
+  EXPECT_EQ(engine.CreateNode("Boot", slip)->GetComponentInParent<Fielder>(), atSlip);
+  EXPECT_EQ(engine.FindComponents<Fielder>().size(), 1u);
+  EXPECT_EQ(engine.FindComponents<Fielder>(true).size(), 2u);
+  EXPECT_EQ(engine.FindComponent<Fielder>(), atCover);
+}
+
+}  // namespace
