@@ -26,7 +26,9 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
   SetController(std::move(controller));
 }
 
-void Animator::OnAttach() { engine().GetSystem<AnimatorSystem>().Add(this); }
+void Animator::OnAttach() {
+  engine().GetSystem<AnimatorSystem>().Add(this);
+}
 
 void Animator::OnDetach() {
   if (auto* system = engine().FindSystem<AnimatorSystem>()) system->Remove(this);
@@ -48,23 +50,28 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 // ---- parameters ----
 
 int Animator::Index(std::string_view name, AnimatorParameterType type, const char* op) const {
-  const std::string& where = node() ? node()->name : std::string();
   int i = controller_ ? controller_->FindParameter(name) : -1;
   if (i < 0) {
-    LogError(std::string(op) + ": no animator parameter \"" + std::string(name) + "\" on " + where);
+    LogError(std::string(op) + ": no animator parameter \"" + std::string(name) + "\" on " +
+             NodeName());
     return -1;
   }
   AnimatorParameterType actual = controller_->parameters()[static_cast<size_t>(i)].type;
   if (actual != type) {
-    LogError(std::string(op) + ": animator parameter \"" + std::string(name) + "\" on " + where +
-             " is a " + AnimatorParameterTypeName(actual));
+    LogError(std::string(op) + ": animator parameter \"" + std::string(name) + "\" on " +
+             NodeName() + " is a " + AnimatorParameterTypeName(actual));
     return -1;
   }
   return i;
 }
 
+std::string Animator::NodeName() const {
+  return node() ? node()->name : std::string();
+}
+
 void Animator::SetTrigger(std::string_view name) {
-  if (int i = Index(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) values_[i].b = true;
+  if (int i = Index(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0)
+    values_[i].b = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
   if (int i = Index(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0)
@@ -100,14 +107,16 @@ void Animator::ResetToDefault(std::string_view name) {
   int i = controller_ ? controller_->FindParameter(name) : -1;
   if (i < 0) {
     LogError("ResetToDefault: no animator parameter \"" + std::string(name) + "\" on " +
-             (node() ? node()->name : std::string()));
+             NodeName());
     return;
   }
   const AnimatorParameter& p = controller_->parameters()[static_cast<size_t>(i)];
   values_[i] = {p.defaultBool, p.defaultInt, p.defaultFloat};
 }
 
-void Animator::ResetParameters() { ResetValues(false); }
+void Animator::ResetParameters() {
+  ResetValues(false);
+}
 
 bool Animator::HasParameter(std::string_view name) const {
   return controller_ && controller_->FindParameter(name) >= 0;
@@ -129,8 +138,7 @@ void Animator::ResetValues(bool triggersOnly) {
 void Animator::Play(std::string_view stateName) {
   int i = controller_ ? controller_->FindState(stateName) : -1;
   if (i < 0) {
-    LogError("Play: no animator state \"" + std::string(stateName) + "\" on " +
-             (node() ? node()->name : std::string()));
+    LogError("Play: no animator state \"" + std::string(stateName) + "\" on " + NodeName());
     return;
   }
   EnterState(i);
@@ -190,6 +198,9 @@ void Animator::Sleep() {
 void Animator::Step(float dt) {
   if (!controller_ || state_ < 0 || !(dt > 0)) return;
   has_run_ = true;
+  // An event's operation may replace the controller; the one being played lives to the end of
+  // the step, since its event names and arguments are still being passed along.
+  std::shared_ptr<const AnimatorController> playing = controller_;
   bool going = FirePendingEntry();
   if (going) {
     const AnimatorState& s = controller_->states()[static_cast<size_t>(state_)];
@@ -276,12 +287,24 @@ bool Animator::Passes(const AnimatorTransition& t) const {
     double x = isFloat ? static_cast<double>(v.f) : static_cast<double>(v.i);
     bool holds = false;
     switch (c.mode) {
-      case AnimatorConditionMode::If: holds = v.b; break;
-      case AnimatorConditionMode::IfNot: holds = !v.b; break;
-      case AnimatorConditionMode::Equals: holds = x == c.threshold; break;
-      case AnimatorConditionMode::NotEqual: holds = x != c.threshold; break;
-      case AnimatorConditionMode::Greater: holds = x > c.threshold; break;
-      case AnimatorConditionMode::Less: holds = x < c.threshold; break;
+      case AnimatorConditionMode::If:
+        holds = v.b;
+        break;
+      case AnimatorConditionMode::IfNot:
+        holds = !v.b;
+        break;
+      case AnimatorConditionMode::Equals:
+        holds = x == c.threshold;
+        break;
+      case AnimatorConditionMode::NotEqual:
+        holds = x != c.threshold;
+        break;
+      case AnimatorConditionMode::Greater:
+        holds = x > c.threshold;
+        break;
+      case AnimatorConditionMode::Less:
+        holds = x < c.threshold;
+        break;
     }
     if (!holds) return false;
   }

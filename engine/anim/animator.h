@@ -21,11 +21,11 @@
 // Event operations may set parameters (seen by this step's transitions) or call Play: the step
 // then stops firing the old state's events and the new state starts at once (step 4).
 //
-// An animator that is not active and enabled does nothing. When it becomes active and enabled
-// again after having run, it starts over from the default state with its triggers cleared;
-// bool, int and float values are kept (a flag set while the figure was hidden still counts).
-// The check is made in the animation phase, so switching a node off and on within one frame
-// keeps its state.
+// An animator that is not active and enabled does nothing. Once it has run, switching it off
+// sends it back to its default state and drops the triggers set so far; bool, int and float
+// values are kept, and so is whatever is set or played while it is off. Switched on again it
+// starts that state at time 0. The check is made in the animation phase, so switching a node
+// off and on within one frame keeps its state.
 
 #include <memory>
 #include <string>
@@ -43,7 +43,8 @@ class Animator : public Component {
   explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
   bool enabled = true;
-  float speed = 1;  // playback multiplier; 0 holds the pose (transitions still run); < 0 counts as 0
+  float speed =
+      1;  // playback multiplier; 0 holds the pose (transitions still run); < 0 counts as 0
 
   // Replaces the controller: parameters go back to their defaults, the default state starts.
   void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -111,6 +112,7 @@ class Animator : public Component {
 
   // Index of the parameter `name` of type `type`, or -1 after logging why `op` cannot use it.
   int Index(std::string_view name, AnimatorParameterType type, const char* op) const;
+  std::string NodeName() const;
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<Value> values_;

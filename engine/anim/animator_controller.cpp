@@ -4,10 +4,14 @@ namespace engine {
 
 const char* AnimatorParameterTypeName(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::Trigger: return "trigger";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Float: return "float";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Int:
+      return "int";
+    case AnimatorParameterType::Float:
+      return "float";
   }
   return "?";
 }

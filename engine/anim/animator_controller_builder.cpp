@@ -12,9 +12,11 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
   switch (mode) {
     case AnimatorConditionMode::If:
       return type == AnimatorParameterType::Trigger || type == AnimatorParameterType::Bool;
-    case AnimatorConditionMode::IfNot: return type == AnimatorParameterType::Bool;
+    case AnimatorConditionMode::IfNot:
+      return type == AnimatorParameterType::Bool;
     case AnimatorConditionMode::Equals:
-    case AnimatorConditionMode::NotEqual: return type == AnimatorParameterType::Int;
+    case AnimatorConditionMode::NotEqual:
+      return type == AnimatorParameterType::Int;
     case AnimatorConditionMode::Greater:
     case AnimatorConditionMode::Less:
       return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
@@ -158,13 +160,14 @@ std::shared_ptr<const AnimatorController> AnimatorControllerBuilder::Build() con
       state.speed = 0;
     }
     auto& events = clip.events;
-    events.erase(std::remove_if(events.begin(), events.end(),
-                                [&](const AnimationEvent& e) {
-                                  if (!e.function.empty()) return false;
-                                  problem("state \"" + s.name + "\": an event without an operation");
-                                  return true;
-                                }),
-                 events.end());
+    events.erase(
+        std::remove_if(events.begin(), events.end(),
+                       [&](const AnimationEvent& e) {
+                         if (!e.function.empty()) return false;
+                         problem("state \"" + s.name + "\": an event without an operation");
+                         return true;
+                       }),
+        events.end());
     for (auto& e : events) {
       if (e.time >= 0 && e.time <= clip.length) continue;
       problem("state \"" + s.name + "\": event " + e.function + " at " + std::to_string(e.time) +
@@ -172,8 +175,9 @@ std::shared_ptr<const AnimatorController> AnimatorControllerBuilder::Build() con
       e.time = std::clamp(e.time, 0.0f, clip.length);
     }
     // Equal times keep the order they were marked in.
-    std::stable_sort(events.begin(), events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(
+        events.begin(), events.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     c->states_.push_back(std::move(state));
   }
 

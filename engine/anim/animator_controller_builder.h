@@ -5,8 +5,8 @@
 //   b.AddFloat("Speed").AddTrigger("PickUp").AddBool("Catch");
 //   b.AddState("Idle", AnimationClip("Idle", 1.0f, true));
 //   b.AddState("Run", AnimationClip("Run", 0.6f, true));
-//   b.AddState("PickUp", AnimationClip("PickUp", 1.2f).Event(0.5f, "Picked").Event(1.0f, "ThrowBall"));
-//   b.AddTransition("Idle", "Run").WhenGreater("Speed", 0.5f);
+//   b.AddState("PickUp", AnimationClip("PickUp", 1.2f).Event(0.5f, "Picked").Event(1.0f,
+//   "ThrowBall")); b.AddTransition("Idle", "Run").WhenGreater("Speed", 0.5f);
 //   b.AddTransition("Run", "Idle").WhenLess("Speed", 0.5f);
 //   b.AddAnyStateTransition("PickUp").When("PickUp");
 //   b.AddTransition("PickUp", "Idle").ExitTime(1);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void AnimatorSystem::Add(Animator* animator) { animators_.push_back(animator); }
+void AnimatorSystem::Add(Animator* animator) {
+  animators_.push_back(animator);
+}
 
 void AnimatorSystem::Remove(Animator* animator) {
   auto it = std::find(animators_.begin(), animators_.end(), animator);
@@ -18,8 +20,8 @@ void AnimatorSystem::Remove(Animator* animator) {
 }
 
 size_t AnimatorSystem::animatorCount() const {
-  return static_cast<size_t>(
-      std::count_if(animators_.begin(), animators_.end(), [](Animator* a) { return a != nullptr; }));
+  return static_cast<size_t>(std::count_if(animators_.begin(), animators_.end(),
+                                           [](Animator* a) { return a != nullptr; }));
 }
 
 void AnimatorSystem::Animate(float dt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,8 @@ TEST(AnimatorEvents, EventsMarkedOutOfOrderFireInTimeOrder) {
   engine::Engine e;
   Log log;
   engine::AnimationClip clip("S", 1.0f);
-  clip.Event(0.2f, "Mark", std::string("b")).Event(0.1f, "Mark", std::string("a"))
+  clip.Event(0.2f, "Mark", std::string("b"))
+      .Event(0.1f, "Mark", std::string("a"))
       .Event(0.2f, "Mark", std::string("c"));
   MakeFigure(e, OneState(clip), &log);
   e.Step(0.5f);
@@ -157,6 +159,21 @@ TEST(AnimatorEvents, PlayFromAnEventCutsTheOldClipShort) {
   EXPECT_EQ(f.anim->normalizedTime(), 0.0);
 }
 
+// The figure's only hold on its old controller goes while that controller's event is running.
+TEST(AnimatorEvents, AnEventMayReplaceTheController) {
+  engine::Engine e;
+  Log log;
+  engine::AnimationClip clip("Old", 1.0f);
+  clip.Event(0.2f, "Mark", std::string("swap")).Event(0.2f, "Mark", std::string("late"));
+  auto f = MakeFigure(e, OneState(clip), &log);
+  f.node->AddComponent<anim_test::Recorder>();  // the message goes on to a second receiver
+  f.rec->onMark = [&](const std::string& what) {
+    if (what == "swap") f.anim->SetController(OneState(MarkedClip("New", 1.0f, false)));
+  };
+  e.Step(0.5f);
+  EXPECT_EQ(log, (Log{"1 swap", "1 New.Start"}));
+}
+
 TEST(AnimatorEvents, AFigureSwitchedOffOrDestroyedByItsEventStopsFiring) {
   for (bool destroy : {false, true}) {
     SCOPED_TRACE(destroy ? "destroyed" : "switched off");
@@ -185,7 +202,8 @@ struct SpeedCase {
 };
 
 TEST(AnimatorEvents, SpeedsScaleClipTime) {
-  const SpeedCase cases[] = {{1, 1, 30}, {2, 1, 15}, {1, 2, 15}, {2, 0.5f, 30}, {0, 1, 0}, {-1, 1, 0}};
+  const SpeedCase cases[] = {{1, 1, 30},    {2, 1, 15}, {1, 2, 15},
+                             {2, 0.5f, 30}, {0, 1, 0},  {-1, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.animatorSpeed << " x " << c.stateSpeed);
     engine::Engine e;

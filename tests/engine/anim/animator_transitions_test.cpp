@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -164,18 +165,30 @@ TEST(AnimatorTransitions, Conditions) {
   using T = AnimatorControllerBuilder::TransitionRef;
   using A = engine::Animator;
   const ConditionCase cases[] = {
-      {"int equals, equal", [](T& t) { t.WhenEquals("I", 3); }, [](A& a) { a.SetInteger("I", 3); }, true},
-      {"int equals, other", [](T& t) { t.WhenEquals("I", 3); }, [](A& a) { a.SetInteger("I", 2); }, false},
-      {"int not equal, equal", [](T& t) { t.WhenNotEqual("I", 3); }, [](A& a) { a.SetInteger("I", 3); }, false},
-      {"int not equal, other", [](T& t) { t.WhenNotEqual("I", 3); }, [](A& a) { a.SetInteger("I", -3); }, true},
-      {"int greater, above", [](T& t) { t.WhenGreater("I", 3); }, [](A& a) { a.SetInteger("I", 4); }, true},
-      {"int greater, equal", [](T& t) { t.WhenGreater("I", 3); }, [](A& a) { a.SetInteger("I", 3); }, false},
-      {"int less, below", [](T& t) { t.WhenLess("I", 3); }, [](A& a) { a.SetInteger("I", 2); }, true},
-      {"int less, equal", [](T& t) { t.WhenLess("I", 3); }, [](A& a) { a.SetInteger("I", 3); }, false},
-      {"float greater, above", [](T& t) { t.WhenGreater("F", 0.5f); }, [](A& a) { a.SetFloat("F", 0.51f); }, true},
-      {"float greater, equal", [](T& t) { t.WhenGreater("F", 0.5f); }, [](A& a) { a.SetFloat("F", 0.5f); }, false},
-      {"float less, below", [](T& t) { t.WhenLess("F", 0.5f); }, [](A& a) { a.SetFloat("F", 0.49f); }, true},
-      {"float less, equal", [](T& t) { t.WhenLess("F", 0.5f); }, [](A& a) { a.SetFloat("F", 0.5f); }, false},
+      {"int equals, equal", [](T& t) { t.WhenEquals("I", 3); }, [](A& a) { a.SetInteger("I", 3); },
+       true},
+      {"int equals, other", [](T& t) { t.WhenEquals("I", 3); }, [](A& a) { a.SetInteger("I", 2); },
+       false},
+      {"int not equal, equal", [](T& t) { t.WhenNotEqual("I", 3); },
+       [](A& a) { a.SetInteger("I", 3); }, false},
+      {"int not equal, other", [](T& t) { t.WhenNotEqual("I", 3); },
+       [](A& a) { a.SetInteger("I", -3); }, true},
+      {"int greater, above", [](T& t) { t.WhenGreater("I", 3); },
+       [](A& a) { a.SetInteger("I", 4); }, true},
+      {"int greater, equal", [](T& t) { t.WhenGreater("I", 3); },
+       [](A& a) { a.SetInteger("I", 3); }, false},
+      {"int less, below", [](T& t) { t.WhenLess("I", 3); }, [](A& a) { a.SetInteger("I", 2); },
+       true},
+      {"int less, equal", [](T& t) { t.WhenLess("I", 3); }, [](A& a) { a.SetInteger("I", 3); },
+       false},
+      {"float greater, above", [](T& t) { t.WhenGreater("F", 0.5f); },
+       [](A& a) { a.SetFloat("F", 0.51f); }, true},
+      {"float greater, equal", [](T& t) { t.WhenGreater("F", 0.5f); },
+       [](A& a) { a.SetFloat("F", 0.5f); }, false},
+      {"float less, below", [](T& t) { t.WhenLess("F", 0.5f); },
+       [](A& a) { a.SetFloat("F", 0.49f); }, true},
+      {"float less, equal", [](T& t) { t.WhenLess("F", 0.5f); },
+       [](A& a) { a.SetFloat("F", 0.5f); }, false},
       {"bool true, true", [](T& t) { t.When("B"); }, [](A& a) { a.SetBool("B", true); }, true},
       {"bool true, false", [](T& t) { t.When("B"); }, [](A& a) {}, false},
       {"bool false, false", [](T& t) { t.WhenNot("B"); }, [](A& a) {}, true},
@@ -185,7 +198,11 @@ TEST(AnimatorTransitions, Conditions) {
       {"all must hold", [](T& t) { t.WhenGreater("F", 0.5f).When("B"); },
        [](A& a) { a.SetFloat("F", 1); }, false},
       {"all hold", [](T& t) { t.WhenGreater("F", 0.5f).When("B"); },
-       [](A& a) { a.SetFloat("F", 1); a.SetBool("B", true); }, true},
+       [](A& a) {
+         a.SetFloat("F", 1);
+         a.SetBool("B", true);
+       },
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
