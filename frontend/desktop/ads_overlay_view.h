@@ -1,0 +1,13 @@
+#pragma once
+// The look of the rewarded video on screen: a full-screen backdrop over the game, a stand-in
+// picture for the video, the countdown to the reward and the close button at the rect the SDK
+// hit-tests, letterboxed like the UI canvas.
+
+#include "frontend/desktop/ui_renderer.h"
+
+namespace frontend::desktop {
+
+// Adds the overlay's quads when an ad shows; nothing otherwise.
+void AddAdsOverlay(UiRenderer& ui, int width, int height, double seconds);
+
+}  // namespace frontend::desktop

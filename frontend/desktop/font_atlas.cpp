@@ -1,0 +1,177 @@
+#include "frontend/desktop/font_atlas.h"
+
+#include <stb/stb_rect_pack.h>
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace frontend::desktop {
+namespace {
+
+constexpr int kWhiteRows = 4;  // solid block below the glyphs
+
+struct Range {
+  std::uint32_t first, last;
+};
+// Latin text, punctuation the game's messages use, the rupee, arrows, stars and a tick.
+constexpr Range kRanges[] = {{0x20, 0x7e}, {0xa0, 0xff}, {0x2013, 0x2014}, {0x2018, 0x201d},
+                             {0x2022, 0x2022}, {0x2026, 0x2026}, {0x20b9, 0x20b9},
+                             {0x2190, 0x2193}, {0x2605, 0x2606}, {0x2713, 0x2713}, {0xfffd, 0xfffd}};
+
+}  // namespace
+
+std::vector<std::uint32_t> DecodeUtf8(std::string_view s) {
+  std::vector<std::uint32_t> out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0)) {
+      out.push_back(0xfffd);
+      ++i;
+      continue;
+    }
+    std::uint32_t cp = extra == 0 ? b : (b & (0x3f >> extra));
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((c & 0xc0) != 0x80) {
+        ok = false;
+        break;
+      }
+      cp = (cp << 6) | (c & 0x3f);
+    }
+    if (!ok) {
+      out.push_back(0xfffd);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}
+
+bool FontAtlas::Build(const unsigned char* ttf, std::size_t size) {
+  stbtt_fontinfo info;
+  if (size == 0 || !stbtt_InitFont(&info, ttf, stbtt_GetFontOffsetForIndex(ttf, 0))) return false;
+  float scale = stbtt_ScaleForPixelHeight(&info, kBakePixels);
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+  ascent_ = static_cast<float>(ascent) * scale;
+
+  const int glyphRows = kAtlasSize - kWhiteRows;
+  std::vector<std::uint8_t> alpha(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  stbtt_pack_context pack;
+  if (!stbtt_PackBegin(&pack, alpha.data(), kAtlasSize, glyphRows, kAtlasSize, 1, nullptr)) return false;
+  stbtt_PackSetOversampling(&pack, 1, 1);
+  for (const Range& r : kRanges) {
+    int count = static_cast<int>(r.last - r.first + 1);
+    std::vector<stbtt_packedchar> chars(static_cast<size_t>(count));
+    stbtt_PackFontRange(&pack, ttf, 0, static_cast<float>(kBakePixels), static_cast<int>(r.first),
+                        count, chars.data());
+    for (int i = 0; i < count; ++i) {
+      const stbtt_packedchar& c = chars[static_cast<size_t>(i)];
+      if (c.x1 <= c.x0 && c.xadvance <= 0) continue;  // not in the font
+      glyphs_[r.first + static_cast<std::uint32_t>(i)] = Glyph{
+          c.xoff, c.yoff, c.xoff2, c.yoff2,
+          static_cast<float>(c.x0) / kAtlasSize, static_cast<float>(c.y0) / kAtlasSize,
+          static_cast<float>(c.x1) / kAtlasSize, static_cast<float>(c.y1) / kAtlasSize, c.xadvance};
+    }
+  }
+  stbtt_PackEnd(&pack);
+
+  height_ = kAtlasSize;
+  for (int y = glyphRows; y < kAtlasSize; ++y)
+    for (int x = 0; x < kWhiteRows; ++x) alpha[static_cast<size_t>(y) * kAtlasSize + x] = 255;
+  white_u_ = (kWhiteRows * 0.5f) / kAtlasSize;
+  white_v_ = (glyphRows + kWhiteRows * 0.5f) / kAtlasSize;
+
+  rgba_.assign(alpha.size() * 4, 255);
+  for (size_t i = 0; i < alpha.size(); ++i) rgba_[i * 4 + 3] = alpha[i];
+  return !glyphs_.empty();
+}
+
+const FontAtlas::Glyph* FontAtlas::Find(std::uint32_t cp) const {
+  auto it = glyphs_.find(cp);
+  if (it != glyphs_.end()) return &it->second;
+  it = glyphs_.find('?');
+  return it != glyphs_.end() ? &it->second : nullptr;
+}
+
+float FontAtlas::Measure(std::string_view line, float lineHeight) const {
+  float scale = lineHeight / kBakePixels, w = 0;
+  for (std::uint32_t cp : DecodeUtf8(line))
+    if (const Glyph* g = Find(cp)) w += g->advance * scale;
+  return w;
+}
+
+std::vector<std::vector<std::uint32_t>> FontAtlas::WrapLines(std::string_view text, float maxWidth,
+                                                            float scale) const {
+  std::vector<std::vector<std::uint32_t>> lines(1);
+  float width = 0;
+  size_t lastSpace = std::string::npos;  // index in the current line
+  float widthAtSpace = 0;
+  for (std::uint32_t cp : DecodeUtf8(text)) {
+    auto& line = lines.back();
+    if (cp == '\n') {
+      lines.emplace_back();
+      width = 0;
+      lastSpace = std::string::npos;
+      continue;
+    }
+    if (cp == '\r') continue;
+    const Glyph* g = Find(cp);
+    float advance = g ? g->advance * scale : 0;
+    if (cp == ' ') {
+      lastSpace = line.size();
+      widthAtSpace = width;
+    } else if (width + advance > maxWidth && lastSpace != std::string::npos) {
+      // Break at the last space: the word in progress moves to a new line.
+      std::vector<std::uint32_t> rest(line.begin() + static_cast<long>(lastSpace) + 1, line.end());
+      line.resize(lastSpace);
+      float restWidth = width - widthAtSpace - (Find(' ') ? Find(' ')->advance * scale : 0);
+      lines.push_back(std::move(rest));
+      width = restWidth;
+      lastSpace = std::string::npos;
+    }
+    lines.back().push_back(cp);
+    width += advance;
+  }
+  return lines;
+}
+
+std::vector<GlyphQuad> FontAtlas::Layout(std::string_view text, const engine::UiRect& rect,
+                                         float lineHeight, engine::TextAnchor alignment) const {
+  std::vector<GlyphQuad> quads;
+  if (lineHeight <= 0 || text.empty()) return quads;
+  float scale = lineHeight / kBakePixels;
+  // A little slack so a label sized to its text does not wrap on rounding.
+  auto lines = WrapLines(text, rect.size.x + lineHeight * 0.05f, scale);
+  engine::Vec2 anchor = engine::TextAnchorPoint(alignment);
+  float blockHeight = lineHeight * static_cast<float>(lines.size());
+  // Upper: block's top at the rect's top; lower: its bottom at the rect's bottom; middle: centred.
+  float blockTop = anchor.y >= 1   ? rect.max().y
+                   : anchor.y <= 0 ? rect.min.y + blockHeight
+                                   : rect.center().y + blockHeight * 0.5f;
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const auto& line = lines[li];
+    float w = 0;
+    for (std::uint32_t cp : line)
+      if (const Glyph* g = Find(cp)) w += g->advance * scale;
+    float x = rect.min.x + (rect.size.x - w) * anchor.x;
+    float baseline = blockTop - static_cast<float>(li) * lineHeight - ascent_ * scale;
+    for (std::uint32_t cp : line) {
+      const Glyph* g = Find(cp);
+      if (!g) continue;
+      if (g->x1 > g->x0 && g->y1 > g->y0)
+        quads.push_back({x + g->x0 * scale, baseline - g->y1 * scale, x + g->x1 * scale,
+                         baseline - g->y0 * scale, g->u0, g->v1, g->u1, g->v0});
+      x += g->advance * scale;
+    }
+  }
+  return quads;
+}
+
+}  // namespace frontend::desktop

@@ -1,0 +1,69 @@
+#include "frontend/desktop/frame_stats.h"
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace frontend::desktop {
+namespace {
+
+template <class T>
+T Percentile(std::vector<T> v, double p) {
+  if (v.empty()) return T{};
+  std::sort(v.begin(), v.end());
+  auto i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+}  // namespace
+
+double FrameStats::SecondsSinceProcessStart() {
+  // Field 22 of /proc/self/stat: start time in clock ticks after boot.
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t paren = stat.rfind(')');
+  if (paren == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(paren + 2));
+  std::string f;
+  unsigned long long start = 0;
+  for (int i = 3; i <= 22 && fields >> f; ++i)
+    if (i == 22) start = std::stoull(f);
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  if (start == 0 || ticks <= 0) return -1;
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - static_cast<double>(start) / ticks;
+}
+
+double FrameStats::PeakMemoryMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void FrameStats::AddFrame(double workSeconds, int drawCalls) {
+  work_.push_back(workSeconds);
+  draws_.push_back(drawCalls);
+}
+
+std::string FrameStats::Summary() const {
+  char buf[512];
+  // The first frames build the font and upload textures; they are the start-up figure's.
+  std::vector<double> steady(work_.begin() + std::min<size_t>(work_.size(), 10), work_.end());
+  std::vector<int> steadyDraws(draws_.begin() + std::min<size_t>(draws_.size(), 10), draws_.end());
+  std::snprintf(buf, sizeof buf,
+                "frames %d\nframe time median %.2f ms\nframe time p99 %.2f ms\n"
+                "draw calls median %d\ndraw calls max %d\nfirst frame after %.0f ms\n"
+                "peak memory %.1f MB\n",
+                frames(), Percentile(steady, 0.5) * 1e3, Percentile(steady, 0.99) * 1e3,
+                Percentile(steadyDraws, 0.5), steadyDraws.empty() ? 0 : *std::max_element(steadyDraws.begin(), steadyDraws.end()),
+                first_frame_ * 1e3, PeakMemoryMegabytes());
+  return buf;
+}
+
+}  // namespace frontend::desktop

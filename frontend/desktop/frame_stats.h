@@ -1,0 +1,28 @@
+#pragma once
+// Figures of a run in the window: frame times, draw calls, time to the first frame and peak
+// memory. Printed at exit when CRICKET_FRAME_STATS is set in the environment.
+
+#include <string>
+#include <vector>
+
+namespace frontend::desktop {
+
+class FrameStats {
+ public:
+  // Seconds from the process's start (by the kernel's clock) to now; < 0 when unknown.
+  static double SecondsSinceProcessStart();
+  static double PeakMemoryMegabytes();
+
+  void AddFrame(double workSeconds, int drawCalls);
+  void FirstFrameDrawn() { first_frame_ = SecondsSinceProcessStart(); }
+  int frames() const { return static_cast<int>(work_.size()); }
+  // One line per figure.
+  std::string Summary() const;
+
+ private:
+  std::vector<double> work_;
+  std::vector<int> draws_;
+  double first_frame_ = -1;
+};
+
+}  // namespace frontend::desktop

@@ -1,0 +1,14 @@
+#pragma once
+// What one frame cost the GPU side, for the frame figures.
+
+namespace frontend::desktop {
+
+struct RenderStats {
+  int drawCalls = 0;
+  int meshes = 0;     // mesh renderers drawn
+  int uiQuads = 0;
+
+  void Reset() { *this = RenderStats{}; }
+};
+
+}  // namespace frontend::desktop

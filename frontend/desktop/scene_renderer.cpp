@@ -1,0 +1,425 @@
+#include "frontend/desktop/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/node.h"
+
+namespace frontend::desktop {
+namespace {
+
+using engine::Vec3;
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iUvTransform;
+layout(location = 12) in float iUnlit;
+uniform mat4 uViewProj;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vUnlit;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  gl_Position = uViewProj * (model * vec4(aPosition, 1.0));
+  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+  vUv = aUv * iUvTransform.xy + iUvTransform.zw;
+  vColor = iColor;
+  vUnlit = iUnlit;
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vUnlit;
+uniform sampler2D uTexture;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uCutoff;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  // Texture rows start at the top; uv v = 0 is the bottom of the picture.
+  vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
+  if (c.a < uCutoff) discard;
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  float diffuse = max(dot(n, uLightDir), 0.0);
+  vec3 lit = c.rgb * (uAmbient + uLightColor * diffuse);
+  fragColor = vec4(mix(lit, c.rgb, vUnlit), c.a);
+}
+)";
+
+const char* kTrailVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+void main() {
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+  vColor = aColor;
+}
+)";
+
+const char* kTrailFragment = R"(
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+constexpr float kIdentity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+constexpr float kOpaqueCutoff = 0.5f;   // cut-out edges of sprite sheets (crowd, flags)
+constexpr float kShadowGround = 0.02f;  // metres above the ground, clear of the outfield
+constexpr float kShadowFadeHeight = 8;  // metres: a ball this high casts only a faint blob
+
+const engine::Camera* FindCamera(engine::Engine& e) {
+  for (engine::Camera* c : e.FindComponents<engine::Camera>())
+    if (c->enabled) return c;
+  return nullptr;
+}
+
+void SetColor(float out[4], engine::Color c) {
+  out[0] = c.r;
+  out[1] = c.g;
+  out[2] = c.b;
+  out[3] = c.a;
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  GLuint buffers[] = {mesh_vbo_, mesh_ibo_, instance_vbo_, trail_vbo_};
+  glDeleteBuffers(4, buffers);
+  GLuint arrays[] = {vao_, trail_vao_};
+  glDeleteVertexArrays(2, arrays);
+  if (shadow_texture_) glDeleteTextures(1, &shadow_texture_);
+}
+
+bool SceneRenderer::Init() {
+  if (!mesh_program_.Build("mesh", kMeshVertex, kMeshFragment) ||
+      !trail_program_.Build("trail", kTrailVertex, kTrailFragment))
+    return false;
+  u_view_proj_ = mesh_program_.Uniform("uViewProj");
+  u_light_dir_ = mesh_program_.Uniform("uLightDir");
+  u_light_color_ = mesh_program_.Uniform("uLightColor");
+  u_ambient_ = mesh_program_.Uniform("uAmbient");
+  u_cutoff_ = mesh_program_.Uniform("uCutoff");
+  u_texture_ = mesh_program_.Uniform("uTexture");
+  u_trail_view_proj_ = trail_program_.Uniform("uViewProj");
+
+  // All six primitives in one vertex and one index buffer; indices are absolute.
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  for (int p = 0; p < kPrimitiveCount; ++p) {
+    MeshData mesh = BuildPrimitive(static_cast<engine::Primitive>(p));
+    auto base = static_cast<std::uint32_t>(vertices.size());
+    ranges_[p] = {static_cast<GLuint>(indices.size()), static_cast<GLuint>(mesh.indices.size())};
+    vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    for (std::uint32_t i : mesh.indices) indices.push_back(base + i);
+  }
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &mesh_vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+               vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  glGenBuffers(1, &mesh_ibo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh_ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &instance_vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+  for (GLuint a = 3; a <= 12; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  BindInstances(0);
+  glBindVertexArray(0);
+
+  glGenVertexArrays(1, &trail_vao_);
+  glBindVertexArray(trail_vao_);
+  glGenBuffers(1, &trail_vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, trail_vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(TrailVertex),
+                        reinterpret_cast<void*>(offsetof(TrailVertex, r)));
+  glBindVertexArray(0);
+
+  // The blob under players and the ball: dark in the middle, fading to nothing at the rim.
+  constexpr int kBlob = 64;
+  std::vector<std::uint8_t> blob(kBlob * kBlob * 4, 0);
+  for (int y = 0; y < kBlob; ++y)
+    for (int x = 0; x < kBlob; ++x) {
+      float dx = (x + 0.5f) / kBlob * 2 - 1, dy = (y + 0.5f) / kBlob * 2 - 1;
+      float a = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      blob[(y * kBlob + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(std::sqrt(a) * 255));
+    }
+  shadow_texture_ = CreateTexture(kBlob, kBlob, blob.data(), true, false);
+  return true;
+}
+
+void SceneRenderer::BindInstances(size_t first) {
+  glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+  auto at = [first](size_t offset) {
+    return reinterpret_cast<void*>(first * sizeof(Instance) + offset);
+  };
+  const GLsizei stride = sizeof(Instance);
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, model) + c * 16));
+  for (GLuint c = 0; c < 3; ++c)
+    glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, normal) + c * 12));
+  glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+  glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, uvTransform)));
+  glVertexAttribPointer(12, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
+}
+
+void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache& textures, Vec3 eye) {
+  if (!node.activeSelf() || node.IsDestroying()) return;
+  Vec3 position = node.localPosition;
+  engine::Quat rotation = node.localRotation;
+  if (pose_) pose_(node, position, rotation);
+  Mat4 world = parent * Mat4::TRS(position, rotation, node.localScale);
+  for (const auto& component : node.components()) {
+    auto* mr = dynamic_cast<engine::MeshRenderer*>(component.get());
+    if (!mr || !mr->enabled || mr->IsDestroying()) continue;
+    engine::Material fallback;
+    const engine::Material& mat = mr->material ? *mr->material : fallback;
+    Item item;
+    item.primitive = mr->primitive;
+    item.texture = textures.Get(mat.texture);
+    Vec3 centre = world.TransformPoint({0, 0, 0});
+    item.depth = (centre - eye).SqrMagnitude();
+    std::memcpy(item.instance.model, world.m.data(), sizeof item.instance.model);
+    auto normal = world.NormalMatrix();
+    std::memcpy(item.instance.normal, normal.data(), sizeof item.instance.normal);
+    SetColor(item.instance.color, mat.color);
+    item.instance.uvTransform[0] = mat.textureScale.x;
+    item.instance.uvTransform[1] = mat.textureScale.y;
+    item.instance.uvTransform[2] = mat.textureOffset.x;
+    item.instance.uvTransform[3] = mat.textureOffset.y;
+    item.instance.unlit = mat.unlit ? 1.0f : 0.0f;
+    (mat.color.a < 0.999f ? transparent_ : opaque_).push_back(item);
+
+    if (mr->castsShadow) {
+      Vec3 x = world.TransformVector({1, 0, 0}), z = world.TransformVector({0, 0, 1});
+      float size = std::max(std::hypot(x.x, x.z), std::hypot(z.x, z.z)) * 1.3f;
+      float lift = std::clamp(1 - centre.y / kShadowFadeHeight, 0.25f, 1.0f);
+      Item shadow;
+      shadow.primitive = engine::Primitive::Quad;
+      shadow.texture = shadow_texture_;
+      shadow.depth = 0;
+      Mat4 m;
+      // The quad faces -z; its z axis points down here so its face looks up at the sky.
+      m.m = {size, 0, 0, 0, 0, 0, size, 0, 0, -1, 0, 0, centre.x, kShadowGround, centre.z, 1};
+      std::memcpy(shadow.instance.model, m.m.data(), sizeof shadow.instance.model);
+      std::memcpy(shadow.instance.normal, kIdentity3, sizeof kIdentity3);
+      SetColor(shadow.instance.color, {0, 0, 0, 0.45f * lift});
+      float uv[4] = {1, 1, 0, 0};
+      std::memcpy(shadow.instance.uvTransform, uv, sizeof uv);
+      shadow.instance.unlit = 1;
+      shadows_.push_back(shadow);
+    }
+  }
+  for (engine::Node* child : node.children()) Collect(*child, world, textures, eye);
+}
+
+void SceneRenderer::DrawBatches(const std::vector<Item>& items, RenderStats& stats) {
+  if (items.empty()) return;
+  upload_.clear();
+  for (const Item& it : items) upload_.push_back(it.instance);
+  glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)),
+               upload_.data(), GL_STREAM_DRAW);
+  size_t start = 0;
+  while (start < items.size()) {
+    size_t end = start + 1;
+    while (end < items.size() && items[end].primitive == items[start].primitive &&
+           items[end].texture == items[start].texture)
+      ++end;
+    auto p = static_cast<int>(items[start].primitive);
+    if (IsTwoSided(items[start].primitive))
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
+    glBindTexture(GL_TEXTURE_2D, items[start].texture);
+    BindInstances(start);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(ranges_[p].count), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<size_t>(ranges_[p].first) * 4),
+                            static_cast<GLsizei>(end - start));
+    ++stats.drawCalls;
+    start = end;
+  }
+}
+
+void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureCache& textures,
+                         RenderStats& stats) {
+  const engine::RenderSettings& settings = engine::RenderSettings::Current();
+  const engine::Camera* camera = FindCamera(engine);
+  engine::Color bg = camera ? camera->background : engine::Color::Black();
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!camera || width <= 0 || height <= 0) return;
+
+  engine::Node& camNode = *camera->node();
+  Vec3 eye = camNode.position();
+  float nearClip = std::max(camera->nearClip, 0.01f);
+  float farClip = std::max(camera->farClip, nearClip * 2);
+  Mat4 viewProj = Mat4::Perspective(camera->fieldOfView, static_cast<float>(width) / height, nearClip,
+                                    farClip) *
+                  Mat4::View(eye, camNode.rotation());
+
+  opaque_.clear();
+  transparent_.clear();
+  shadows_.clear();
+  for (engine::Node* root : engine.roots()) Collect(*root, Mat4::Identity(), textures, eye);
+  stats.meshes += static_cast<int>(opaque_.size() + transparent_.size());
+  std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+    return a.primitive != b.primitive ? a.primitive < b.primitive : a.texture < b.texture;
+  });
+  std::stable_sort(transparent_.begin(), transparent_.end(),
+                   [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+  // Day: the scene's sun. Night: floodlights from high above, cooler and a darker fill.
+  Vec3 toLight = -settings.lightDirection.Normalized();
+  engine::Color light = settings.lightColor, ambient = settings.ambient;
+  if (settings.night) {
+    toLight = (toLight * 0.3f + Vec3{0, 1, 0}).Normalized();
+    light = {0.95f, 0.97f, 1.05f};
+    ambient = ambient * engine::Color{0.5f, 0.55f, 0.75f};
+  }
+  glUseProgram(mesh_program_.id());
+  glUniformMatrix4fv(u_view_proj_, 1, GL_FALSE, viewProj.m.data());
+  glUniform3f(u_light_dir_, toLight.x, toLight.y, toLight.z);
+  glUniform3f(u_light_color_, light.r, light.g, light.b);
+  glUniform3f(u_ambient_, ambient.r, ambient.g, ambient.b);
+  glUniform1i(u_texture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  // The view mirrors z (see mat4.h), so counter-clockwise world triangles arrive clockwise.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+
+  if (settings.skybox) {
+    // A sphere round the eye just inside the far plane, drawn first with no depth, so
+    // everything else lands in front of it.
+    std::vector<Item> sky(1);
+    Mat4 m = Mat4::TRS(eye, engine::Quat::Identity(), Vec3::One() * (farClip * 1.8f));
+    std::memcpy(sky[0].instance.model, m.m.data(), sizeof m.m);
+    std::memcpy(sky[0].instance.normal, kIdentity3, sizeof kIdentity3);
+    SetColor(sky[0].instance.color, settings.skybox->color);
+    const engine::Material& s = *settings.skybox;
+    float uv[4] = {s.textureScale.x, s.textureScale.y, s.textureOffset.x, s.textureOffset.y};
+    std::memcpy(sky[0].instance.uvTransform, uv, sizeof uv);
+    sky[0].instance.unlit = 1;
+    sky[0].primitive = engine::Primitive::Sphere;
+    sky[0].texture = textures.Get(s.texture);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glUniform1f(u_cutoff_, -1);
+    glDisable(GL_CULL_FACE);
+    // Drawn as a plain sphere: two-sided so it shows from inside.
+    upload_.assign(1, sky[0].instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), upload_.data(), GL_STREAM_DRAW);
+    glBindTexture(GL_TEXTURE_2D, sky[0].texture);
+    BindInstances(0);
+    auto p = static_cast<int>(engine::Primitive::Sphere);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(ranges_[p].count), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<size_t>(ranges_[p].first) * 4), 1);
+    ++stats.drawCalls;
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glUniform1f(u_cutoff_, kOpaqueCutoff);
+  DrawBatches(opaque_, stats);
+
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glUniform1f(u_cutoff_, 0.004f);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -1);
+  DrawBatches(shadows_, stats);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  DrawBatches(transparent_, stats);
+
+  DrawTrails(engine, viewProj, eye, stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawTrails(engine::Engine& engine, const Mat4& viewProj, Vec3 eye,
+                               RenderStats& stats) {
+  trail_vertices_.clear();
+  for (engine::TrailRenderer* trail : engine.FindComponents<engine::TrailRenderer>()) {
+    const auto& pts = trail->points();
+    if (pts.size() < 2 || trail->time <= 0) continue;
+    engine::Color c = trail->color;
+    auto edge = [&](size_t i, Vec3& left, Vec3& right, float& alpha) {
+      Vec3 along = pts[std::min(i + 1, pts.size() - 1)].position - pts[i > 0 ? i - 1 : 0].position;
+      Vec3 side = Vec3::Cross(along, eye - pts[i].position).Normalized();
+      // Oldest points are thinnest and faintest, so the ribbon tapers off behind the ball.
+      float life = std::clamp(1 - pts[i].age / trail->time, 0.0f, 1.0f);
+      Vec3 half = side * (trail->width * 0.5f * life);
+      left = pts[i].position - half;
+      right = pts[i].position + half;
+      alpha = c.a * life;
+    };
+    Vec3 l0, r0, l1, r1;
+    float a0, a1;
+    edge(0, l0, r0, a0);
+    for (size_t i = 1; i < pts.size(); ++i) {
+      edge(i, l1, r1, a1);
+      TrailVertex q[4] = {{l0.x, l0.y, l0.z, c.r, c.g, c.b, a0}, {r0.x, r0.y, r0.z, c.r, c.g, c.b, a0},
+                          {r1.x, r1.y, r1.z, c.r, c.g, c.b, a1}, {l1.x, l1.y, l1.z, c.r, c.g, c.b, a1}};
+      trail_vertices_.insert(trail_vertices_.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+      l0 = l1;
+      r0 = r1;
+      a0 = a1;
+    }
+  }
+  if (trail_vertices_.empty()) return;
+  glUseProgram(trail_program_.id());
+  glUniformMatrix4fv(u_trail_view_proj_, 1, GL_FALSE, viewProj.m.data());
+  glBindVertexArray(trail_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, trail_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(trail_vertices_.size() * sizeof(TrailVertex)),
+               trail_vertices_.data(), GL_STREAM_DRAW);
+  glDisable(GL_CULL_FACE);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(trail_vertices_.size()));
+  ++stats.drawCalls;
+}
+
+}  // namespace frontend::desktop

@@ -1,0 +1,78 @@
+#pragma once
+// Draws the 3D world of the running scene from its first active, enabled camera: the sky, every
+// enabled MeshRenderer (instanced: one draw call per primitive and texture), blob shadows, see-
+// through materials back to front, and ball trails.
+
+#include <epoxy/gl.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/render/renderers.h"
+#include "frontend/desktop/gl_program.h"
+#include "frontend/desktop/mat4.h"
+#include "frontend/desktop/primitive_meshes.h"
+#include "frontend/desktop/render_stats.h"
+#include "frontend/desktop/texture_cache.h"
+
+namespace frontend::desktop {
+
+// Lets the game pose a figure's parts before they are drawn (from its animator's state and
+// time). Called for every node under a drawn hierarchy; writes the local transform to use.
+using PoseHook = std::function<void(const engine::Node& node, engine::Vec3& localPosition,
+                                    engine::Quat& localRotation)>;
+
+class SceneRenderer {
+ public:
+  SceneRenderer() = default;
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  bool Init();
+  // Clears the whole drawable and draws the world into it.
+  void Draw(engine::Engine& engine, int width, int height, TextureCache& textures, RenderStats& stats);
+  void SetPoseHook(PoseHook hook) { pose_ = std::move(hook); }
+
+ private:
+  struct Instance {
+    float model[16];
+    float normal[9];
+    float color[4];
+    float uvTransform[4];  // scale xy, offset zw
+    float unlit;
+  };
+  struct Item {
+    engine::Primitive primitive;
+    GLuint texture;
+    float depth;  // distance from the camera, for see-through sorting
+    Instance instance;
+  };
+  struct Range {
+    GLuint first, count;
+  };
+  struct TrailVertex {
+    float x, y, z;
+    float r, g, b, a;
+  };
+
+  void Collect(engine::Node& node, const Mat4& parent, TextureCache& textures, engine::Vec3 eye);
+  // Draws runs of equal primitive and texture, one instanced call per run, in the given order.
+  void DrawBatches(const std::vector<Item>& items, RenderStats& stats);
+  void DrawTrails(engine::Engine& engine, const Mat4& viewProj, engine::Vec3 eye, RenderStats& stats);
+  void BindInstances(size_t firstInstance);
+
+  GlProgram mesh_program_, trail_program_;
+  GLuint vao_ = 0, mesh_vbo_ = 0, mesh_ibo_ = 0, instance_vbo_ = 0;
+  GLuint trail_vao_ = 0, trail_vbo_ = 0, shadow_texture_ = 0;
+  Range ranges_[kPrimitiveCount] = {};
+  std::vector<Item> opaque_, transparent_, shadows_;
+  std::vector<Instance> upload_;
+  std::vector<TrailVertex> trail_vertices_;
+  PoseHook pose_;
+  GLint u_view_proj_ = -1, u_light_dir_ = -1, u_light_color_ = -1, u_ambient_ = -1, u_cutoff_ = -1,
+        u_texture_ = -1, u_trail_view_proj_ = -1;
+};
+
+}  // namespace frontend::desktop
