@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr double kPiD = 3.14159265358979323846;
-constexpr double kBack = 1.70158;           // overshoot of the Back curves, about 10 %
+constexpr double kBack = 1.70158;  // overshoot of the Back curves, about 10 %
 constexpr double kBackInOut = kBack * 1.525;
 
 double OutBounce(double t) {
@@ -34,6 +34,8 @@ double InOutPow(double t, int p) {
   return t < 0.5 ? std::pow(2, p - 1) * std::pow(t, p) : 1 - std::pow(-2 * t + 2, p) / 2;
 }
 
+// The curves side by side, one line each where they fit.
+// clang-format off
 double EvaluateD(Ease e, double t) {
   switch (e) {
     case Ease::Linear: return t;
@@ -87,7 +89,9 @@ double EvaluateD(Ease e, double t) {
   }
   return t;
 }
+// clang-format on
 
+// clang-format off
 constexpr std::array<std::string_view, kEaseCount> kNames = {
     "linear",
     "easeInQuad", "easeOutQuad", "easeInOutQuad",
@@ -101,6 +105,7 @@ constexpr std::array<std::string_view, kEaseCount> kNames = {
     "easeInElastic", "easeOutElastic", "easeInOutElastic",
     "easeInBounce", "easeOutBounce", "easeInOutBounce",
 };
+// clang-format on
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

@@ -1,13 +1,14 @@
 #pragma once
-// The standard easing equations (Robert Penner's set), mapping the share of a tween's time that
-// has passed, t in [0, 1], to the share of the way covered. Every curve gives 0 at t = 0 and 1
-// at t = 1; Back and Elastic overshoot in between.
+// The standard easing equations, mapping the share of a tween's time that has passed, t in
+// [0, 1], to the share of the way covered. Every curve gives 0 at t = 0 and 1 at t = 1; Back and
+// Elastic overshoot in between.
 
 #include <optional>
 #include <string_view>
 
 namespace engine {
 
+// clang-format off
 enum class Ease {
   Linear,
   EaseInQuad, EaseOutQuad, EaseInOutQuad,
@@ -21,6 +22,7 @@ enum class Ease {
   EaseInElastic, EaseOutElastic, EaseInOutElastic,
   EaseInBounce, EaseOutBounce, EaseInOutBounce,
 };
+// clang-format on
 inline constexpr int kEaseCount = static_cast<int>(Ease::EaseInOutBounce) + 1;
 
 // t is clamped to [0, 1].

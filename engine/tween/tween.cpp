@@ -24,7 +24,9 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
   return *this;
 }
 
-bool TweenHandle::IsRunning() const { return system_ && system_->IsRunning(id_); }
+bool TweenHandle::IsRunning() const {
+  return system_ && system_->IsRunning(id_);
+}
 
 TweenHandle Tween::MoveLocal(Node* node, Vec3 to, float seconds) {
   return Start(node, TweenProperty::LocalPosition, to, seconds);

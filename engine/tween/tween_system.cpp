@@ -118,8 +118,9 @@ void TweenSystem::Tween(float dt) {
       }
   }
   if (dead_) {
-    slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.live; }),
-                 slots_.end());
+    slots_.erase(
+        std::remove_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.live; }),
+        slots_.end());
     dead_ = false;
   }
 }

@@ -64,7 +64,7 @@ class TweenSystem : public EngineSystem {
   Engine& engine_;
   std::vector<Slot> slots_;  // ordered by id: new tweens are appended, ended ones compacted away
   Id next_id_ = 1;
-  bool dead_ = false;        // some slot ended since the last compaction
+  bool dead_ = false;  // some slot ended since the last compaction
 };
 
 }  // namespace engine

@@ -13,7 +13,9 @@ void ButtonClickedEvent::AddListener(Listener fn) {
   if (fn) runtime_.push_back(std::move(fn));
 }
 
-void ButtonClickedEvent::RemoveAllListeners() { runtime_.clear(); }
+void ButtonClickedEvent::RemoveAllListeners() {
+  runtime_.clear();
+}
 
 void ButtonClickedEvent::Invoke() const {
   std::vector<Listener> calls = scene_;

@@ -37,7 +37,9 @@ float Canvas::ScaleFactor(int screenWidth, int screenHeight) {
                   static_cast<float>(screenHeight) / kReferenceHeight);
 }
 
-float Canvas::ScaleFactor() { return CurrentLetterbox().scale; }
+float Canvas::ScaleFactor() {
+  return CurrentLetterbox().scale;
+}
 
 Vec2 Canvas::CanvasToScreen(Vec2 p) {
   Letterbox box = CurrentLetterbox();
@@ -64,7 +66,9 @@ void Canvas::Walk(const std::function<void(Node&, const UiRect&)>& visit) const 
   WalkNode(*root, UiFrame::CanvasRoot(), visit);
 }
 
-void Canvas::OnAttach() { engine().GetSystem<UiEventSystem>().AddCanvas(this); }
+void Canvas::OnAttach() {
+  engine().GetSystem<UiEventSystem>().AddCanvas(this);
+}
 
 void Canvas::OnDetach() {
   if (auto* events = engine().FindSystem<UiEventSystem>()) events->RemoveCanvas(this);

@@ -40,6 +40,8 @@ class Canvas : public Component {
 };
 
 // The point of the canvas under a screen pixel (origin bottom left, as the pointer reports it).
-inline Vec2 ScreenPointToCanvas(Vec2 screenPoint) { return Canvas::ScreenToCanvas(screenPoint); }
+inline Vec2 ScreenPointToCanvas(Vec2 screenPoint) {
+  return Canvas::ScreenToCanvas(screenPoint);
+}
 
 }  // namespace engine

@@ -40,7 +40,7 @@ class Image : public Component {
   Color color = Color::White();    // multiplies the sprite
   bool enabled = true;             // a disabled image is neither drawn nor hit
   FillMethod fillMethod = FillMethod::None;
-  int fillOrigin = 0;              // 0 fills from the left (bottom), 1 from the right (top)
+  int fillOrigin = 0;  // 0 fills from the left (bottom), 1 from the right (top)
   UnitFloat fillAmount = 1;
   // An enabled image stops presses from reaching what lies under it (also when transparent):
   // a pop-up's dim background blocks the page below.

@@ -17,8 +17,8 @@ class RawImage : public Component {
   std::shared_ptr<Texture> texture;  // none: a plain rectangle of `color`
   Color color = Color::White();
   bool enabled = true;
-  UiRect uvRect{{0, 0}, {1, 1}};     // window of the texture shown, in texture units
-  bool raycastTarget = true;         // blocks presses like an Image
+  UiRect uvRect{{0, 0}, {1, 1}};  // window of the texture shown, in texture units
+  bool raycastTarget = true;      // blocks presses like an Image
 };
 
 }  // namespace engine

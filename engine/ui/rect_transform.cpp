@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 Mul(Vec2 a, Vec2 b) {
+  return {a.x * b.x, a.y * b.y};
+}
 
 }  // namespace
 
@@ -21,9 +23,15 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
   node()->localPosition.y = p.y;
 }
 
-UiRect RectTransform::CanvasRect() const { return CanvasRectOf(*node()); }
-UiRect RectTransform::ScreenRect() const { return ScreenRectOf(*node()); }
-Vec2 RectTransform::ScreenCenter() const { return ScreenCenterOf(*node()); }
+UiRect RectTransform::CanvasRect() const {
+  return CanvasRectOf(*node());
+}
+UiRect RectTransform::ScreenRect() const {
+  return ScreenRectOf(*node());
+}
+Vec2 RectTransform::ScreenCenter() const {
+  return ScreenCenterOf(*node());
+}
 
 UiRect UiFrame::rect() const {
   Vec2 extent = Mul(scale, size);
@@ -70,10 +78,18 @@ UiFrame FrameOf(const Node& node) {
   return parent.Child(node);
 }
 
-UiRect CanvasRectOf(const Node& node) { return FrameOf(node).rect(); }
-UiRect ScreenRectOf(const Node& node) { return Canvas::CanvasToScreen(CanvasRectOf(node)); }
-Vec2 ScreenCenterOf(const Node& node) { return ScreenRectOf(node).center(); }
+UiRect CanvasRectOf(const Node& node) {
+  return FrameOf(node).rect();
+}
+UiRect ScreenRectOf(const Node& node) {
+  return Canvas::CanvasToScreen(CanvasRectOf(node));
+}
+Vec2 ScreenCenterOf(const Node& node) {
+  return ScreenRectOf(node).center();
+}
 
-Canvas* CanvasOf(const Node& node) { return node.GetComponentInParent<Canvas>(); }
+Canvas* CanvasOf(const Node& node) {
+  return node.GetComponentInParent<Canvas>();
+}
 
 }  // namespace engine

@@ -21,16 +21,17 @@ class RectTransform : public Component {
                          Vec2 pivot = {0.5f, 0.5f})
       : anchor(anchor), pivot(pivot), size(size) {}
 
-  Vec2 anchor;  // point of the parent's rect the node hangs from: (0, 0) bottom left, (1, 1) top right
+  Vec2 anchor;  // point of the parent's rect the node hangs from: (0, 0) bottom left, (1, 1) top
+                // right
   Vec2 pivot;   // point of this rect placed at the anchored position, same convention
   Vec2 size;    // canvas units before scaling
 
   Vec2 anchoredPosition() const;
   void SetAnchoredPosition(Vec2 p);
 
-  UiRect CanvasRect() const;   // canvas units, scales of the node and its parents applied
-  UiRect ScreenRect() const;   // pixels of the current screen, origin bottom left
-  Vec2 ScreenCenter() const;   // where a test or the autopilot presses this element
+  UiRect CanvasRect() const;  // canvas units, scales of the node and its parents applied
+  UiRect ScreenRect() const;  // pixels of the current screen, origin bottom left
+  Vec2 ScreenCenter() const;  // where a test or the autopilot presses this element
 };
 
 // Placement of a UI node in canvas space: where its pivot lies and how much its parents and it
@@ -38,7 +39,7 @@ class RectTransform : public Component {
 struct UiFrame {
   Vec2 origin;  // canvas position of the pivot
   Vec2 scale{1, 1};
-  Vec2 size;    // unscaled
+  Vec2 size;  // unscaled
   Vec2 pivot{0.5f, 0.5f};
 
   UiRect rect() const;

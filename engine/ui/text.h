@@ -10,11 +10,13 @@
 namespace engine {
 
 // Where the text sits in its rect: vertical × horizontal.
+// clang-format off
 enum class TextAnchor {
   UpperLeft, UpperCenter, UpperRight,
   MiddleLeft, MiddleCenter, MiddleRight,
   LowerLeft, LowerCenter, LowerRight,
 };
+// clang-format on
 
 // The anchor as a point of the rect: (0, 0) bottom left, (1, 1) top right.
 constexpr Vec2 TextAnchorPoint(TextAnchor a) {

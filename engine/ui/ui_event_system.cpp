@@ -64,16 +64,21 @@ Button* UiEventSystem::ButtonAt(Vec2 screenPoint) const {
   return top ? top->GetComponentInParent<Button>() : nullptr;
 }
 
-Button* UiEventSystem::pressedButton() const { return pressed_.get(); }
+Button* UiEventSystem::pressedButton() const {
+  return pressed_.get();
+}
 
 std::vector<Canvas*> UiEventSystem::canvases() const {
   std::vector<Canvas*> out = canvases_;
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   return out;
 }
 
-void UiEventSystem::AddCanvas(Canvas* canvas) { canvases_.push_back(canvas); }
+void UiEventSystem::AddCanvas(Canvas* canvas) {
+  canvases_.push_back(canvas);
+}
 
 void UiEventSystem::RemoveCanvas(Canvas* canvas) {
   canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());

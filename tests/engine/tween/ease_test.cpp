@@ -13,17 +13,17 @@ TEST(Ease, HandComputedValues) {
     float t, expected;
   };
   const Case cases[] = {
-      {Ease::EaseInCirc, 0.5f, 0.1339746f},    // 1 - sqrt(1 - 0.25)
-      {Ease::EaseOutSine, 0.5f, 0.7071068f},   // sin(pi / 4)
+      {Ease::EaseInCirc, 0.5f, 0.1339746f},   // 1 - sqrt(1 - 0.25)
+      {Ease::EaseOutSine, 0.5f, 0.7071068f},  // sin(pi / 4)
       {Ease::Linear, 0.3f, 0.3f},
       {Ease::EaseInQuad, 0.5f, 0.25f},
       {Ease::EaseOutCubic, 0.5f, 0.875f},
       {Ease::EaseInOutQuad, 0.25f, 0.125f},
       {Ease::EaseInOutQuad, 0.75f, 0.875f},
-      {Ease::EaseInSine, 0.5f, 0.2928932f},    // 1 - cos(pi / 4)
+      {Ease::EaseInSine, 0.5f, 0.2928932f},  // 1 - cos(pi / 4)
       {Ease::EaseOutCirc, 0.5f, 0.8660254f},
-      {Ease::EaseInExpo, 0.5f, 0.03125f},      // 2^-5
-      {Ease::EaseInBack, 0.5f, -0.0876975f},   // 2.70158 / 8 - 1.70158 / 4
+      {Ease::EaseInExpo, 0.5f, 0.03125f},     // 2^-5
+      {Ease::EaseInBack, 0.5f, -0.0876975f},  // 2.70158 / 8 - 1.70158 / 4
       {Ease::EaseOutBounce, 0.5f, 0.765625f},
       {Ease::EaseInBounce, 0.5f, 0.234375f},
   };

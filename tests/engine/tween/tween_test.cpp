@@ -51,7 +51,7 @@ TEST_F(Tweens, DelayHoldsStillAndTheStartIsTakenWhenItEnds) {
   Frames(5);
   EXPECT_EQ(node->localPosition, Vec3::Zero());
   node->localPosition = {40, 0, 0};  // moved by someone else while the tween waits
-  Frames(10);                         // 15 frames: the delay is just over
+  Frames(10);                        // 15 frames: the delay is just over
   EXPECT_FLOAT_EQ(node->localPosition.x, 40);
   Frames(6);
   EXPECT_NEAR(node->localPosition.x, 40 + 60 * (6 * kDt / 0.25f), 1e-3);

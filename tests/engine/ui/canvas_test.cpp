@@ -26,8 +26,8 @@ TEST(Canvas, ButtonCentreMapsToTheScreenForEveryWindowShape) {
   const Case cases[] = {
       {1280, 720, 1, {0, 0}},
       {1920, 1080, 1.5f, {0, 0}},
-      {1024, 768, 0.8f, {0, 96}},    // 4:3, bars above and below
-      {2560, 720, 1, {640, 0}},      // very wide, bars at the sides
+      {1024, 768, 0.8f, {0, 96}},  // 4:3, bars above and below
+      {2560, 720, 1, {640, 0}},    // very wide, bars at the sides
   };
   for (const Case& c : cases) {
     UiFixture ui(c.width, c.height);

@@ -12,7 +12,11 @@ TEST(Image, FillAmountStaysWithinZeroAndOne) {
   struct Case {
     float written, read;
   };
-  const Case cases[] = {{-0.5f, 0}, {0, 0}, {0.4f, 0.4f}, {1, 1}, {1.3f, 1},
+  const Case cases[] = {{-0.5f, 0},
+                        {0, 0},
+                        {0.4f, 0.4f},
+                        {1, 1},
+                        {1.3f, 1},
                         {std::numeric_limits<float>::quiet_NaN(), 0},
                         {std::numeric_limits<float>::infinity(), 1}};
   for (const Case& c : cases) {

@@ -20,7 +20,9 @@ struct Clicks : UiFixture {
     a = AddButton("A", {-200, 0}, {160, 60}, &aClicks);
     b = AddButton("B", {200, 0}, {160, 60}, &bClicks);
   }
-  Vec2 At(const Button* button) const { return button->GetComponent<RectTransform>()->ScreenCenter(); }
+  Vec2 At(const Button* button) const {
+    return button->GetComponent<RectTransform>()->ScreenCenter();
+  }
 
   int aClicks = 0, bClicks = 0;
   Button* a;
@@ -125,9 +127,14 @@ TEST(UiEventSystem, WhatStopsAClick) {
        },
        1},
       {"a later button on top takes the press",
-       [](Clicks& ui) { ui.AddButton("Over", {-200, 0}, {300, 300}, &ui.bClicks); }, 0},
+       [](Clicks& ui) {
+         ui.AddButton("Over", {-200, 0}, {300, 300}, &ui.bClicks);
+       },
+       0},
       {"a non-interactable button on top still covers",
-       [](Clicks& ui) { ui.AddButton("Dead", {-200, 0}, {300, 300}, nullptr)->interactable = false; },
+       [](Clicks& ui) {
+         ui.AddButton("Dead", {-200, 0}, {300, 300}, nullptr)->interactable = false;
+       },
        0},
       {"a canvas drawn above covers",
        [](Clicks& ui) {
