@@ -11,16 +11,18 @@ Engine& Component::engine() const { return node_->engine(); }
 
 Node::~Node() = default;
 
-bool Node::activeInHierarchy() const {
-  for (const Node* n = this; n; n = n->parent_)
-    if (!n->activeSelf_) return false;
-  return true;
+void Node::RefreshActiveInHierarchy() {
+  bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // nothing below changes either
+  activeInHierarchy_ = now;
+  for (Node* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void Node::SetActive(bool active) {
   if (active == activeSelf_) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   OnActivationChanged(was);
 }
 
@@ -81,6 +83,7 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  RefreshActiveInHierarchy();
   if (keepWorldTransform) {
     SetPosition(worldPos);
     SetRotation(worldRot);

@@ -24,7 +24,9 @@ class Node : public Object {
 
   // Activation. A node is active in the hierarchy when it and all its ancestors are active.
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date by SetActive and SetParent: the engine asks it for every behaviour twice a
+  // frame, so it is a flag, not a walk up the ancestors.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   // Transform relative to the parent (the world for a root node).
@@ -89,12 +91,14 @@ class Node : public Object {
   explicit Node(Engine* e) : engine_(e) {}
   Component* Attach(std::unique_ptr<Component> c);
   void OnActivationChanged(bool wasActive);
+  void RefreshActiveInHierarchy();
 
   Engine* engine_;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool kept_across_loads_ = false;
   bool reaped_ = false;  // collected by the engine's destroy pass; freed at its end
 };

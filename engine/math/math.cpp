@@ -30,8 +30,9 @@ Vec3 Vec3::RotateTowards(Vec3 current, Vec3 target, float maxRadians, float maxM
   float lc = current.Magnitude(), lt = target.Magnitude();
   if (lc < 1e-6f || lt < 1e-6f) return MoveTowards(current, target, maxMagnitudeDelta);
   float angle = Angle(current, target) * kDeg2Rad;
-  float len = lt;
-  if (std::fabs(lt - lc) > maxMagnitudeDelta) len = lc + (lt > lc ? maxMagnitudeDelta : -maxMagnitudeDelta);
+  bool lengthArrives = std::fabs(lt - lc) <= maxMagnitudeDelta;
+  if (angle <= maxRadians && lengthArrives) return target;  // exactly, not rebuilt from its parts
+  float len = lengthArrives ? lt : lc + (lt > lc ? maxMagnitudeDelta : -maxMagnitudeDelta);
   if (angle <= maxRadians) return target / lt * len;
   return Slerp(current / lc, target / lt, maxRadians / angle).Normalized() * len;
 }
@@ -120,8 +121,11 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
 }
 
 float Quat::Angle(Quat a, Quat b) {
-  float d = std::min(std::fabs(Dot(a.Normalized(), b.Normalized())), 1.0f);
-  return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
+  // The rotation from a to b, its angle from sine and cosine of the half angle: acos of a
+  // near-1 dot would read every turn under about 0.2 degrees as none.
+  Quat d = a.Normalized().Inverse() * b.Normalized();
+  float s = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  return 2.0f * std::atan2(s, std::fabs(d.w)) * kRad2Deg;
 }
 
 Quat Quat::RotateTowards(Quat from, Quat to, float maxDegrees) {

@@ -56,11 +56,11 @@ struct Vec3 {
     return n2 < 1e-12f ? v : v - normal * (Dot(v, normal) / n2);
   }
 
-  // Unsigned angle between two directions, in degrees (0 when either is zero).
+  // Unsigned angle between two directions, in degrees (0 when either is zero). From sine and
+  // cosine together, so a small angle keeps its precision (acos of a near-1 dot loses it).
   static float Angle(Vec3 a, Vec3 b) {
-    float d = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
-    if (d < 1e-12f) return 0;
-    return std::acos(std::clamp(Dot(a, b) / d, -1.0f, 1.0f)) * kRad2Deg;
+    if (a.SqrMagnitude() < 1e-12f || b.SqrMagnitude() < 1e-12f) return 0;
+    return std::atan2(Cross(a, b).Magnitude(), Dot(a, b)) * kRad2Deg;
   }
 
   // Steps from `current` toward `target` by at most `maxDistance`, landing exactly on it when closer.

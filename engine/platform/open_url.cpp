@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <thread>
 
 #include "engine/platform/log.h"
 
@@ -21,8 +22,9 @@ bool LaunchBrowser(const std::string& url) {
     LogError("OpenURL: could not start xdg-open for " + url);
     return false;
   }
-  // Reap the launcher without blocking the game when it has already exited; otherwise leave it.
-  waitpid(pid, nullptr, WNOHANG);
+  // Reap the launcher off the main thread, so the game never waits for it and no zombie stays
+  // behind for the rest of the run.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
 }
 

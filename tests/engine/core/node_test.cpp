@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/random.h"
+
 #include "tests/engine/core/probe.h"
 #include "tests/support/engine_test.h"
 
@@ -117,6 +121,29 @@ TEST_F(NodeTest, ActivationFollowsTheAncestors) {
   EXPECT_FALSE(b->activeInHierarchy());
   b->SetParent(nullptr);
   EXPECT_TRUE(b->activeInHierarchy());
+}
+
+// activeInHierarchy is a kept flag: after any run of switches and moves it must still say what a
+// walk up the ancestors says.
+TEST_F(NodeTest, ActiveInHierarchyAgreesWithTheAncestorsAfterAnySwitchesAndMoves) {
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 12; ++i) nodes.push_back(engine.CreateNode("N", i ? nodes[(i - 1) / 2] : nullptr));
+  auto walk = [](const Node* n) {
+    for (; n; n = n->parent())
+      if (!n->activeSelf()) return false;
+    return true;
+  };
+  engine::Random::InitState(77);
+  for (int step = 0; step < 2000; ++step) {
+    Node* n = nodes[static_cast<size_t>(engine::Random::Range(0, 12))];
+    if (engine::Random::Range(0, 3) == 0) {
+      int to = engine::Random::Range(-1, 12);
+      n->SetParent(to < 0 ? nullptr : nodes[static_cast<size_t>(to)], engine::Random::Range(0, 2) == 0);
+    } else {
+      n->SetActive(!n->activeSelf());
+    }
+    for (Node* m : nodes) ASSERT_EQ(m->activeInHierarchy(), walk(m)) << "after step " << step;
+  }
 }
 
 TEST_F(NodeTest, ComponentLookupsSkipInactiveUnlessAsked) {
