@@ -27,6 +27,9 @@ extern const unsigned char kEmbeddedFont[];
 extern const std::size_t kEmbeddedFont_size;
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
 // The sanitizer build would report the display stack's own one-time allocations (Mesa, LLVM,
 // X11, D-Bus) as leaks at exit; they are not the game's.
 extern "C" const char* __lsan_default_suppressions() {
@@ -34,6 +37,23 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libgallium\nleak:libLLVM\nleak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\n"
          "leak:libglapi\nleak:libdrm\nleak:libasound\nleak:libpulse\nleak:libepoxy\n";
 }
+
+namespace {
+// Keeps the display libraries loaded until exit: the GL driver is unloaded when SDL closes the
+// display, and the leak report could then neither name nor suppress what it left behind.
+void PinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+}  // namespace
+#else
+namespace {
+void PinLoadedLibraries() {}
+}  // namespace
 #endif
 
 namespace frontend::desktop {
@@ -93,6 +113,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       SDL_Quit();
       return 1;
     }
+    PinLoadedLibraries();
     Renderers r;
     if (!r.font.Build(kEmbeddedFont, kEmbeddedFont_size) || !r.scene.Init() || !r.ui.Init(&r.font)) {
       std::fprintf(stderr, "cricket: the renderer could not start (see above)\n");

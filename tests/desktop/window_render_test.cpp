@@ -1,0 +1,163 @@
+// The renderer in a real window: a small test scene is drawn and its screenshot read back.
+// Needs a display (the ctest entry runs it under Xvfb); skipped without one.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "frontend/desktop/desktop_app.h"
+#include "tests/desktop/png_image.h"
+
+namespace frontend::desktop {
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::Primitive;
+using engine::Vec3;
+
+class WindowRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!DisplayAvailable()) GTEST_SKIP() << "no display";
+    engine::RenderSettings::Reset();
+    path_ = ::testing::TempDir() + "cricket_render_" + std::to_string(getpid()) + ".png";
+  }
+  void TearDown() override {
+    if (!path_.empty()) std::remove(path_.c_str());
+    engine::RenderSettings::Reset();
+  }
+
+  // Runs the window until `at` seconds of game time and reads the screenshot back.
+  PngImage Shoot(engine::Engine& e, int w = 1280, int h = 720, double at = 0.05) {
+    frontend::Options o;
+    o.windowWidth = w;
+    o.windowHeight = h;
+    o.mute = true;
+    o.screenshotPath = path_;
+    o.screenshotAt = at;
+    EXPECT_EQ(frontend::desktop::Run(e, o, nullptr), 0);
+    PngImage img = PngImage::Load(path_);
+    EXPECT_EQ(img.width, w);
+    EXPECT_EQ(img.height, h);
+    return img;
+  }
+
+  Node* Box(engine::Engine& e, const char* name, Vec3 at, Color c, Primitive p = Primitive::Box) {
+    Node* n = e.CreateNode(name);
+    n->localPosition = at;
+    n->AddComponent<engine::MeshRenderer>(p, engine::Material::Colored(name, c));
+    return n;
+  }
+  void Camera(engine::Engine& e, Vec3 at, Color background = Color::Black()) {
+    Node* cam = e.CreateNode("Camera");
+    cam->localPosition = at;
+    cam->AddComponent<engine::Camera>()->background = background;
+  }
+
+  std::string path_;
+};
+
+// A pixel is "red" etc. when that channel clearly leads.
+bool Reddish(Rgb p) { return p.r > 90 && p.r > p.g * 2 && p.r > p.b * 2; }
+bool Bluish(Rgb p) { return p.b > 90 && p.b > p.r * 2 && p.b > p.g * 2; }
+bool Greenish(Rgb p) { return p.g > 90 && p.g > p.r * 2 && p.g > p.b * 2; }
+
+TEST_F(WindowRender, WorldAxesLandWherePlayersExpect) {
+  engine::Engine e;
+  e.BeginBuild();
+  Camera(e, {0, 0, -6});  // looking along +z
+  Box(e, "Right", {2, 0, 0}, Color::Red());
+  Box(e, "Left", {-2, 0, 0}, Color::Blue());
+  Box(e, "Up", {0, 2, 0}, Color::Green(), Primitive::Sphere);
+  e.EndBuild();
+  PngImage img = Shoot(e);
+  ASSERT_FALSE(img.pixels.empty());
+  Centroid red = img.CentroidOf(Reddish), blue = img.CentroidOf(Bluish), green = img.CentroidOf(Greenish);
+  ASSERT_GT(red.count, 500);
+  ASSERT_GT(blue.count, 500);
+  ASSERT_GT(green.count, 300);
+  EXPECT_GT(red.x, img.width * 0.6);   // +x on the right
+  EXPECT_LT(blue.x, img.width * 0.4);
+  EXPECT_LT(green.y, img.height * 0.4);  // +y up (image rows start at the top)
+  EXPECT_NEAR(green.x, img.width / 2.0, 20);
+}
+
+TEST_F(WindowRender, NightIsDarkerThanDayAndTheSkyFillsTheBackground) {
+  auto shoot = [&](bool night) {
+    engine::Engine e;
+    e.BeginBuild();
+    Camera(e, {0, 3, -8});
+    Node* ground = Box(e, "Ground", {0, 0, 0}, Color::Hex(0x3c8c3c), Primitive::Plane);
+    ground->localScale = {3, 1, 3};
+    auto& rs = engine::RenderSettings::Current();
+    rs.night = night;
+    rs.skybox = engine::Material::Colored("Sky", Color::Hex(0x3060c0));
+    rs.skybox->unlit = true;
+    e.EndBuild();
+    return Shoot(e);
+  };
+  PngImage day = shoot(false), night = shoot(true);
+  // The plane fills the lower middle; the sky the top rows.
+  Rgb dayGround = day.At(640, 600), nightGround = night.At(640, 600);
+  EXPECT_TRUE(Greenish(dayGround)) << int(dayGround.r) << "," << int(dayGround.g) << "," << int(dayGround.b);
+  EXPECT_LT(nightGround.r + nightGround.g + nightGround.b, dayGround.r + dayGround.g + dayGround.b);
+  Rgb sky = day.At(640, 20);
+  EXPECT_NEAR(sky.b, 0xc0, 3);
+  EXPECT_NEAR(sky.r, 0x30, 3);
+}
+
+// The canvas keeps its 16:9 shape and sits in the middle of a taller window.
+TEST_F(WindowRender, CanvasIsScaledAndCentredWithItsFillsAndText) {
+  engine::Engine e;
+  e.BeginBuild();
+  Camera(e, {0, 0, -5}, Color::Black());
+  Node* canvas = e.CreateNode("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  // A bar in the canvas's top-left corner, 400 × 100 units, filled to half from the left.
+  Node* bar = e.CreateNode("Bar", canvas);
+  bar->AddComponent<engine::RectTransform>(engine::Vec2{400, 100}, engine::Vec2{0, 1}, engine::Vec2{0, 1});
+  auto* img = bar->AddComponent<engine::Image>();
+  img->color = Color::Red();
+  img->fillMethod = engine::FillMethod::Horizontal;
+  img->fillAmount = 0.5f;
+  // A caption in the bottom-right corner.
+  Node* label = e.CreateNode("Label", canvas);
+  label->AddComponent<engine::RectTransform>(engine::Vec2{300, 80}, engine::Vec2{1, 0}, engine::Vec2{1, 0});
+  auto* text = label->AddComponent<engine::Text>("SIXES 12");
+  text->color = Color::White();
+  text->fontSize = 48;
+  e.EndBuild();
+
+  // 960 × 720: scale 0.75, the canvas 540 px high with 90 px bars above and below.
+  PngImage img960 = Shoot(e, 960, 720);
+  ASSERT_FALSE(img960.pixels.empty());
+  EXPECT_TRUE(Reddish(img960.At(10, 95)));     // just inside the canvas's top-left
+  EXPECT_TRUE(Reddish(img960.At(140, 160)));   // within the filled half (0..150 px)
+  EXPECT_FALSE(Reddish(img960.At(160, 130)));  // the unfilled half
+  EXPECT_FALSE(Reddish(img960.At(10, 80)));    // the bar above the canvas
+  // The caption's pixels: some white, inside its rect (225 × 60 px at the bottom right).
+  int white = 0, outside = 0;
+  for (int y = 0; y < img960.height; ++y)
+    for (int x = 0; x < img960.width; ++x) {
+      Rgb p = img960.At(x, y);
+      if (p.r > 200 && p.g > 200 && p.b > 200) {
+        bool inLabel = x >= 960 - 225 - 1 && y >= 720 - 90 - 60 - 1 && y < 720 - 90 + 1;
+        (inLabel ? white : outside)++;
+      }
+    }
+  EXPECT_GT(white, 200);
+  EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
+}  // namespace frontend::desktop
