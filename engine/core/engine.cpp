@@ -235,7 +235,10 @@ void Engine::LoadSceneNow(int buildIndex) {
     LogError("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
     return;
   }
-  DoSceneLoad(buildIndex);
+  if (stepping_)
+    scenes_.pending_ = buildIndex;
+  else
+    DoSceneLoad(buildIndex);
 }
 
 void Engine::DoSceneLoad(int index) {
@@ -253,6 +256,11 @@ void Engine::DoSceneLoad(int index) {
 // ---- the frame ----
 
 void Engine::Step(float dt) {
+  struct SteppingScope {
+    bool& flag;
+    explicit SteppingScope(bool& f) : flag(f) { flag = true; }
+    ~SteppingScope() { flag = false; }
+  } stepping(stepping_);
   if (!(dt >= 0)) dt = 0;  // a negative or NaN frame time would poison game time for good
   ++frame_;
   unscaled_delta_ = dt;

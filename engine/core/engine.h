@@ -72,6 +72,8 @@ class Engine {
   void KeepAcrossLoads(Node* root);
   SceneManager& scenes() { return scenes_; }
   // Loads a scene at once (outside a frame): what a frontend does to enter the first scene.
+  // Asked for during a frame it waits for the end of the frame like any load, so a hook or a
+  // routine never has its own scene torn down under it.
   void LoadSceneNow(int buildIndex);
 
   // Systems.
@@ -168,6 +170,7 @@ class Engine {
   int building_ = 0;
   bool quit_ = false;
   bool tearing_down_ = false;
+  bool stepping_ = false;
   unsigned long long next_seq_ = 1;
   RoutineId next_routine_ = 1;
 };
