@@ -1,0 +1,87 @@
+#include "ads/ads_manager.h"
+
+#include <charconv>
+
+#include "ads/ad_controller.h"
+#include "ads/ads_bridge.h"
+#include "engine/ads_sdk/ads_overlay.h"
+#include "engine/ads_sdk/rewarded_ad.h"
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+#include "engine/ui/ui_event_system.h"
+
+namespace {
+
+// The amount as plain decimals: "1", "2.5", "1000000".
+std::string Decimal(double v) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+}
+
+}  // namespace
+
+AdsManager::AdsManager() = default;
+AdsManager::~AdsManager() = default;
+
+void AdsManager::Register(engine::Messages& m) { m.Add("RequestRewardedVideo", &AdsManager::RequestRewardedVideo); }
+
+void AdsManager::Awake() {
+  instance = this;
+  // While a video is on screen its overlay takes the pointer: no press reaches the page below.
+  engine().GetSystem<engine::UiEventSystem>().SetPointerBlocker(
+      [] { return engine::AdsOverlay::capturesPointer(); });
+}
+
+void AdsManager::Start() { RequestRewardedVideo(); }
+
+void AdsManager::RequestRewardedVideo() {
+  if (isRewardLoading) return;
+  isRewardLoading = true;
+  // The old ad goes first, so its late events cannot reach the new one's handlers.
+  rewardedAd.reset();
+  rewardedAd = std::make_unique<engine::RewardedAd>(AdController::CurrentAdRewardId());
+  rewardedAd->onLoaded += [this] { HandleRewardedAdLoaded(); };
+  rewardedAd->onFailedToLoad += [this](const std::string& m) { HandleRewardedAdFailedToLoad(m); };
+  rewardedAd->onOpening += [this] { HandleRewardedAdOpening(); };
+  rewardedAd->onClosed += [this] { HandleRewardedAdClosed(); };
+  rewardedAd->onFailedToShow += [this](const std::string& m) { HandleRewardedAdFailedToShow(m); };
+  rewardedAd->onEarnedReward += [this](const engine::AdReward& r) { HandleUserEarnedReward(r); };
+  rewardedAd->Load(engine::AdRequest{});
+}
+
+void AdsManager::ShowRewardedVideo() {
+  if (!isRewardLoading && rewardedAd && rewardedAd->IsLoaded()) {
+    rewardedAd->Show();
+    return;
+  }
+  RequestRewardedVideo();
+}
+
+void AdsManager::HandleRewardedAdLoaded() {
+  isRewardLoading = false;
+  engine::Log("HandleRewardedAdLoaded event received");
+}
+
+void AdsManager::HandleRewardedAdFailedToLoad(const std::string& message) {
+  isRewardLoading = false;
+  Invoke("RequestRewardedVideo", kRetrySeconds);
+  engine::Log("HandleOnAdFailedToLoad event received with message: " + message);
+}
+
+void AdsManager::HandleRewardedAdOpening() { engine::Log("HandleRewardedAdOpening event received"); }
+
+void AdsManager::HandleRewardedAdClosed() {
+  isRewardLoading = false;
+  Invoke("RequestRewardedVideo", kRetrySeconds);
+  engine::Log("HandleRewardedAdClosed event received");
+}
+
+void AdsManager::HandleRewardedAdFailedToShow(const std::string& message) {
+  engine::Log("HandleRewardedAdFailedToShow event received with message: " + message);
+}
+
+void AdsManager::HandleUserEarnedReward(const engine::AdReward& reward) {
+  engine::Log("HandleRewardedAdRewarded event received for " + Decimal(reward.amount) + " " + reward.type);
+  AdsBridge::CallBackVideoWatched();
+}
