@@ -23,9 +23,13 @@ void ForEachListener(Node* node, F&& call) {
   }
 }
 
-// One figure's own volumes (a node and its descendants) never report each other.
+// One figure's own volumes never report each other: those of one node, of a node and its
+// descendants, and of sibling nodes (a fielder's notice and catch volumes).
 bool SameFigure(const Collider* a, const Collider* b) {
-  return a->node()->IsChildOf(b->node()) || b->node()->IsChildOf(a->node());
+  const Node* na = a->node();
+  const Node* nb = b->node();
+  if (na->parent() && na->parent() == nb->parent()) return true;
+  return na->IsChildOf(nb) || nb->IsChildOf(na);
 }
 
 }  // namespace

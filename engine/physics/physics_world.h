@@ -19,9 +19,9 @@
 //   - any other collider of the ball's hierarchy (the ball's catch volume) against every collider
 //     outside it, where at least one of the two is a trigger, at the step's end;
 //   - two triggers outside any body's hierarchy, at the step's end, once either has ever moved
-//     with its node (a fielder's volume) and unless they belong to one node or one is the
-//     other's descendant (one figure's own volumes). Two triggers that never move never hear of
-//     each other, nor do solid colliders outside a body.
+//     with its node (a fielder's volume), unless they are one figure's own volumes: on one
+//     node, on a node and its descendant, or on sibling nodes. Two triggers that never move
+//     never hear of each other, nor do solid colliders outside a body.
 // Each collider's touches go to the behaviours on its own node (active and enabled ones), so
 // the ball's child trigger tells its own behaviours, not the ball's.
 //
