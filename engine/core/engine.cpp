@@ -174,7 +174,8 @@ std::vector<Node*> CollectTrees(const std::vector<Node*>& roots) {
       Node* cur = stack.back();
       stack.pop_back();
       all.push_back(cur);
-      for (auto it = cur->children().rbegin(); it != cur->children().rend(); ++it) stack.push_back(*it);
+      const auto& kids = cur->children();
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     }
   }
   return all;
@@ -195,7 +196,8 @@ void Engine::DestroyQueued() {
     // Index loops throughout: a hook may attach components, growing the vector it walks.
     for (Node* n : all)
       for (size_t i = 0; i < n->components_.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(n->components_[i].get()); b && b->awoken_) b->OnDestroy();
+        if (auto* b = dynamic_cast<Behaviour*>(n->components_[i].get()); b && b->awoken_)
+          b->OnDestroy();
     // The hooks may have created nodes inside these trees (born dying): take them along too, so
     // nothing outlives its parent.
     all = CollectTrees(batch);

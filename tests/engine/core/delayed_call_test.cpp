@@ -1,9 +1,9 @@
 // Named delayed calls: when they run at 60 frames a second, cancelling, and game time.
 
-#include <algorithm>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/platform/log.h"
 #include "tests/engine/core/probe.h"
@@ -11,8 +11,8 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using core_test::Probe;
+using ::testing::ElementsAre;
 
 class DelayedCallTest : public test_support::EngineTest {
  protected:

@@ -9,8 +9,8 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using core_test::Probe;
+using ::testing::ElementsAre;
 
 class Recorder : public engine::EngineSystem {
  public:
@@ -74,9 +74,9 @@ TEST_F(FrameOrderTest, OneStepRunsEveryPhaseInOrder) {
     j->push_back("routine");
   }(&journal));
   Step();
-  EXPECT_THAT(journal, ElementsAre("m.Awake", "EarlyUpdate", "m.Start", "FixedStep", "m.Update",
-                                   "m.Ping", "routine", "Animate", "Tween", "m.LateUpdate",
-                                   "n.OnDestroy"));
+  EXPECT_THAT(journal,
+              ElementsAre("m.Awake", "EarlyUpdate", "m.Start", "FixedStep", "m.Update", "m.Ping",
+                          "routine", "Animate", "Tween", "m.LateUpdate", "n.OnDestroy"));
 }
 
 TEST_F(FrameOrderTest, FindSystemDoesNotCreate) {
@@ -123,8 +123,8 @@ TEST_F(FrameOrderTest, LoadSceneNowDuringAFrameWaitsForItsEnd) {
   }(&engine));
   journal.clear();
   Step();
-  EXPECT_THAT(journal, ElementsAre("first.Update", "first.LateUpdate", "first.OnDestroy",
-                                   "second.Awake"));
+  EXPECT_THAT(journal,
+              ElementsAre("first.Update", "first.LateUpdate", "first.OnDestroy", "second.Awake"));
   EXPECT_EQ(engine.scenes().activeSceneName(), "Second");
 }
 

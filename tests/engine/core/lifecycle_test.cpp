@@ -1,10 +1,10 @@
 // Awake, Start, Update, LateUpdate and OnDestroy: when each comes, in what order, and that a
 // destroyed behaviour hears nothing more.
 
-#include <algorithm>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/object.h"
 #include "tests/engine/core/probe.h"
@@ -12,9 +12,9 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using core_test::Probe;
 using engine::Node;
+using ::testing::ElementsAre;
 
 class LifecycleTest : public test_support::EngineTest {
  protected:

@@ -10,9 +10,9 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using core_test::Probe;
 using engine::MessageArg;
+using ::testing::ElementsAre;
 
 class MessagesTest : public test_support::EngineTest {};
 
@@ -29,8 +29,8 @@ TEST_F(MessagesTest, ArgumentsReachOperationsOfTheirKind) {
       {"TakeFloat", 2.5f, 1, "float 2.500000"},
       {"TakeFloat", 2, 1, "float 2.000000"},  // an int widens to a float
       {"TakeText", std::string("Out"), 1, "text Out"},
-      {"Pong", 5, 1, ""},                       // an operation without argument ignores it
-      {"TakeInt", 2.5f, 0, ""},                 // a float never narrows to an int
+      {"Pong", 5, 1, ""},        // an operation without argument ignores it
+      {"TakeInt", 2.5f, 0, ""},  // a float never narrows to an int
       {"TakeInt", MessageArg{}, 0, ""},
       {"TakeText", 1, 0, ""},
       {"TakeFloat", std::string("1"), 0, ""},

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/random.h"
-
 #include "tests/engine/core/probe.h"
 #include "tests/support/engine_test.h"
 
@@ -105,8 +104,8 @@ TEST_F(NodeTest, FindByPathIncludesInactiveNodes) {
     Node* found;
   };
   for (Case c : {Case{"Canvas", canvas}, Case{"Canvas/Pause", pause}, Case{"Canvas/Pause/Ok", ok},
-                 Case{"Canvas/Ok", nullptr}, Case{"canvas", nullptr}, Case{"Canvas/Pause/Ok/X", nullptr},
-                 Case{"Nope", nullptr}}) {
+                 Case{"Canvas/Ok", nullptr}, Case{"canvas", nullptr},
+                 Case{"Canvas/Pause/Ok/X", nullptr}, Case{"Nope", nullptr}}) {
     EXPECT_EQ(engine.Find(c.path), c.found) << c.path;
   }
   EXPECT_EQ(canvas->Find("Pause/Ok"), ok);
@@ -127,7 +126,8 @@ TEST_F(NodeTest, ActivationFollowsTheAncestors) {
 // walk up the ancestors says.
 TEST_F(NodeTest, ActiveInHierarchyAgreesWithTheAncestorsAfterAnySwitchesAndMoves) {
   std::vector<Node*> nodes;
-  for (int i = 0; i < 12; ++i) nodes.push_back(engine.CreateNode("N", i ? nodes[(i - 1) / 2] : nullptr));
+  for (int i = 0; i < 12; ++i)
+    nodes.push_back(engine.CreateNode("N", i ? nodes[(i - 1) / 2] : nullptr));
   auto walk = [](const Node* n) {
     for (; n; n = n->parent())
       if (!n->activeSelf()) return false;
@@ -138,7 +138,8 @@ TEST_F(NodeTest, ActiveInHierarchyAgreesWithTheAncestorsAfterAnySwitchesAndMoves
     Node* n = nodes[static_cast<size_t>(engine::Random::Range(0, 12))];
     if (engine::Random::Range(0, 3) == 0) {
       int to = engine::Random::Range(-1, 12);
-      n->SetParent(to < 0 ? nullptr : nodes[static_cast<size_t>(to)], engine::Random::Range(0, 2) == 0);
+      n->SetParent(to < 0 ? nullptr : nodes[static_cast<size_t>(to)],
+                   engine::Random::Range(0, 2) == 0);
     } else {
       n->SetActive(!n->activeSelf());
     }

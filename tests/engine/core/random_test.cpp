@@ -25,7 +25,8 @@ TEST(RandomTest, IntRangeExcludesItsUpperBoundAndReachesEveryOtherValue) {
       ASSERT_LT(v, c.maxExclusive);
       seen.insert(v);
     }
-    EXPECT_EQ(static_cast<int>(seen.size()), c.maxExclusive - c.min) << c.min << ".." << c.maxExclusive;
+    EXPECT_EQ(static_cast<int>(seen.size()), c.maxExclusive - c.min)
+        << c.min << ".." << c.maxExclusive;
   }
 }
 

@@ -12,14 +12,16 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using core_test::Probe;
 using engine::Routine;
+using ::testing::ElementsAre;
 
 // Frames at which the body passed each of its marks.
 using Marks = std::vector<long long>;
 
-void Mark(Marks* marks) { marks->push_back(engine::Time::frameCount()); }
+void Mark(Marks* marks) {
+  marks->push_back(engine::Time::frameCount());
+}
 
 Routine WaitFor(float seconds, Marks* marks) {
   Mark(marks);
@@ -85,27 +87,26 @@ TEST_P(WaitTimingTest, ResumesInTheFirstLaterFrameItsTimeHasPassed) {
 
 INSTANTIATE_TEST_SUITE_P(
     AtSixtyFps, WaitTimingTest,
-    ::testing::Values(
-        WaitCase{"Zero", [](Marks* m) { return WaitFor(0, m); }, 1},
-        WaitCase{"Hundredth", [](Marks* m) { return WaitFor(0.01f, m); }, 1},
-        WaitCase{"OneFrame", [](Marks* m) { return WaitFor(1.0f / 60, m); }, 1},
-        WaitCase{"TwoHundredths", [](Marks* m) { return WaitFor(0.02f, m); }, 2},
-        WaitCase{"Half", [](Marks* m) { return WaitFor(0.5f, m); }, 30},
-        WaitCase{"Two", [](Marks* m) { return WaitFor(2, m); }, 120},
-        WaitCase{"NextFrame",
-                 [](Marks* m) -> Routine {
-                   Mark(m);
-                   co_await engine::NextFrame();
-                   Mark(m);
-                 },
-                 1},
-        WaitCase{"UntilAlreadyTrue",
-                 [](Marks* m) -> Routine {
-                   Mark(m);
-                   co_await engine::WaitUntil([] { return true; });
-                   Mark(m);
-                 },
-                 1}),
+    ::testing::Values(WaitCase{"Zero", [](Marks* m) { return WaitFor(0, m); }, 1},
+                      WaitCase{"Hundredth", [](Marks* m) { return WaitFor(0.01f, m); }, 1},
+                      WaitCase{"OneFrame", [](Marks* m) { return WaitFor(1.0f / 60, m); }, 1},
+                      WaitCase{"TwoHundredths", [](Marks* m) { return WaitFor(0.02f, m); }, 2},
+                      WaitCase{"Half", [](Marks* m) { return WaitFor(0.5f, m); }, 30},
+                      WaitCase{"Two", [](Marks* m) { return WaitFor(2, m); }, 120},
+                      WaitCase{"NextFrame",
+                               [](Marks* m) -> Routine {
+                                 Mark(m);
+                                 co_await engine::NextFrame();
+                                 Mark(m);
+                               },
+                               1},
+                      WaitCase{"UntilAlreadyTrue",
+                               [](Marks* m) -> Routine {
+                                 Mark(m);
+                                 co_await engine::WaitUntil([] { return true; });
+                                 Mark(m);
+                               },
+                               1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, LongRunOfWaitsDoesNotDrift) {

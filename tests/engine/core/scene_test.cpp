@@ -11,10 +11,10 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using core_test::Probe;
 using engine::Node;
 using engine::SceneManager;
+using ::testing::ElementsAre;
 
 class SceneTest : public test_support::EngineTest {
  protected:
@@ -43,8 +43,8 @@ TEST_F(SceneTest, LoadAskedForDuringAFrameHappensAtItsEnd) {
   journal.clear();
   Step();
   // The old scene finishes its frame; the new one is built and awoken, and starts next frame.
-  EXPECT_THAT(journal, ElementsAre("Loader.Update", "Loader.LateUpdate", "Loader.OnDestroy",
-                                   "Menu.Awake"));
+  EXPECT_THAT(journal,
+              ElementsAre("Loader.Update", "Loader.LateUpdate", "Loader.OnDestroy", "Menu.Awake"));
   EXPECT_EQ(SceneManager::GetActiveSceneIndex(), 1);
   EXPECT_EQ(engine.Find("LoaderRoot"), nullptr);
   EXPECT_EQ(engine.nodeCount(), 2u);

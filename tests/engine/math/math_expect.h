@@ -19,9 +19,9 @@ inline ::testing::AssertionResult Near(engine::Vec3 a, engine::Vec3 b, float tol
 inline ::testing::AssertionResult SameRotation(engine::Quat a, engine::Quat b, float tol = 1e-5f) {
   float d = std::fabs(engine::Quat::Dot(a, b));
   if (1 - d <= tol) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ", " << a.w
-                                       << ") vs (" << b.x << ", " << b.y << ", " << b.z << ", "
-                                       << b.w << ")";
+  return ::testing::AssertionFailure()
+         << "(" << a.x << ", " << a.y << ", " << a.z << ", " << a.w << ") vs (" << b.x << ", "
+         << b.y << ", " << b.z << ", " << b.w << ")";
 }
 
 }  // namespace math_test

@@ -40,17 +40,20 @@ TEST(QuatTest, RotationsTurnVectorsTheExpectedWay) {
     EXPECT_TRUE(Near(cases[i].q * cases[i].v, cases[i].expected)) << "case " << i;
   Quat q = Quat::Euler(10, 20, 30);
   EXPECT_TRUE(Near(q.Inverse() * (q * Vec3{1, 2, 3}), {1, 2, 3}));
-  EXPECT_TRUE(Near((Quat::AngleAxis(30, Vec3::Up()) * Quat::AngleAxis(60, Vec3::Up())) * Vec3::Forward(),
-                   Vec3::Right()));
+  EXPECT_TRUE(
+      Near((Quat::AngleAxis(30, Vec3::Up()) * Quat::AngleAxis(60, Vec3::Up())) * Vec3::Forward(),
+           Vec3::Right()));
 }
 
 TEST(QuatTest, EulerAnglesReadBackWhatEulerBuilt) {
-  const Vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {350, 5, 0}, {0, 270, 0}, {45, 180, 90}, {300, 359, 1}};
+  const Vec3 cases[] = {{0, 0, 0},   {10, 20, 30},  {350, 5, 0},
+                        {0, 270, 0}, {45, 180, 90}, {300, 359, 1}};
   for (Vec3 e : cases) {
     Quat q = Quat::Euler(e);
     EXPECT_TRUE(SameRotation(Quat::Euler(q.EulerAngles()), q)) << e.x << " " << e.y << " " << e.z;
     Vec3 back = q.EulerAngles();
-    EXPECT_TRUE(back.x >= 0 && back.x < 360 && back.y >= 0 && back.y < 360 && back.z >= 0 && back.z < 360);
+    EXPECT_TRUE(back.x >= 0 && back.x < 360 && back.y >= 0 && back.y < 360 && back.z >= 0 &&
+                back.z < 360);
   }
   EXPECT_TRUE(Near(Quat::Euler(10, 20, 30).EulerAngles(), {10, 20, 30}, 1e-3f));
 }
@@ -64,11 +67,11 @@ TEST(QuatTest, LookRotationLooksAlongTheVectorWithWorldUp) {
   const LookCase cases[] = {
       {{0, 0, 1}, Quat::Identity()},
       {{0, 0, 5}, Quat::Identity()},
-      {{1, 0, 0}, {0, kHalfRoot2, 0, kHalfRoot2}},   // 90 degrees right
-      {{-1, 0, 0}, {0, -kHalfRoot2, 0, kHalfRoot2}}, // 90 degrees left
-      {{0, 0, -1}, {0, 1, 0, 0}},                    // turned round
+      {{1, 0, 0}, {0, kHalfRoot2, 0, kHalfRoot2}},       // 90 degrees right
+      {{-1, 0, 0}, {0, -kHalfRoot2, 0, kHalfRoot2}},     // 90 degrees left
+      {{0, 0, -1}, {0, 1, 0, 0}},                        // turned round
       {{0, -1, 1}, Quat::AngleAxis(45, Vec3::Right())},  // down at 45 degrees, no roll
-      {{0, 0, 0}, Quat::Identity()},                 // nowhere to look
+      {{0, 0, 0}, Quat::Identity()},                     // nowhere to look
   };
   for (const LookCase& c : cases)
     EXPECT_TRUE(SameRotation(Quat::LookRotation(c.forward), c.expected))
@@ -92,8 +95,11 @@ TEST(QuatTest, LookRotationLooksAlongTheVectorWithWorldUp) {
 }
 
 TEST(QuatTest, FromToRotationTakesOneDirectionOntoTheOther) {
-  const Vec3 pairs[][2] = {{{1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 0, -1}}, {{1, 0, 0}, {-1, 0, 0}},
-                           {{1, 2, 3}, {-2, 0.5f, 1}}, {{0, 1, 0}, {0, 1, 0}}};
+  const Vec3 pairs[][2] = {{{1, 0, 0}, {0, 1, 0}},
+                           {{0, 0, 1}, {0, 0, -1}},
+                           {{1, 0, 0}, {-1, 0, 0}},
+                           {{1, 2, 3}, {-2, 0.5f, 1}},
+                           {{0, 1, 0}, {0, 1, 0}}};
   for (const auto& p : pairs)
     EXPECT_TRUE(Near(Quat::FromToRotation(p[0], p[1]) * p[0].Normalized(), p[1].Normalized()));
 }
@@ -126,11 +132,12 @@ TEST(QuatTest, AngleBetweenRotationsInDegrees) {
       {Quat::Identity(), Quat::AngleAxis(180, Vec3::Up()), 180},
       {Quat::Identity(), Quat::AngleAxis(270, Vec3::Up()), 90},  // the short way
       {q, q * Quat::AngleAxis(33, {1, 2, 3}), 33},
-      {q, {-q.x, -q.y, -q.z, -q.w}, 0},                           // same rotation
+      {q, {-q.x, -q.y, -q.z, -q.w}, 0},                             // same rotation
       {Quat::Identity(), Quat::AngleAxis(0.1f, Vec3::Up()), 0.1f},  // small angles are not 0
       {Quat::Identity(), Quat::AngleAxis(0.01f, Vec3::Up()), 0.01f},
   };
-  for (const QuatAngleCase& c : cases) EXPECT_NEAR(Quat::Angle(c.a, c.b), c.degrees, 1e-3f) << c.degrees;
+  for (const QuatAngleCase& c : cases)
+    EXPECT_NEAR(Quat::Angle(c.a, c.b), c.degrees, 1e-3f) << c.degrees;
 }
 
 TEST(QuatTest, RotateTowardsTurnsByAtMostTheStepAndLandsExactly) {
@@ -170,7 +177,8 @@ TEST(ColorTest, HexAndLerp) {
   EXPECT_FLOAT_EQ(engine::Color::Hex(0x000000, 0.5f).a, 0.5f);
   engine::Color mid = engine::Color::Lerp(engine::Color::Black(), engine::Color::White(), 0.5f);
   EXPECT_FLOAT_EQ(mid.g, 0.5f);
-  EXPECT_EQ(engine::Color::Lerp(engine::Color::Black(), engine::Color::White(), 2), engine::Color::White());
+  EXPECT_EQ(engine::Color::Lerp(engine::Color::Black(), engine::Color::White(), 2),
+            engine::Color::White());
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST(Vec3Test, BasicsAgainstHandValues) {
   Vec3 a{1, 2, 3}, b{4, -5, 6};
   EXPECT_EQ(Vec3::Dot(a, b), 12);
   EXPECT_EQ(Vec3::Cross(a, b), Vec3(27, 6, -13));
-  EXPECT_EQ(Vec3::Cross(Vec3::Right(), Vec3::Up()), Vec3::Forward()) << "left-handed, y up, z forward";
+  EXPECT_EQ(Vec3::Cross(Vec3::Right(), Vec3::Up()), Vec3::Forward())
+      << "left-handed, y up, z forward";
   EXPECT_EQ(Vec3::Distance({1, 1, 1}, {4, 5, 1}), 5);
   EXPECT_EQ(Vec3::Lerp({0, 0, 0}, {10, 0, 0}, 0.25f), Vec3(2.5f, 0, 0));
   EXPECT_EQ(Vec3::Lerp({0, 0, 0}, {10, 0, 0}, 2), Vec3(10, 0, 0)) << "t clamps";
@@ -40,8 +41,8 @@ TEST(Vec3Test, MoveTowardsStepsAndLandsExactlyWhenCloserThanTheStep) {
   const MoveCase cases[] = {
       {{0, 0, 0}, {10, 0, 0}, 3, {3, 0, 0}},
       {{0, 0, 0}, {3, 4, 0}, 2.5f, {1.5f, 2, 0}},
-      {{0, 0, 0}, {3, 4, 0}, 5, {3, 4, 0}},      // exactly the distance
-      {{1, 1, 1}, far, 100, far},                // closer: lands exactly
+      {{0, 0, 0}, {3, 4, 0}, 5, {3, 4, 0}},  // exactly the distance
+      {{1, 1, 1}, far, 100, far},            // closer: lands exactly
       {far, far, 0, far},
       {{0, 0, 0}, {1, 0, 0}, 0, {0, 0, 0}},
   };
@@ -78,7 +79,7 @@ TEST(Vec3Test, AngleIsUnsignedDegrees) {
       {{0, 0, 1}, {0, std::sqrt(3.0f), 1}, 60},
       {{1, 0, 0}, {1, 0, 0}, 0},
       {{1, 0, 0}, {1, 0.001f, 0}, 0.0572958f},  // small angles keep their precision
-      {{0, 0, 0}, {1, 0, 0}, 0},                 // no direction: 0
+      {{0, 0, 0}, {1, 0, 0}, 0},                // no direction: 0
   };
   for (const AngleCase& c : cases) {
     EXPECT_NEAR(Vec3::Angle(c.a, c.b), c.degrees, 1e-4f) << c.degrees;
