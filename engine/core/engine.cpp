@@ -22,7 +22,6 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-  tearing_down_ = true;
   for (auto& n : nodes_)
     if (!n->parent() && !n->IsDestroying()) QueueDestroy(n.get());
   DestroyQueued();

@@ -169,7 +169,6 @@ class Engine {
   long long frame_ = 0;
   int building_ = 0;
   bool quit_ = false;
-  bool tearing_down_ = false;
   bool stepping_ = false;
   unsigned long long next_seq_ = 1;
   RoutineId next_routine_ = 1;

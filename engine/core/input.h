@@ -53,8 +53,8 @@ class ScriptedInput : public InputSource {
     Release(position);
   }
   void Back();                  // one frame: back key
-  void Idle(int frames = 1);    // frames with no change
-  bool Idle() const { return steps_.empty(); }
+  void Idle(int frames);        // frames with no change
+  bool empty() const { return steps_.empty(); }  // nothing left to play
   bool held() const { return held_; }
   Vec2 position() const { return position_; }
 

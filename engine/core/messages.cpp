@@ -8,6 +8,24 @@ const Messages::Entry* Messages::Find(std::string_view name) const {
   return nullptr;
 }
 
+namespace {
+
+bool Fits(int kind, const MessageArg& arg) {
+  switch (kind) {
+    case 0: return true;  // an operation without an argument ignores any
+    case 1: return std::holds_alternative<int>(arg);
+    case 2: return std::holds_alternative<int>(arg) || std::holds_alternative<float>(arg);
+    default: return std::holds_alternative<std::string>(arg);
+  }
+}
+
+}  // namespace
+
+bool Messages::Accepts(std::string_view name, const MessageArg& arg) const {
+  const Entry* e = Find(name);
+  return e && Fits(static_cast<int>(e->kind), arg);
+}
+
 bool Messages::Call(std::string_view name, const MessageArg& arg) const {
   const Entry* e = Find(name);
   if (!e) return false;

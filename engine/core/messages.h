@@ -44,6 +44,8 @@ class Messages {
   }
 
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
+  // True when `name` exists and `arg` can be passed to it (what Call would accept).
+  bool Accepts(std::string_view name, const MessageArg& arg) const;
   // Calls `name` with `arg`. An operation without an argument ignores any argument it is given;
   // an int argument reaches a float operation as a float. Returns false (and calls nothing) when
   // the name is unknown or the argument cannot be passed.

@@ -27,7 +27,7 @@ TEST_F(InputTimeTest, ScriptedStepsFillOneFrameEach) {
   engine.SetInputSource(&script);
   script.Press({100, 200});
   script.MoveTo({150, 210});
-  script.Idle();
+  script.Idle(1);
   script.Release({160, 220});
   script.Back();
   script.Tap({5, 6});
@@ -51,7 +51,7 @@ TEST_F(InputTimeTest, ScriptedStepsFillOneFrameEach) {
     EXPECT_EQ(Input::pointerPosition(), e.at);
   }
   const engine::ScriptedInput& view = script;
-  EXPECT_TRUE(view.Idle());
+  EXPECT_TRUE(view.empty());
 }
 
 TEST_F(InputTimeTest, ReleaseWithoutPressIsNoPointerUp) {

@@ -38,6 +38,9 @@ TEST_F(MessagesTest, ArgumentsReachOperationsOfTheirKind) {
   for (const ArgCase& c : cases) {
     engine::Node* n = engine.CreateNode("N");
     Probe* p = n->AddComponent<Probe>();
+    // Accepts answers what a call would do, without calling.
+    EXPECT_EQ(p->messages().Accepts(c.op, c.arg), c.reached == 1) << c.op;
+    EXPECT_TRUE(p->received.empty()) << c.op;
     EXPECT_EQ(n->SendMessage(c.op, c.arg, false), c.reached) << c.op;
     if (*c.received)
       EXPECT_THAT(p->received, ElementsAre(c.received)) << c.op;
