@@ -1,0 +1,134 @@
+#include "content/art/menu_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "content/art/flag_painter.h"
+
+namespace content::art {
+
+using engine::Color;
+using engine::Sprite;
+using engine::Texture;
+
+namespace {
+
+std::shared_ptr<Sprite> Painted(const std::string& name, int w, int h,
+                                void (*paint)(FlagPainter&)) {
+  auto tex = std::make_shared<Texture>(name, w, h);
+  FlagPainter p(*tex);
+  paint(p);
+  return Sprite::Whole(tex, name);
+}
+
+// A rounded face with a darker rim: the look of every button of the menu.
+void Face(FlagPainter& p, Color fill, Color rim) {
+  p.Fill(Color{0, 0, 0, 0});
+  const float a = p.aspect();
+  p.Rect(0.1f, 0, a - 0.1f, 1, rim);
+  p.Rect(0, 0.1f, a, 0.9f, rim);
+  p.Rect(0.16f, 0.08f, a - 0.16f, 0.92f, fill);
+  p.Rect(0.08f, 0.16f, a - 0.08f, 0.84f, fill);
+}
+
+}  // namespace
+
+const MenuSprites& GetMenuSprites() {
+  static const MenuSprites sprites = [] {
+    MenuSprites s;
+    s.yellow = Painted("menu_option_selected", 96, 48, [](FlagPainter& p) {
+      Face(p, Color::Hex(0xffc72c), Color::Hex(0xb07d00));
+    });
+    s.gray = Painted("menu_option", 96, 48, [](FlagPainter& p) {
+      Face(p, Color::Hex(0xb8bcc4), Color::Hex(0x6a6e76));
+    });
+    s.button = Painted("menu_button", 96, 48, [](FlagPainter& p) {
+      Face(p, Color::Hex(0x1f7a3a), Color::Hex(0x0d3f1c));
+    });
+    s.panel = Painted("menu_panel", 64, 64, [](FlagPainter& p) {
+      p.Fill(Color::Hex(0x0d2d5a, 0.9f));
+      p.Rect(0.04f, 0.04f, 0.96f, 0.96f, Color::Hex(0x163f7a, 0.92f));
+    });
+    s.logo = Painted("menu_logo", 256, 128, [](FlagPainter& p) {
+      p.Fill(Color{0, 0, 0, 0});
+      p.Disc(0.5f, 0.5f, 0.42f, Color::Hex(0xb01818));  // a ball
+      p.Stroke({0.3f, 0.2f}, {0.7f, 0.8f}, 0.02f, Color::White());
+      p.Rect(0.95f, 0.35f, 1.9f, 0.65f, Color::Hex(0xe0c080));  // a bat
+      p.Rect(0.75f, 0.44f, 0.95f, 0.56f, Color::Hex(0x402010));
+    });
+    s.soundOn = Painted("menu_sound_on", 64, 64, [](FlagPainter& p) {
+      p.Fill(Color{0, 0, 0, 0});
+      p.Polygon({{0.15f, 0.35f}, {0.35f, 0.35f}, {0.6f, 0.1f}, {0.6f, 0.9f}, {0.35f, 0.65f}, {0.15f, 0.65f}},
+                Color::White());
+      p.Ring(0.6f, 0.5f, 0.22f, 0.28f, Color::White());
+    });
+    s.soundOff = Painted("menu_sound_off", 64, 64, [](FlagPainter& p) {
+      p.Fill(Color{0, 0, 0, 0});
+      p.Polygon({{0.15f, 0.35f}, {0.35f, 0.35f}, {0.6f, 0.1f}, {0.6f, 0.9f}, {0.35f, 0.65f}, {0.15f, 0.65f}},
+                Color::White());
+      p.Stroke({0.1f, 0.1f}, {0.9f, 0.9f}, 0.05f, Color::Hex(0xe03030));
+    });
+    s.star = Painted("menu_star", 64, 64, [](FlagPainter& p) {
+      p.Fill(Color{0, 0, 0, 0});
+      p.Star(0.5f, 0.52f, 0.48f, 0.2f, 5, Color::Hex(0xffd23c));
+    });
+    s.starUnlit = Painted("menu_star_unlit", 64, 64, [](FlagPainter& p) {
+      p.Fill(Color{0, 0, 0, 0});
+      p.Star(0.5f, 0.52f, 0.48f, 0.2f, 5, Color::Hex(0x5a5a5a));
+    });
+    s.lock = Painted("menu_lock", 64, 64, [](FlagPainter& p) {
+      p.Fill(Color{0, 0, 0, 0.55f});
+      p.Ring(0.5f, 0.35f, 0.12f, 0.2f, Color::Hex(0xd0d0d0));
+      p.Rect(0.28f, 0.42f, 0.72f, 0.8f, Color::Hex(0xd0a020));
+    });
+    s.coin = Painted("menu_coin", 48, 48, [](FlagPainter& p) {
+      p.Fill(Color{0, 0, 0, 0});
+      p.Disc(0.5f, 0.5f, 0.46f, Color::Hex(0xb08000));
+      p.Disc(0.5f, 0.5f, 0.36f, Color::Hex(0xffd23c));
+    });
+    return s;
+  }();
+  return sprites;
+}
+
+std::shared_ptr<Texture> MakeCrowdSheet(int columns, int rows, unsigned seed) {
+  constexpr int kFrame = 32;
+  auto tex = std::make_shared<Texture>("menu_crowd_sheet_" + std::to_string(seed),
+                                       kFrame * std::max(columns, 1), kFrame * std::max(rows, 1));
+  tex->Fill(Color::Hex(0x30343c));
+  static constexpr std::uint32_t kShirts[] = {0xd03030, 0x3060d0, 0xf0d040, 0x30a050, 0xf0f0f0, 0xa040c0};
+  const int frames = std::max(columns, 1) * std::max(rows, 1);
+  for (int f = 0; f < frames; ++f) {
+    const int fx = (f % std::max(columns, 1)) * kFrame, fy = (f / std::max(columns, 1)) * kFrame;
+    // Four spectators a frame, each rising and sitting on their own phase of the cheer.
+    for (int k = 0; k < 4; ++k) {
+      const unsigned h = (seed * 2654435761u) ^ (k * 40503u);
+      const float phase = static_cast<float>(f) / frames * 6.2831853f + static_cast<float>(h % 7);
+      const int lift = static_cast<int>(3 + 3 * std::sin(phase));
+      const int cx = fx + 4 + k * 8;
+      const Color shirt = Color::Hex(kShirts[(h >> 3) % 6]);
+      for (int y = 0; y < 14; ++y)
+        for (int x = -3; x <= 3; ++x) tex->SetPixel(cx + x, fy + kFrame - 1 - y - lift, shirt);
+      for (int y = 0; y < 5; ++y)
+        for (int x = -2; x <= 2; ++x)
+          tex->SetPixel(cx + x, fy + kFrame - 1 - 15 - y - lift, Color::Hex(0xc09070));
+    }
+  }
+  return tex;
+}
+
+std::shared_ptr<engine::Material> MakeSkyDay() {
+  auto m = engine::Material::Colored("SkyDay", Color::Hex(0x87b5e0));
+  m->unlit = true;
+  return m;
+}
+
+std::shared_ptr<engine::Material> MakeSkyNight() {
+  auto m = engine::Material::Colored("SkyNight", Color::Hex(0x0b1230));
+  m->unlit = true;
+  return m;
+}
+
+}  // namespace content::art
