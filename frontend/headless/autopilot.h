@@ -1,0 +1,106 @@
+#pragma once
+// The autopilot: plays the player's side through the pointer, as a player would. It looks at
+// the scene (the controllers' public state, the store and the buttons on screen) and answers
+// with presses, drags, releases and swipes; it never calls the game's operations itself.
+//
+// It is an engine::InputSource, so the headless run and the desktop window (`--autopilot`) use
+// the same one: the engine polls it at the start of every frame, it decides from what the last
+// frame left, and each step of a gesture fills one frame.
+//
+// Skill (0 to 1) sets how well it times the force bar and the swipe and how well it aims.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/input.h"
+#include "engine/math/vec2.h"
+#include "frontend/headless/match_plan.h"
+#include "frontend/headless/pilot_random.h"
+
+class GameManager;
+class OtherPages;
+class TeamDetail;
+class TargetMovable;
+
+namespace engine {
+class Button;
+class Node;
+}  // namespace engine
+
+namespace frontend::headless {
+
+class Autopilot : public engine::InputSource {
+ public:
+  Autopilot(engine::Engine& engine, std::uint64_t seed, double skill);
+
+  // The match the autopilot sets up in the menu next (teams, overs, toss call ...).
+  void SetPlan(const MatchPlan& plan) { plan_ = plan; }
+  const MatchPlan& plan() const { return plan_; }
+  double skill() const { return skill_; }
+
+  void Poll(engine::InputFrame& frame) override;
+
+  // Gestures made so far, for the tests and the run's statistics.
+  struct Counts {
+    int taps = 0;
+    int barStops = 0;
+    int aimDrags = 0;
+    int batsmanDrags = 0;
+    int swipes = 0;
+    int hintOks = 0;
+  };
+  const Counts& counts() const { return counts_; }
+
+ private:
+  void Think();
+  void ThinkMatch(GameManager& gm);
+  void ThinkBowling(GameManager& gm);
+  void ThinkBatting(GameManager& gm);
+  bool AnswerHints(GameManager& gm);
+  void ThinkSquad(OtherPages& op);
+  bool PickOnSheet(TeamDetail& sheet, bool bowler, engine::Node* page);
+  bool ThinkMenu();
+
+  // Gestures.
+  bool TapButton(engine::Button* button, int settleFrames = 6);
+  void TapAt(engine::Vec2 p, int settleFrames);
+  void Drag(engine::Vec2 from, engine::Vec2 to, int steps);
+  void Swipe(engine::Vec2 direction);
+  engine::Vec2 FreePoint() const;  // a point of the screen where a press hits no button
+  void Wait(int frames) { waitUntil_ = engine_.frameCount() + frames; }
+
+  // Per delivery of the match scene.
+  void NewDeliveryIfNeeded(GameManager& gm);
+  void DragMark(const TargetMovable& mark, float targetX, float targetZ);
+
+  engine::Engine& engine_;
+  engine::ScriptedInput script_;
+  PilotRandom rng_;
+  double skill_;
+  MatchPlan plan_;
+  Counts counts_;
+  long long waitUntil_ = 0;
+
+  // The delivery the per-delivery choices belong to.
+  const GameManager* deliveryOf_ = nullptr;
+  int deliveryKey_ = -1;
+  bool holdingForBar_ = false;
+  float barTarget_ = 0.7f;
+  bool barStopped_ = false;
+  bool aimed_ = false;
+  bool batsmanMoved_ = false;
+  bool swiped_ = false;
+  float swipeAt_ = 320;
+  float aimX_ = 0, aimZ_ = 8;
+  float lastAimX_ = 1e9f, lastAimZ_ = 1e9f;
+  int aimStillFrames_ = 0;
+
+  // Per load of the squad scene.
+  const OtherPages* squadOf_ = nullptr;
+  bool squadTapped_ = false;
+  bool bowlerPicked_ = false;  // a bowler tapped on this load's sheet (the store may hold a stale one)
+  int squadAttempts_ = 0;
+};
+
+}  // namespace frontend::headless

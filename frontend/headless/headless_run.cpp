@@ -1,0 +1,99 @@
+#include "frontend/headless/headless_run.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "content/roster/roster.h"
+#include "frontend/headless/autopilot.h"
+#include "frontend/headless/match_plan.h"
+#include "frontend/headless/match_recorder.h"
+#include "match_state/game_data.h"
+#include "squad/other_pages.h"
+
+namespace frontend::headless {
+
+double MatchTimeBound(int overs) { return 240.0 * 2 * overs + 600.0; }
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+
+}  // namespace
+
+int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t seed) {
+  const CricketDetail roster = content::MakeRoster();
+  PlanResult planned = PlanMatches(options, seed, roster);
+  if (!planned.error.empty()) {
+    std::fprintf(stderr, "cricket: %s\n", planned.error.c_str());
+    return 2;
+  }
+  std::unique_ptr<std::FILE, FileCloser> trace;
+  if (options.tracePath) {
+    trace.reset(std::fopen(options.tracePath->c_str(), "w"));
+    if (!trace) {
+      std::fprintf(stderr, "cricket: option --trace: cannot write '%s'\n", options.tracePath->c_str());
+      return 2;
+    }
+  }
+
+  const int matches = static_cast<int>(planned.plans.size());
+  Autopilot pilot(engine, seed, options.skill);
+  pilot.SetPlan(planned.plans.front());
+  MatchRecorder recorder(engine, seed, trace.get(), stdout, options.quiet);
+
+  int status = 0;
+  double matchStart = engine.unscaledTime();
+  recorder.onMatchEnd = [&](const MatchResult& r) {
+    const int done = recorder.matchesCompleted();
+    if (matches > 1) {
+      std::printf("match %d/%d: %s v %s, %s, coins %d\n", done, matches, r.team.c_str(), r.opponent.c_str(),
+                  r.youWin ? "you won" : "you lost", r.coinsAfter);
+    }
+    if (done < matches) pilot.SetPlan(planned.plans[static_cast<size_t>(done)]);
+    matchStart = engine.unscaledTime();
+  };
+
+  auto previousHook = engine.scenes().onSceneLoaded;
+  engine.scenes().onSceneLoaded = [&](int index) {
+    if (previousHook) previousHook(index);
+    recorder.OnSceneLoaded(index);
+  };
+  engine::InputSource* previousInput = nullptr;
+  engine.SetInputSource(&pilot);
+
+  if (engine.scenes().activeSceneIndex() < 0) engine.LoadSceneNow(0);
+  while (recorder.matchesCompleted() < matches) {
+    if (engine.quitRequested()) {
+      std::fprintf(stderr, "cricket: the game quit after %d of %d matches\n", recorder.matchesCompleted(), matches);
+      status = 3;
+      break;
+    }
+    // Unscaled time, so that a game standing still at time scale 0 is caught as well.
+    const int overs = planned.plans[static_cast<size_t>(recorder.matchesCompleted())].overs;
+    if (engine.unscaledTime() - matchStart > MatchTimeBound(overs)) {
+      std::fprintf(stderr,
+                   "cricket: match %d has not ended after %.0f s of game time (bound %.0f s for %d overs); "
+                   "stopped in scene '%s' with action '%s', innings %d, %d/%d\n",
+                   recorder.matchesCompleted() + 1, engine.unscaledTime() - matchStart, MatchTimeBound(overs), overs,
+                   engine.scenes().activeSceneName().c_str(), OtherPages::action.c_str(), GameData::currentInning,
+                   GameData::GetTotalScore(), GameData::GetTotalWicket());
+      status = 3;
+      break;
+    }
+    engine.Step(kFrameSeconds);
+    recorder.AfterFrame();
+  }
+  recorder.Finish();
+  if (trace) std::fflush(trace.get());
+  std::fflush(stdout);
+  engine.scenes().onSceneLoaded = previousHook;
+  engine.SetInputSource(previousInput);
+  return status;
+}
+
+}  // namespace frontend::headless
