@@ -1,0 +1,412 @@
+#include "content/scenes/game_scene.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/clips/match_clips.h"
+#include "content/roster/game_save_builder.h"
+#include "content/scenes/field_geometry.h"
+#include "content/scenes/game_scene_parts.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/button.h"
+#include "match/batsman_controller.h"
+#include "match/batting_triggers.h"
+#include "match/bowler_controller.h"
+#include "match/bowler_trigger.h"
+#include "match/catch_caller.h"
+#include "match/cricket_camera.h"
+#include "match/fielder_controller.h"
+#include "match/fielder_trigger.h"
+#include "match/game_manager.h"
+#include "match/keeper_controller.h"
+#include "match/keeper_trigger.h"
+#include "match/keeper_trigger_side_way.h"
+#include "match/projectile.h"
+#include "match/target_movable.h"
+#include "match/umpire_controller.h"
+#include "match_state/game_save.h"
+#include "presentation/skin_controller.h"
+
+namespace content {
+
+using engine::Color;
+using engine::Node;
+using engine::Primitive;
+using engine::Quat;
+using engine::Vec3;
+namespace f = field;
+using game_scene::MakeFigure;
+using game_scene::Paint;
+
+namespace {
+
+Node* Mesh(engine::Engine& e, const std::string& name, Node* parent, Vec3 local, Vec3 scale,
+           Primitive p, std::shared_ptr<engine::Material> m) {
+  Node* n = e.CreateNode(name, parent);
+  n->localPosition = local;
+  n->localScale = scale;
+  n->AddComponent<engine::MeshRenderer>(p, std::move(m));
+  return n;
+}
+
+// A solid box seen and felt: the node's scale is the box's size.
+Node* SolidBox(engine::Engine& e, const std::string& name, Node* parent, Vec3 centre, Vec3 size,
+               std::shared_ptr<engine::Material> m) {
+  Node* n = Mesh(e, name, parent, centre, size, Primitive::Box, std::move(m));
+  n->AddComponent<engine::BoxCollider>();
+  return n;
+}
+
+engine::SphereCollider* SphereVolume(Node* n, float radius) {
+  auto* c = n->AddComponent<engine::SphereCollider>();
+  c->isTrigger = true;
+  c->radius = radius;
+  return c;
+}
+
+engine::BoxCollider* BoxVolume(Node* n, Vec3 size) {
+  auto* c = n->AddComponent<engine::BoxCollider>();
+  c->isTrigger = true;
+  c->size = size;
+  return c;
+}
+
+Node* Point(engine::Engine& e, const std::string& name, Node* parent, Vec3 local) {
+  Node* n = e.CreateNode(name, parent);
+  n->localPosition = local;
+  return n;
+}
+
+Quat Facing(Vec3 dir) { return Quat::LookRotation(dir); }
+
+// A ring of boxes around the centre: the rope ("Boundary") or the fence ("Boundaries").
+void Ring(engine::Engine& e, const std::string& name, Node* parent, float radius, float thickness,
+          float height, std::shared_ptr<engine::Material> m) {
+  const float step = 2 * engine::kPi / f::kRingSegments;
+  const float length = 2 * radius * std::tan(step / 2) + 0.05f;
+  for (int i = 0; i < f::kRingSegments; ++i) {
+    const float a = step * static_cast<float>(i);
+    const Vec3 c{f::kCentre.x + radius * std::sin(a), height / 2, f::kCentre.z + radius * std::cos(a)};
+    Node* seg = SolidBox(e, name, parent, c, {length, height, thickness}, m);
+    seg->localRotation = Quat::Euler(0, a * engine::kRad2Deg, 0);
+  }
+}
+
+void BuildGround(engine::Engine& e, GameManager& gm) {
+  Node* ground = e.CreateNode("Ground");
+  // The outfield: every first bounce of a shot lands on it.
+  Node* outfield = SolidBox(e, "BouncePoint", ground, {0, -0.255f, f::kCentre.z},
+                            {2 * f::kGroundHalfSize, 0.5f, 2 * f::kGroundHalfSize},
+                            Paint("Outfield", Color::Hex(0x3f8f3a)));
+  outfield->GetComponent<engine::BoxCollider>()->material = engine::PhysicsMaterial{0.45f, 0.4f};
+  // The pitch, a hair above the outfield: deliveries pitch here and take their pace from the bar.
+  Node* pitch = SolidBox(e, "Platform", ground, {0, -0.25f, (f::kPitchFrom + f::kPitchTo) / 2},
+                         {2 * f::kPitchHalfWidth, 0.5f, f::kPitchTo - f::kPitchFrom},
+                         Paint("Pitch", Color::Hex(0xc8b27a)));
+  pitch->GetComponent<engine::BoxCollider>()->material =
+      engine::PhysicsMaterial{f::kPitchBounciness, f::kPitchFriction};
+  Ring(e, "Boundary", ground, f::kRopeRadius, f::kRopeThickness, f::kRopeHeight, Paint("Rope", Color::White()));
+  Ring(e, "Boundaries", ground, f::kFenceRadius, f::kFenceThickness, f::kFenceHeight,
+       Paint("Fence", Color::Hex(0x1f3f8f)));
+
+  gm.centerPoint = Point(e, "CenterPoint", nullptr, f::kCentre);
+  gm.boundarySize = f::kBoundarySize;
+
+  // The batsman's stumps: the ball's contact with them is "bowled".
+  Node* wicket = SolidBox(e, "Wicket", nullptr, {0, f::kStumpsSize.y / 2, f::kBatsmanStumpZ},
+                          f::kStumpsSize, Paint("Stumps", Color::Hex(0xf2e6c8)));
+  gm.wicketAnim = wicket->AddComponent<engine::Animator>(clips::Stumps());
+  gm.batsmanSideStump = wicket;
+  gm.bowlerSideStump = Mesh(e, "BowlerStumps", nullptr, {0, f::kStumpsSize.y / 2, f::kBowlerStumpZ},
+                            f::kStumpsSize, Primitive::Box, Paint("Stumps", Color::Hex(0xf2e6c8)));
+
+  // Far behind the keeper, at ground height: a ball that runs past everybody comes back into
+  // play near the batsman (the ball's automatic return from a batting trigger).
+  Node* backstop = Point(e, "Backstop", nullptr, {0, 0.3f, -13});
+  backstop->tag = "BattingTrigger";
+  BoxVolume(backstop, {10, 0.6f, 1.0f});
+}
+
+void BuildBall(engine::Engine& e, GameManager& gm, Node* aim) {
+  Node* ballNode = Mesh(e, "Ball", nullptr, f::kBallRest, Vec3::One() * (2 * Projectile::kRadius),
+                        Primitive::Sphere, Paint("Ball", Color::Hex(0xb01818)));
+  // The mesh node's scale sizes the collider too, so the collider's own radius is 0.5.
+  ballNode->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+  auto* body = ballNode->AddComponent<engine::Rigidbody>();
+  body->bounciness = f::kBallBounciness;
+  body->friction = f::kBallFriction;
+  body->isKinematic = true;
+  auto* trail = ballNode->AddComponent<engine::TrailRenderer>();
+  trail->color = {1, 1, 1, 0.5f};
+  auto* ball = ballNode->AddComponent<Projectile>();
+  ball->TargetObjectTF = aim;
+  ball->LaunchAngle = f::kLaunchAngle;
+
+  // Open from the shot to the first bounce; the scale of the ball shrinks the child's radius.
+  Node* catchVolume = e.CreateNode("CatchVolume", ballNode);
+  SphereVolume(catchVolume, f::kBallCatchVolume / (2 * Projectile::kRadius));
+  catchVolume->AddComponent<CatchCaller>();
+  catchVolume->SetActive(false);
+  ball->catchTrigger = catchVolume;
+
+  ball->battingTarget = Mesh(e, "BattingTarget", nullptr, {-50, 0, 120}, {0.4f, 0.02f, 0.4f},
+                             Primitive::Cylinder, Paint("Landing", Color::Hex(0xffd84a)));
+  Node* camPoints = Point(e, "BallCamPoints", nullptr, f::kBallRest);
+  ball->camPointContainer = camPoints;
+  ball->camLookPoint = Point(e, "BallLook", camPoints, {0, 0, 0});
+  ball->camFollowBatsManPoint = Point(e, "FollowShot", camPoints, {0, 9, -16});
+  ball->camFollowOther = Point(e, "FollowOther", camPoints, {12, 7, 0});
+  gm.ball = ball;
+}
+
+Node* BuildAimingMark(engine::Engine& e, GameManager& gm) {
+  Node* aim = e.CreateNode("BallingTarget");
+  aim->localPosition = f::kAimStart;
+  Node* mark = Mesh(e, "Mark", aim, {0, f::kMarkHeight, 0}, {0.5f, 0.01f, 0.5f}, Primitive::Cylinder,
+                    Paint("AimMark", Color::Hex(0xff4040)));
+  (void)mark;
+  auto* movable = aim->AddComponent<TargetMovable>();
+  movable->isBalling = true;
+  movable->boundaryX = f::kAimBoundX;
+  movable->boundaryZ = f::kAimBoundZ;
+  gm.ballingTarget = movable;
+  gm.targetMoveMark = aim->AddComponent<engine::Animator>(clips::MarkGlow());
+  return aim;
+}
+
+void BuildBatsman(engine::Engine& e, GameManager& gm) {
+  Node* markNode = e.CreateNode("BatsmanMark");
+  markNode->localPosition = f::kBatsmanMarkStart;
+  Mesh(e, "StanceMark", markNode, {0, 0.02f, 0}, {0.5f, 0.01f, 0.5f}, Primitive::Cylinder,
+       Paint("StanceMark", Color::Hex(0x40a0ff)));
+  auto* movable = markNode->AddComponent<TargetMovable>();
+  movable->isBalling = false;
+  movable->boundaryX = f::kBatsmanBoundX;
+  movable->boundaryZ = f::kBatsmanBoundZ;
+  gm.batsManMovable = movable;
+  gm.targetLeftRighMark = markNode->AddComponent<engine::Animator>(clips::MarkGlow());
+
+  SkinController* skin = nullptr;
+  Node* batsman = MakeFigure(e, "Batsman", {0, 0, 0}, {0, 0, 1}, &skin);
+  batsman->SetParent(markNode, false);
+  batsman->localPosition = {0, 0, 0};
+  Mesh(e, "Bat", batsman, {-0.45f, 0.5f, 0.2f}, {0.1f, 0.45f, 0.04f}, Primitive::Box,
+       Paint("Bat", Color::Hex(0xe0c080)));
+  gm.batsMan = batsman->AddComponent<engine::Animator>(clips::Batsman());
+  auto* controller = batsman->AddComponent<BatsmanController>();
+  for (int i = 0; i < 6; ++i) {
+    Node* zone = Point(e, std::string("HitZone") + clips::kShots[i], batsman, f::kZoneCentre);
+    BoxVolume(zone, f::kZoneSize);
+    zone->AddComponent<BattingTriggers>()->batsman = controller;
+    zone->SetActive(false);
+    controller->triggers.push_back(zone);
+  }
+  gm.batsmanSkinCont.push_back(skin);
+
+  // The other batsman waits at the bowler's end.
+  SkinController* runnerSkin = nullptr;
+  MakeFigure(e, "NonStriker", {1.4f, 0, 21.0f}, {0, 0, -1}, &runnerSkin);
+  gm.batsmanSkinCont.push_back(runnerSkin);
+}
+
+void BuildBowler(engine::Engine& e, GameManager& gm) {
+  SkinController* skin = nullptr;
+  Node* bowlerNode = MakeFigure(e, "Bowler", f::kBowlingEnd, {0, 0, -1}, &skin);
+  gm.fielderSkinCont.push_back(skin);
+  gm.bowlerAnim = bowlerNode->AddComponent<engine::Animator>(clips::Bowler());
+  auto* bowler = bowlerNode->AddComponent<BowlerController>();
+  bowler->throwPoint = Point(e, "Hand", bowlerNode, f::kBowlerHand);
+  Node* handBall = Mesh(e, "HandBall", bowler->throwPoint, {0, 0, 0}, Vec3::One() * 0.12f,
+                        Primitive::Sphere, Paint("Ball", Color::Hex(0xb01818)));
+  bowler->ballRen = handBall->GetComponent<engine::MeshRenderer>();
+  bowler->catchPoint = Point(e, "CatchTarget", bowlerNode, f::kBowlerCatch);
+  Node* arrival = Point(e, "CatchArea", bowlerNode, f::kBowlerCatch);
+  SphereVolume(arrival, f::kBowlerArrivalRadius);
+  arrival->AddComponent<BowlerTrigger>()->bowler = bowler;
+  Node* hands = Point(e, "CatchPoint", bowlerNode, f::kBowlerCatch);
+  SphereVolume(hands, f::kBowlerHandsRadius);
+  hands->AddComponent<BowlerTrigger>()->bowler = bowler;
+
+  bowler->BowlingStartPoint = Point(e, "BowlingStartPoint", nullptr, f::kBowlingStart);
+  bowler->bowlingEndPoint = Point(e, "BowlingEndPoint", nullptr, f::kBowlingEnd);
+  bowler->bowlerEyePoint = Point(e, "BowlerEyePoint", nullptr, f::kBowlerEye);
+  // The holder trails the bowler and turns with him; behind him is -z in his own frame.
+  Node* holder = Point(e, "BowlerCamHolder", nullptr, f::kBowlingEnd);
+  holder->localRotation = bowlerNode->localRotation;
+  bowler->camHolder = holder;
+  bowler->camFollowPoint = Point(e, "BowlerFollow", holder, {0.8f, 3.2f, -7});
+  bowler->camLookPoint = Point(e, "BowlerLook", holder, {0, 1.0f, 12});
+  bowler->camFollowC = Point(e, "BowlerFollowReturn", holder, {0, 8, -14});
+}
+
+void BuildFielders(engine::Engine& e, GameManager& gm) {
+  for (const f::FielderSpot& spot : f::kField) {
+    SkinController* skin = nullptr;
+    Node* n = MakeFigure(e, std::string("Fielder") + spot.name, {spot.x, 0, spot.z},
+                         Vec3{0, 0, 0} - Vec3{spot.x, 0, spot.z}, &skin);
+    gm.fielderSkinCont.push_back(skin);
+    auto* anim = n->AddComponent<engine::Animator>(clips::Fielder());
+    (void)anim;
+    auto* fielder = n->AddComponent<FielderController>();
+    fielder->speed = spot.speed;
+    fielder->initialDamp = spot.initialDamp;
+    Node* notice = Point(e, "Notice", n, {0, f::kNoticeDepth, 0});
+    SphereVolume(notice, f::kNoticeRadius);
+    notice->AddComponent<FielderTrigger>()->filder = fielder;
+    Node* catchZone = Point(e, "CatchZone", n, {0, 1, 0});
+    SphereVolume(catchZone, f::kFielderCatchRadius);
+    auto* catchTrigger = catchZone->AddComponent<FielderTrigger>();
+    catchTrigger->filder = fielder;
+    catchTrigger->typeOfTrigger = "Catch";
+    fielder->catchTrigger = catchZone;
+    fielder->throwPoint = Point(e, "Hand", n, {0.3f, 1.7f, 0.3f});
+    Node* handBall = Mesh(e, "HandBall", fielder->throwPoint, {0, 0, 0}, Vec3::One() * 0.12f,
+                          Primitive::Sphere, Paint("Ball", Color::Hex(0xb01818)));
+    fielder->ballRen = handBall->GetComponent<engine::MeshRenderer>();
+    fielder->ballRen->enabled = false;
+    gm.filders.push_back(fielder);
+  }
+}
+
+void BuildKeeper(engine::Engine& e, GameManager& gm) {
+  SkinController* skin = nullptr;
+  Node* n = MakeFigure(e, "Keeper", f::kKeeperPlace, {0, 0, 1}, &skin);
+  gm.fielderSkinCont.push_back(skin);
+  gm.keeperAnim = n->AddComponent<engine::Animator>(clips::Keeper());
+  auto* keeper = n->AddComponent<KeeperController>();
+  keeper->speed = f::kKeeperSpeed;
+  keeper->initialDamp = 0.3f;
+  keeper->catchId = 1;
+  // Glove volumes in front of him: low left, low right, high left, high right, and a middle one
+  // that keeps the movement of the last volume the ball went through.
+  struct Glove {
+    const char* name;
+    Vec3 centre, size;
+    int catchId;
+  };
+  const Glove gloves[] = {
+      {"GloveLowLeft", {-1.6f, 0.5f, 0.8f}, {3.2f, 1.0f, 1.0f}, 1},
+      {"GloveLowRight", {1.6f, 0.5f, 0.8f}, {3.2f, 1.0f, 1.0f}, 2},
+      {"GloveHighLeft", {-1.6f, 1.5f, 0.8f}, {3.2f, 1.0f, 1.0f}, 3},
+      {"GloveHighRight", {1.6f, 1.5f, 0.8f}, {3.2f, 1.0f, 1.0f}, 4},
+      {"GloveMiddle", {0, 1.0f, 1.4f}, {0.8f, 2.0f, 0.3f}, -1},
+  };
+  for (const Glove& g : gloves) {
+    Node* v = Point(e, g.name, n, g.centre);
+    BoxVolume(v, g.size);
+    auto* t = v->AddComponent<KeeperTrigger>();
+    t->keeper = keeper;
+    t->catchId = g.catchId;
+  }
+  // Around him: behind and wide send him after the ball; in front of the batsman calls it off.
+  struct Side {
+    const char* name;
+    Vec3 centre, size;
+    const char* msg;
+  };
+  const Side sides[] = {
+      {"SideBehind", {0, 1, -5}, {16, 2, 6}, ""},
+      {"SideLeft", {-6.6f, 1, 0}, {6, 2, 6}, ""},
+      {"SideRight", {6.6f, 1, 0}, {6, 2, 6}, ""},
+      {"InFront", {0, 1.5f, 10}, {20, 3, 6}, "GoToDestination"},
+  };
+  for (const Side& s : sides) {
+    Node* v = Point(e, s.name, n, s.centre);
+    BoxVolume(v, s.size);
+    auto* t = v->AddComponent<KeeperTriggerSideWay>();
+    t->keeper = keeper;
+    t->msg = s.msg;
+  }
+  keeper->throwPoint = Point(e, "Hand", n, {0.3f, 1.5f, 0.4f});
+  Node* handBall = Mesh(e, "HandBall", keeper->throwPoint, {0, 0, 0}, Vec3::One() * 0.12f,
+                        Primitive::Sphere, Paint("Ball", Color::Hex(0xb01818)));
+  keeper->ballRen = handBall->GetComponent<engine::MeshRenderer>();
+  keeper->ballRen->enabled = false;
+}
+
+void BuildUmpireAndCamera(engine::Engine& e) {
+  Node* n = MakeFigure(e, "Umpire", f::kUmpirePlace, {0, 0, -1}, nullptr);
+  n->AddComponent<engine::Animator>(clips::Umpire());
+  auto* umpire = n->AddComponent<UmpireController>();
+  umpire->followPoint = Point(e, "UmpireFollow", n, {0.5f, 2.2f, 6});
+  umpire->lookAtPoint = Point(e, "UmpireLook", n, {0, 1.5f, 0});
+
+  Node* cam = e.CreateNode("MatchCamera");
+  cam->localPosition = f::kCameraStart;
+  cam->localRotation = Facing(Vec3{0, 1, 0} - f::kCameraStart);
+  cam->AddComponent<engine::Camera>();
+  cam->AddComponent<CricketCamera>()->startPoint = cam;
+}
+
+// Stands of the three stadiums and their skies; SetTheme shows the current one.
+void BuildThemes(engine::Engine& e, GameManager& gm) {
+  const Color stands[3] = {Color::Hex(0x8a4b3a), Color::Hex(0xb08a4a), Color::Hex(0x3a3a5a)};
+  std::vector<Node*>* lists[3] = {&gm.theme1Stuff, &gm.theme2Stuff, &gm.theme3Stuff};
+  for (int t = 0; t < 3; ++t) {
+    Node* group = e.CreateNode("Theme" + std::to_string(t + 1));
+    auto m = Paint("Stand" + std::to_string(t + 1), stands[t]);
+    for (int i = 0; i < 8; ++i) {
+      const float a = engine::kPi / 4 * static_cast<float>(i);
+      Node* s = Mesh(e, "Stand", group, {95 * std::sin(a), 6, f::kCentre.z + 95 * std::cos(a)}, {60, 12, 10},
+                     Primitive::Box, m);
+      s->localRotation = Quat::Euler(0, a * engine::kRad2Deg, 0);
+    }
+    if (t == 2)
+      for (int i = 0; i < 4; ++i) {
+        const float a = engine::kPi / 2 * static_cast<float>(i) + engine::kPi / 4;
+        Mesh(e, "Floodlight", group, {100 * std::sin(a), 25, f::kCentre.z + 100 * std::cos(a)}, {1, 25, 1},
+             Primitive::Cylinder, Paint("Floodlight", Color::Hex(0xdddddd)));
+      }
+    lists[t]->push_back(group);
+  }
+  gm.skyDay = Paint("SkyDay", Color::Hex(0x87b5e0));
+  gm.skyDay->unlit = true;
+  gm.skyNight = Paint("SkyNight", Color::Hex(0x0b1030));
+  gm.skyNight->unlit = true;
+}
+
+// Six, four, out, no ball: a burst of coloured pieces above the pitch.
+void BuildEffects(engine::Engine& e, GameManager& gm) {
+  const char* names[4] = {"SixEffect", "FourEffect", "OutEffect", "NoBallEffect"};
+  const Color colours[4] = {Color::Hex(0xffd700), Color::Hex(0x40c0ff), Color::Hex(0xff3030),
+                            Color::Hex(0xffffff)};
+  for (int i = 0; i < 4; ++i) {
+    Node* fx = e.CreateNode(names[i]);
+    fx->localPosition = {0, 6, 10};
+    auto m = Paint(names[i], colours[i]);
+    for (int k = 0; k < 12; ++k) {
+      const float a = engine::kPi / 6 * static_cast<float>(k);
+      Mesh(e, "Piece", fx, {3 * std::sin(a), 0.5f * static_cast<float>(k % 3), 3 * std::cos(a)}, Vec3::One() * 0.3f,
+           Primitive::Box, m);
+    }
+    fx->SetActive(false);
+    gm.particleEffects.push_back(fx);
+  }
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Engine& e) {
+  game_scene::WiredCalls().clear();
+  if (!GameSave::instance) MakeGameSave(e);
+  Node* managerNode = e.CreateNode("GameManager");
+  auto* gm = managerNode->AddComponent<GameManager>();
+  gm->frontForceSpeed = f::kFrontForceSpeed;
+  BuildGround(e, *gm);
+  Node* aim = BuildAimingMark(e, *gm);
+  BuildBall(e, *gm, aim);
+  BuildBatsman(e, *gm);
+  BuildBowler(e, *gm);
+  BuildFielders(e, *gm);
+  BuildKeeper(e, *gm);
+  BuildUmpireAndCamera(e);
+  BuildThemes(e, *gm);
+  BuildEffects(e, *gm);
+  game_scene::BuildMatchUi(e, *gm);
+}
+
+}  // namespace content

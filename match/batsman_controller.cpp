@@ -1,0 +1,183 @@
+#include "match/batsman_controller.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/core/input.h"
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/core/time.h"
+#include "engine/platform/log.h"
+#include "match/game_manager.h"
+#include "match_state/game_data.h"
+
+namespace {
+enum Table { kShort = 0, kNormal = 1, kLong = 2, kVeryLong = 3 };
+constexpr int kVeryLongExtra = 35;  // units added to the far ends of the long table
+}  // namespace
+
+void BatsmanController::Register(engine::Messages& m) {
+  m.Add("LoadTrigger", &BatsmanController::LoadTrigger);
+  m.Add("OnHit", &BatsmanController::OnHit);
+  m.Add("TryAiBatting", &BatsmanController::TryAiBatting);
+}
+
+void BatsmanController::Awake() { anim = node()->GetComponent<engine::Animator>(); }
+
+void BatsmanController::Update() {
+  GameManager* gm = GameManager::instance.get();
+  if (gm && !gm->stopSwipeTimingNeedle) Swipe();
+}
+
+std::string BatsmanController::ShotForSwipe(engine::Vec2 s) {
+  const float x = s.x, y = s.y;
+  std::string shot;
+  if (y > 0 && -0.5f < x && x < 0.5f) shot = "UpperCut";
+  if (y < 0 && -0.5f < x && x < 0.5f) shot = "Sweep";
+  if (x < 0 && -0.5f < y && y < 0.5f) {
+    shot = "Hook";
+  } else if (x < -0.5f) {
+    if (y > 0.5f) shot = "SquererCut";
+    if (y < -0.5f) shot = "LateCut";
+  }
+  if (x > 0 && -0.5f < y && y < 0.5f) {
+    shot = "Pull";
+  } else if (x > 0.5f) {
+    if (y > 0.5f) shot = "Pull";
+    if (y < -0.5f) shot = "Sweep";
+  }
+  return shot;
+}
+
+void BatsmanController::Swipe() {
+  GameManager* gm = GameManager::instance.get();
+  if (!gm || gm->isBowling) return;
+  if (engine::Input::GetPointerDown()) firstPressPos = engine::Input::pointerPosition();
+  if (!engine::Input::GetPointerUp()) return;
+  secondPressPos = engine::Input::pointerPosition();
+  currentSwipe = secondPressPos - firstPressPos;
+  const float len = currentSwipe.Magnitude();
+  currentSwipe = len > 0.00001f ? currentSwipe / len : engine::Vec2{};
+  if (gm->swipeToHitPage && gm->swipeToHitPage->activeSelf()) {
+    engine::Time::SetTimeScale(1);
+    GameData::SetSwipeHelpShownTo(1);
+    gm->swipeToHitPage->SetActive(false);
+  }
+  const std::string shot = ShotForSwipe(currentSwipe);
+  if (shot.empty()) return;
+  if (anim) anim->SetTrigger(shot);
+  currentShot = shot;
+}
+
+std::string BatsmanController::ShotForId(int id) {
+  switch (id) {
+    case 2: return "LateCut";
+    case 3: return "Sweep";
+    case 4: return "UpperCut";
+    case 5: return "SquererCut";
+    case 6: return "Hook";
+    default: return "Pull";
+  }
+}
+
+void BatsmanController::TryAiBatting(int id) {
+  const int r1 = engine::Random::Range(1, 7);
+  const int r2 = engine::Random::Range(0, 101);
+  if (id == -100) id = r1;
+  if (id == 4) {
+    int lo = 50, hi = -1;
+    switch (GameData::GetCurrentDifficulty()) {
+      case 1: hi = 80; break;
+      case 2: hi = 70; break;
+      case 3: hi = 60; break;
+      default: break;
+    }
+    if (!(r2 >= lo && r2 <= hi)) id = 3;
+  }
+  const std::string shot = ShotForId(id);
+  if (anim) anim->SetTrigger(shot);
+  currentShot = shot;
+}
+
+void BatsmanController::LoadTrigger(int triggerID) {
+  for (engine::Node* t : triggers)
+    if (t) t->SetActive(false);
+  if (triggerID >= 0 && triggerID < static_cast<int>(triggers.size()) && triggers[static_cast<size_t>(triggerID)])
+    triggers[static_cast<size_t>(triggerID)]->SetActive(true);
+}
+
+void BatsmanController::OnZoneEntered(engine::Collider& other) {
+  if (other.node()->name == "Ball") isEnter = true;
+}
+
+void BatsmanController::OnHit() {
+  if (anim) anim->SetInteger("Random", 0);
+  GameManager* gm = GameManager::instance.get();
+  if (gm) {
+    if (isEnter) {
+      gm->OnBatsManHitBall(GetHitValue());
+    } else {
+      gm->OnBatsManMiss();
+    }
+  }
+  isEnter = false;
+  for (engine::Node* t : triggers)
+    if (t) t->SetActive(false);
+}
+
+int BatsmanController::TableFor(int r, int difficulty) {
+  const int d = (difficulty == 1 || difficulty == 3) ? difficulty : 2;
+  if (r <= 9) return d == 1 ? kShort : kLong;
+  if (r <= 29) return kLong;
+  if (r <= 49) return d == 3 ? kLong : kNormal;
+  if (r <= 70) return kNormal;
+  if (r <= 80) return d == 3 ? kVeryLong : kLong;
+  return kVeryLong;
+}
+
+bool BatsmanController::RangeFor(const std::string& shot, int table, HitRange& o) {
+  const int e = table == kVeryLong ? kVeryLongExtra : 0;
+  const bool far = table >= kLong;
+  if (shot == "UpperCut") {
+    o = {-35, 34, 35, far ? 50 + e : 50};
+  } else if (shot == "Sweep") {
+    if (table == kShort) o = {15, 19, -15, 9};
+    else if (table == kNormal) o = {20, 24, -20, 14};
+    else o = {20, 24 + e, -20, 14 + e};
+  } else if (shot == "Hook") {
+    if (table == kShort) o = {-20, -11, -15, -1};
+    else if (table == kNormal) o = {-36, -11, -20, -1};
+    else o = {-55 - e, -31, -55 - e, -1};
+  } else if (shot == "SquererCut") {
+    if (table == kShort) o = {-20, -11, -15, -1};
+    else if (table == kNormal) o = {-35, -11, -20, -1};
+    else o = {-55 - e, -31, -55 - e, -1};
+  } else if (shot == "LateCut") {
+    if (table == kShort) o = {-15, -11, -10, 9};
+    else if (table == kNormal) o = {-20, -11, -10, 9};
+    else o = {-55 - e, -31, -10, 9};
+  } else if (shot == "Pull") {
+    if (table == kShort) o = {0, 9, -10, -1};
+    else if (table == kNormal) o = {0, 26, -25, -1};
+    else o = {0, 54 + e, -55 - e, -1};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+engine::Vec2 BatsmanController::GetHitValue() {
+  const int r = engine::Random::Range(1, 101);
+  const int difficulty = GameData::GetCurrentDifficulty();
+  const int table = TableFor(r, difficulty);
+  if (table == kVeryLong) {
+    engine::Log("35");
+    if (difficulty == 3 && r >= 81) engine::Log("35");
+  }
+  HitRange h;
+  if (!RangeFor(currentShot, table, h)) return tempHitValue;
+  const int x = engine::Random::Range(h.xMin, h.xMax + 1);
+  const int z = engine::Random::Range(h.zMin, h.zMax + 1);
+  return {static_cast<float>(x), static_cast<float>(z)};
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The batsman at the far end of the pitch: turns a swipe (or the computer's choice) into one of
+// six shots, opens the shot's hit zone when its clip says so and, at the clip's contact frame,
+// hits the ball toward a landing point drawn from the shot's table or misses.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/math/vec2.h"
+
+namespace engine {
+class Animator;
+class Node;
+class Collider;
+}  // namespace engine
+
+class BatsmanController : public engine::Behaviour {
+ public:
+  std::vector<engine::Node*> triggers;  // hit zones, by the index the shot clips pass
+  engine::Animator* anim = nullptr;
+  engine::Vec2 firstPressPos;
+  engine::Vec2 secondPressPos;
+  engine::Vec2 currentSwipe;
+  std::string currentShot;
+  bool isEnter = false;
+  engine::Vec2 tempHitValue;
+
+  void Register(engine::Messages& m) override;
+  void Awake() override;
+  void Update() override;
+
+  void Swipe();
+  void TryAiBatting(int id);
+  void LoadTrigger(int triggerID);
+  void OnZoneEntered(engine::Collider& other);
+  void OnHit();
+  engine::Vec2 GetHitValue();
+
+  // The shot a swipe direction (length 1, screen y up) chooses; "" when no rule matches.
+  static std::string ShotForSwipe(engine::Vec2 swipe);
+  // The table a landing-point draw r (1..100) picks: 0 short, 1 normal, 2 long, 3 very long.
+  static int TableFor(int r, int difficulty);
+  // The inclusive x and z ranges of a shot's row in a table; false for an unknown shot.
+  struct HitRange {
+    int xMin, xMax, zMin, zMax;
+  };
+  static bool RangeFor(const std::string& shot, int table, HitRange& out);
+  static std::string ShotForId(int id);
+};

@@ -1,0 +1,120 @@
+// The batting hooks of the match controller: the timing needle, the computer batsman's moment
+// and stance, the help hints and the hand-over of a hit to the ball.
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/core/node.h"
+#include "engine/core/time.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/rect_transform.h"
+#include "match/batsman_controller.h"
+#include "match/game_manager.h"
+#include "match/keeper_controller.h"
+#include "match/projectile.h"
+#include "match/target_movable.h"
+#include "match_state/game_data.h"
+#include "presentation/music_controller.h"
+
+namespace {
+constexpr float kNeedleTop = 477;    // canvas units the needle climbs
+constexpr float kAiMoment = 320;     // needle at which the computer batsman plays
+constexpr float kSweepReach = 1.5f;  // batsman this close to the aiming mark plays the sweep
+constexpr float kAiMarkOffsetX = 1.1f;
+}  // namespace
+
+float GameManager::NeedleFor(float d, float L) {
+  float y = L > 0 ? kNeedleTop - (d / L) * kNeedleTop : 0;
+  if (y >= kNeedleTop) y = kNeedleTop;
+  if (y <= 0) y = 0;
+  return y;
+}
+
+void GameManager::SwipeTiming() {
+  if (!ball || !bowlerSideStump || !batsmanSideStump) return;
+  ballPos = ball->node()->position();
+  if (ballingTarget) ballingTargetPos = ballingTarget->node()->position();
+  const engine::Vec3 stump = batsmanSideStump->position();
+  const float L = engine::Vec3::Distance(bowlerSideStump->position(), stump);
+  const float d = engine::Vec3::Distance(ballPos, stump);
+  const float y = NeedleFor(d, L);
+  if (needleSwipeTimer) {
+    engine::Vec2 p = needleSwipeTimer->anchoredPosition();
+    needleSwipeTimer->SetAnchoredPosition({p.x, y});
+  }
+  if (y >= kAiMoment) {
+    int id = -100;
+    if (batsMan && ballingTarget) {
+      engine::Node* holder = batsMan->node()->parent() ? batsMan->node()->parent() : batsMan->node();
+      const float g = engine::Vec3::Distance(holder->position(), ballingTarget->node()->position());
+      if (g <= kSweepReach && (GameData::GetCurrentDifficulty() > 1 || GameData::GetTotalWicket() >= 2))
+        id = 3;
+    }
+    TryAIBatting(id);
+  }
+}
+
+void GameManager::HandleBatsManAI() {
+  if (!batsManMovable || !ballingTarget) return;
+  engine::Node* mark = batsManMovable->node();
+  engine::Vec3 p = mark->position();
+  p.x = ballingTarget->node()->position().x + kAiMarkOffsetX;
+  mark->SetPosition(p);
+}
+
+void GameManager::TryAIBatting(int id) {
+  if (isBowling) {
+    if (!isBatsManAITry) {
+      isBatsManAITry = true;
+      if (batsmanController) batsmanController->TryAiBatting(id);
+    }
+  } else if (!GameData::IsSwipeHelpShown()) {
+    if (swipeToHitPage) swipeToHitPage->SetActive(true);
+    engine::Time::SetTimeScale(0);
+  }
+}
+
+void GameManager::canSwipe() { stopSwipeTimingNeedle = false; }
+
+void GameManager::AISetBatsmanMovable() {
+  if (batsManMovable) batsManMovable->SetAIRandom();
+}
+
+void GameManager::TryShowingBatsmanHandHelp() {
+  if (throwCount <= 1 && !canSwipeDirection) {
+    if (isBowling && !GameData::IsBowlerHelpHelpShown()) {
+      engine::Time::SetTimeScale(0);
+      if (moveTargetHand) moveTargetHand->SetActive(true);
+    } else if (!isBowling && !GameData::IsBatsManMoveHelpShown()) {
+      engine::Time::SetTimeScale(0);
+      if (moveBatsmanHand) moveBatsmanHand->SetActive(true);
+    }
+  }
+  if (!canSwipeDirection) {
+    if (isBowling && targetMoveMark) targetMoveMark->SetBool("CanMove", true);
+    if (!isBowling && targetLeftRighMark) targetLeftRighMark->SetBool("CanMove", true);
+  }
+}
+
+void GameManager::OnOkBatsManSwipeHelp() {
+  engine::Time::SetTimeScale(1);
+  GameData::SetBatsManMoveHelpShownTo(1);
+  if (moveBatsmanHand) moveBatsmanHand->SetActive(false);
+}
+
+void GameManager::OnBatsManHitBall(engine::Vec2 hitVal) {
+  if (MusicController::instance) MusicController::instance->OnBallHit();
+  if (keeperController) keeperController->OnBatsManHit();
+  isBatsManHit = true;
+  stopSwipeTimingNeedle = true;
+  canSwipeDirection = false;
+  if (ball) ball->OnHit(hitVal);
+  if (ballRenderer) ballRenderer->enabled = true;
+}
+
+void GameManager::OnBatsManMiss() {
+  isBatsManHit = false;
+  canSwipeDirection = false;
+  stopSwipeTimingNeedle = true;
+  if (keeperController) keeperController->isHit = true;
+}

@@ -1,0 +1,379 @@
+#include "match/game_manager.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/platform/log.h"
+#include "engine/platform/open_url.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/text.h"
+#include "match/batsman_controller.h"
+#include "match/bowler_controller.h"
+#include "match/cricket_camera.h"
+#include "match/fielder_controller.h"
+#include "match/keeper_controller.h"
+#include "match/projectile.h"
+#include "match/umpire_controller.h"
+#include "match_state/game_data.h"
+#include "match_state/game_save.h"
+#include "presentation/music_controller.h"
+#include "presentation/skin_controller.h"
+#include "presentation/theme_manager.h"
+#include "squad/other_pages.h"
+
+engine::Ref<GameManager> GameManager::instance;
+bool GameManager::IsCatching = false;
+bool GameManager::isPickUp = false;
+
+void GameManager::Register(engine::Messages& m) {
+  m.Add("OnStart", &GameManager::OnStart);
+  m.Add("StartGameAgain", &GameManager::StartGameAgain);
+  m.Add("AfterNoBallCall", &GameManager::AfterNoBallCall);
+  m.Add("CheckForOvers", &GameManager::CheckForOvers);
+  m.Add("ChangeBowler", &GameManager::ChangeBowler);
+  m.Add("OnWicketOut", &GameManager::OnWicketOut);
+  m.Add("CheckForCatchOut", &GameManager::CheckForCatchOut);
+  m.Add("ResetWickets", &GameManager::ResetWickets);
+  m.Add("AfterUmpireCall", &GameManager::AfterUmpireCall);
+  m.Add("KeepStartThrowing", &GameManager::KeepStartThrowing);
+  m.Add("ChangePlayerByDelay", &GameManager::ChangePlayerByDelay);
+  m.Add("OnPauseClick", &GameManager::OnPauseClick);
+  m.Add("OnResume", &GameManager::OnResume);
+  m.Add("OnHome", &GameManager::OnHome);
+  m.Add("OnRestart", &GameManager::OnRestart);
+  m.Add("OnBatting", &GameManager::OnBatting);
+  m.Add("OnBowling", &GameManager::OnBowling);
+  m.Add("OnMoreGames", &GameManager::OnMoreGames);
+  m.Add("ThrowByBoundary", &GameManager::ThrowByBoundary);
+  m.Add("DisableParticle", &GameManager::DisableParticle);
+  m.Add("LaunchBall", &GameManager::LaunchBall);
+  m.Add("OnOkBowlerSwipeHelp", &GameManager::OnOkBowlerSwipeHelp);
+  m.Add("OnOkBowlerTapHelp", &GameManager::OnOkBowlerTapHelp);
+  m.Add("canSwipe", &GameManager::canSwipe);
+  m.Add("AISetBatsmanMovable", &GameManager::AISetBatsmanMovable);
+  m.Add("TryShowingBatsmanHandHelp", &GameManager::TryShowingBatsmanHandHelp);
+  m.Add("OnOkBatsManSwipeHelp", &GameManager::OnOkBatsManSwipeHelp);
+  m.Add("OnBatsManMiss", &GameManager::OnBatsManMiss);
+  m.Add("TryAIBatting", &GameManager::TryAIBatting);
+  m.Add("LoadParticle", &GameManager::LoadParticle);
+}
+
+// The ball resets itself in its Awake, before this runs, so the first delivery of the load is
+// started exactly once: here.
+void GameManager::Start() {
+  if (!MusicController::instance && engine::Resources::Has("MusicController"))
+    engine::Resources::Instantiate("MusicController");
+  if (MusicController::instance) MusicController::instance->LoadMusic("InGame");
+  SetTheme();
+  if (ball) {
+    ballRigid = ball->rigid ? ball->rigid : ball->node()->GetComponent<engine::Rigidbody>();
+    ballRenderer = ball->mesh ? ball->mesh : ball->node()->GetComponent<engine::MeshRenderer>();
+  }
+  if (bowlerAnim) bowlerController = bowlerAnim->node()->GetComponent<BowlerController>();
+  if (batsMan) batsmanController = batsMan->node()->GetComponent<BatsmanController>();
+  if (keeperAnim) keeperController = keeperAnim->node()->GetComponent<KeeperController>();
+  instance = this;
+  isBowling = GameData::IsBowling();
+  if (youChooseTxt) youChooseTxt->text = isBowling ? "You Choose: Bowling" : "You Choose: Batting";
+  SetDetail();
+  OnStart();
+  CheckOrResetScoreBoard();
+  SetBatsManSkin();
+  SetFieldersSkin();
+}
+
+void GameManager::Update() {
+  ControlForceBar();
+  if (!stopSwipeTimingNeedle) SwipeTiming();
+  if (isBowling) HandleBatsManAI();
+  GuardDelivery();
+}
+
+void GameManager::OnStart() {
+  if (releaseTime_ >= 0) {
+    lastReleaseToStart = engine::Time::timeAsDouble() - releaseTime_;
+    ++deliveriesEnded;
+  }
+  releaseTime_ = -1;
+  looseSince_ = -1;
+  timedOut_ = false;
+  CancelInvoke("StartGameAgain");
+  IsCatching = false;
+  isPickUp = false;
+  isBatsManHit = false;
+  isBatsManAITry = false;
+  if (ball && ball->battingTarget) ball->battingTarget->SetPosition({-50, 0, 120});
+  canSwipeDirection = false;
+  onBounceFirst = false;
+  stopSwipeTimingNeedle = true;
+  if (targetMoveMark) targetMoveMark->SetBool("CanMove", false);
+  if (targetLeftRighMark) targetLeftRighMark->SetBool("CanMove", false);
+  if (throwCount <= 1) {
+    if (tapToStopHand) {
+      tapToStopHand->SetActive(false);
+      if (isBowling && !GameData::IsBowlerHelpHelpShown()) tapToStopHand->SetActive(true);
+    }
+    if (moveTargetHand) moveTargetHand->SetActive(false);
+    if (moveBatsmanHand) moveBatsmanHand->SetActive(false);
+  }
+  if (wasNoBall) {
+    if (!isWicket && currentBallScore == 0) SetScoreDetailOnBoard("NB");
+    if (UmpireController::instance) UmpireController::instance->PlayNoBallAnimation();
+    Invoke("AfterNoBallCall", 2.0f);
+    return;
+  }
+  if (CricketCamera::instance) CricketCamera::instance->SetCamera("Bowler");
+  AfterNoBallCall();
+}
+
+void GameManager::StartGameAgain() { OnStart(); }
+
+void GameManager::AfterNoBallCall() {
+  currentBallScore = 0;
+  isScoreTrigger = false;
+  if (bowlerController) {
+    if (isBowling) {
+      bowlerController->RotateToBatsman();
+    } else {
+      bowlerController->MoveToStartPoint();
+      StartRoutine(AIStopForceBar());
+    }
+  }
+  SetDetail();
+  const std::string bowler = GameData::GetCurrentBowler();
+  const std::string fielding = GameData::GetOtherInningCountry();
+  int b = GameData::GetCurrentBall();
+  if (wasNoBall) {
+    GameData::SetNoBallsOf(bowler, fielding, 1);
+    SetDetail();
+  } else {
+    GameData::SetCurrentBall(1);
+    b = GameData::GetCurrentBall();
+    if (b <= 6) GameData::SetGetTotalBall(1);
+  }
+  wasNoBall = false;
+  isWicket = false;
+  startForceBar = true;
+  CallOnStartsFielder();
+  if (keeperController) {
+    keeperController->targetBall = nullptr;
+    keeperController->moveToDestination = true;
+  }
+  if (forceBar) forceBar->SetActive(true);
+  if (b <= 6) GameData::SetBallsOf(bowler, fielding, 1);
+  Invoke("CheckForOvers", 0.5f);
+}
+
+void GameManager::CheckForOvers() {
+  const int b = GameData::GetCurrentBall();
+  if (b <= 6) {
+    if (GameData::GetTotalScore(2) > GameData::GetTotalScore(1) && GameData::currentInning != 1)
+      LeaveTo("GameComplete");
+    return;
+  }
+  const std::string batting = GameData::GetCurrentInningCountry();
+  if (GameData::GetOversOf(batting) < GameData::GetCurrentOvers()) {
+    GameData::SetOversOf(batting, 1);
+    ChangeBowler();
+  } else {
+    LeaveTo(GameData::currentInning == 1 ? "InningComplete" : "GameComplete");
+  }
+}
+
+void GameManager::ChangeBowler() {
+  if (GameSave::instance)
+    GameSave::instance->bowledPlayer.push_back(
+        OutPlayer{GameData::GetCurrentBowler(), GameData::GetOtherInningCountry()});
+  GameData::SetCurrentBowler("");
+  LeaveTo("Over");
+}
+
+void GameManager::LeaveTo(const std::string& action) {
+  OtherPages::action = action;
+  engine::SceneManager::LoadScene("GameStart");
+}
+
+void GameManager::OnWicketOut() {
+  if (!wasNoBall) {
+    GameData::SetTotalWicket(1);
+    SetScoreDetailOnBoard("Out");
+  } else {
+    SetScoreDetailOnBoard("NB");
+  }
+  if (MusicController::instance) MusicController::instance->OnWicketHit();
+  isWicket = true;
+  if (wicketAnim) wicketAnim->SetBool("Out", true);
+  Invoke("ResetWickets", 2.0f);
+}
+
+void GameManager::CheckForCatchOut() {
+  if (!wasNoBall) {
+    GameData::SetTotalWicket(1);
+    SetScoreDetailOnBoard("Out");
+  } else {
+    SetScoreDetailOnBoard("NB");
+  }
+  Invoke("ResetWickets", 0.2f);
+}
+
+void GameManager::ResetWickets() {
+  if (wasNoBall) {
+    if (UmpireController::instance) UmpireController::instance->NoBallAndNotOutAnimEnd();
+  } else {
+    LoadParticle(2);
+    if (UmpireController::instance) UmpireController::instance->PlayOutAnimation();
+  }
+  if (wicketAnim) wicketAnim->SetBool("Out", false);
+}
+
+// Turns the bowler to the ball (at his own height), and throws it to his hands.
+static void ReturnToBowler(GameManager& gm) {
+  BowlerController* bowler = gm.bowlerController;
+  if (!bowler || !gm.ball) return;
+  engine::Vec3 b = gm.ball->node()->position();
+  engine::Vec3 me = bowler->node()->position();
+  engine::Vec3 look{b.x - me.x, 0, b.z - me.z};
+  if (look.SqrMagnitude() > 1e-8f) bowler->node()->SetRotation(engine::Quat::LookRotation(look));
+  bowler->action = "Catch";
+  gm.ball->ThrowBallTo(b, bowler->catchPoint);
+}
+
+void GameManager::AfterUmpireCall() {
+  autoThorwTime = engine::Time::time();
+  ReturnToBowler(*this);
+  CallOnStartsFielder();
+  OnBallPickUpByFielder();
+  Invoke("StartGameAgain", 10.0f);
+}
+
+void GameManager::KeepStartThrowing() {
+  if (!isWicket) {
+    if (wasNoBall)
+      SetScoreDetailOnBoard("NB");
+    else
+      OnBallPickUpByFielder();
+  }
+  SetDetail();
+}
+
+void GameManager::ChangePlayerByDelay() {
+  const std::string first = GameData::GetFirstStricker();
+  GameData::SetFirstStricker(GameData::GetSecondStricker());
+  GameData::SetSecondStricker(first);
+}
+
+void GameManager::OnPauseClick() {
+  engine::Time::SetTimeScale(0);
+  if (pauseBtn) pauseBtn->SetActive(false);
+  if (pausePage) pausePage->SetActive(true);
+}
+
+void GameManager::OnResume() {
+  engine::Time::SetTimeScale(1);
+  if (pauseBtn) pauseBtn->SetActive(true);
+  if (pausePage) pausePage->SetActive(false);
+}
+
+void GameManager::OnHome() {
+  engine::Time::SetTimeScale(1);
+  if (pauseBtn) pauseBtn->SetActive(true);
+  if (pausePage) pausePage->SetActive(false);
+  StartRoutine(TryLeaving("Menu"));
+}
+
+engine::Routine GameManager::TryLeaving(std::string sceneName) {
+  if (loadingPage) loadingPage->SetActive(true);
+  co_await engine::WaitSeconds(0.5f);
+  co_await engine::WaitSeconds(3.0f);
+  engine::SceneManager::LoadScene(sceneName);
+}
+
+void GameManager::OnRestart() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveSceneName()); }
+void GameManager::OnBatting() { OnRestart(); }
+void GameManager::OnBowling() { OnRestart(); }
+void GameManager::OnMoreGames() { engine::OpenURL(moreGamesUrl); }
+
+void GameManager::SetBatsManSkin() {
+  const std::string team = GameData::GetCurrentInningCountry();
+  for (SkinController* s : batsmanSkinCont)
+    if (s) s->SetDressOf(team);
+}
+
+void GameManager::SetFieldersSkin() {
+  const std::string team = GameData::GetOtherInningCountry();
+  for (SkinController* s : fielderSkinCont)
+    if (s) s->SetDressOf(team);
+}
+
+void GameManager::SetTheme() {
+  ThemeManager::Apply(theme1Stuff, theme2Stuff, theme3Stuff, skyDay, skyNight);
+}
+
+// The delivery's safety net. The rules above leave a ball alone in a few ways: one that comes to
+// rest where no fielder noticed it, one the keeper gave up on, a return that fell short of the
+// bowler. After looseBallFetchDelay seconds of such a still ball, a ball beyond the automatic
+// return distance is returned as the scoring does it, and any other is fetched by the nearest
+// fielder. Should a delivery still not end, deliveryTimeLimit seconds after the release the
+// bowler takes the ball as from a return, which books the delivery and starts the next one.
+void GameManager::GuardDelivery() {
+  if (releaseTime_ < 0 || !ball || !ballRigid) return;
+  const double now = engine::Time::timeAsDouble();
+  if (isWicket && !wasNoBall) return;  // the umpire's out signal ends the scene
+  if (currentBallScore == 6) return;   // the six signal returns the ball, and StartGameAgain
+  engine::Node* ballNode = ball->node();
+  constexpr float kStillSpeed = 0.3f;  // m/s
+  const bool loose = !ballRigid->isKinematic && ballRigid->velocity.Magnitude() < kStillSpeed;
+  bool chased = false;
+  if (!isPickUp) {
+    for (FielderController* f : filders)
+      if (f && (f->targetBall.get() == ballNode || f->tryCatching)) chased = true;
+    if (keeperController && keeperController->targetBall.get() == ballNode) chased = true;
+  }
+  if (loose && !chased) {
+    if (looseSince_ < 0) {
+      looseSince_ = now;
+    } else if (now - looseSince_ >= looseBallFetchDelay) {
+      looseSince_ = -1;
+      isPickUp = false;
+      const float d = centerPoint ? engine::Vec3::Distance(centerPoint->position(), ballNode->position()) : 0;
+      if (d >= 70) {
+        CheckBallPosition();
+      } else {
+        FielderController* nearest = nullptr;
+        float best = 0;
+        for (FielderController* f : filders) {
+          if (!f || f->isInCatchingState) continue;
+          const float g = engine::Vec3::Distance(f->node()->position(), ballNode->position());
+          if (!nearest || g < best) {
+            nearest = f;
+            best = g;
+          }
+        }
+        // The keeper goes for a ball that stops within his reach, nearer to him than any fielder.
+        if (keeperController &&
+            engine::Vec3::Distance(keeperController->startPos, ballNode->position()) <
+                KeeperController::kGiveUpDistance - 2 &&
+            (!nearest || engine::Vec3::Distance(keeperController->node()->position(), ballNode->position()) < best)) {
+          keeperController->moveToDestination = false;
+          keeperController->targetBall = ballNode;
+        } else if (nearest) {
+          nearest->Fetch(ballNode);
+        }
+      }
+    }
+  } else {
+    looseSince_ = -1;
+  }
+  if (!timedOut_ && now - releaseTime_ > deliveryTimeLimit && bowlerController) {
+    engine::Log("Delivery Timed Out");
+    timedOut_ = true;
+    OnBallPickUpByFielder();
+    bowlerController->action.clear();
+    bowlerController->Catch();
+  }
+}

@@ -1,0 +1,224 @@
+#pragma once
+// The controller of the match scene "Game": the cycle of one delivery, the scoring and the
+// scoreboard, the bowling controls and the batting hooks. One instance per load of the scene;
+// the scene is left at the end of every over, after every wicket and at the end of an innings,
+// and everything that must survive lives in the store (GameData) and the roster (GameSave).
+//
+// Defined across game_manager.cpp (delivery cycle, wickets, buttons), scoring.cpp,
+// bowling.cpp and batting.cpp.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "engine/math/vec2.h"
+#include "engine/math/vec3.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+class Animator;
+class Text;
+class Image;
+class RawImage;
+class RectTransform;
+class Rigidbody;
+class MeshRenderer;
+class Node;
+}  // namespace engine
+
+class Projectile;
+class TargetMovable;
+class BowlerController;
+class BatsmanController;
+class KeeperController;
+class FielderController;
+class SkinController;
+
+class GameManager : public engine::Behaviour {
+ public:
+  static engine::Ref<GameManager> instance;
+  static bool IsCatching;  // a fielder caught the ball in the air on this delivery
+  static bool isPickUp;    // the ball is held or its return is under way: nobody chases it
+
+  int throwCount = 0;
+  engine::Text* youChooseTxt = nullptr;
+  bool isBowling = true;
+  engine::Animator* bowlerAnim = nullptr;
+  engine::Animator* keeperAnim = nullptr;
+  engine::Animator* batsMan = nullptr;
+  BowlerController* bowlerController = nullptr;
+  BatsmanController* batsmanController = nullptr;
+  KeeperController* keeperController = nullptr;
+  std::vector<FielderController*> filders;
+  bool canSwipeDirection = false;
+
+  // Over history: ten symbols ("0".."6", "Out", "NB", blank) and the cells of the board.
+  std::vector<std::shared_ptr<engine::Texture>> scoreSymbol;
+  std::vector<engine::RawImage*> scoreImage;
+
+  engine::Text* playedOrUnPlayedCountryTxt = nullptr;
+  engine::Text* currentPlayingCountryTxt = nullptr;
+  engine::Text* ballVsWicketScoreTxt = nullptr;
+  engine::Text* totalBallsTxt = nullptr;
+  engine::Text* strickerNameTxt = nullptr;
+  engine::Text* nonStrickerNameTxt = nullptr;
+  engine::Text* strickerScoreTxt = nullptr;
+  engine::Text* nonStrickerScoreTxt = nullptr;
+  engine::Text* bowlerNameTxt = nullptr;
+  engine::Text* bowlerBalls = nullptr;
+  engine::Text* noBallTxt = nullptr;
+  engine::Text* inningFirstScore = nullptr;
+
+  // Stadium dressing and skies.
+  std::vector<engine::Node*> theme1Stuff, theme2Stuff, theme3Stuff;
+  std::shared_ptr<engine::Material> skyDay, skyNight;
+
+  // Figures dressed in the batting side's and the fielding side's kit.
+  std::vector<SkinController*> batsmanSkinCont;
+  std::vector<SkinController*> fielderSkinCont;
+
+  engine::Node* forceBar = nullptr;
+  engine::Image* forceBar_Fill = nullptr;
+  bool startForceBar = false;
+  int ForceBarDirection = 1;
+  float frontForceSpeed = 2.0f;  // pace multiplier along the pitch after the bounce
+  TargetMovable* ballingTarget = nullptr;
+  TargetMovable* batsManMovable = nullptr;
+
+  engine::Node* centerPoint = nullptr;
+  float boundarySize = 69.2f;  // world units from centerPoint to the rope
+  float distanceToCalculateScore = 0;
+  int currentBallScore = 0;
+  bool onBounceFirst = false;
+  bool isScoreTrigger = false;
+  float autoThorwTime = 0;  // game seconds
+  std::vector<engine::Node*> particleEffects;  // 0 six, 1 four, 2 out, 3 no ball
+
+  bool wasNoBall = false;
+  bool isWicket = false;
+  engine::Animator* wicketAnim = nullptr;
+  bool isBatsManHit = false;
+  bool isBatsManAITry = false;
+  bool startThrow = false;
+  float startTime = 0;
+
+  engine::Node* tapToStopHand = nullptr;
+  engine::Node* moveTargetHand = nullptr;
+  engine::Node* moveBatsmanHand = nullptr;
+  engine::Animator* targetMoveMark = nullptr;
+  engine::Animator* targetLeftRighMark = nullptr;
+  engine::Node* swipeToHitPage = nullptr;
+
+  Projectile* ball = nullptr;
+  engine::Rigidbody* ballRigid = nullptr;
+  engine::MeshRenderer* ballRenderer = nullptr;
+
+  engine::Node* pauseBtn = nullptr;
+  engine::Node* pausePage = nullptr;
+  engine::Node* loadingPage = nullptr;
+
+  engine::RectTransform* needleSwipeTimer = nullptr;  // anchored y runs 0..477
+  engine::Node* bowlerSideStump = nullptr;
+  engine::Node* batsmanSideStump = nullptr;
+  bool stopSwipeTimingNeedle = true;
+  engine::Vec3 ballPos;
+  engine::Vec3 ballingTargetPos;
+
+  // The maker's list of games, opened by the more-games button.
+  std::string moreGamesUrl = "https://play.example.com/store/apps/dev?id=cricket-makers";
+
+  // Safety net of the delivery (not in the scene data): seconds of game time a loose ball may lie
+  // still before the nearest fielder fetches it, and the longest a delivery may run.
+  float looseBallFetchDelay = 2.0f;
+  float deliveryTimeLimit = 30.0f;
+
+  void Register(engine::Messages& m) override;
+  void Start() override;
+  void Update() override;
+
+  // Delivery cycle (game_manager.cpp).
+  void OnStart();
+  void StartGameAgain();
+  void AfterNoBallCall();
+  void CheckForOvers();
+  void ChangeBowler();
+  void OnWicketOut();
+  void CheckForCatchOut();
+  void ResetWickets();
+  void AfterUmpireCall();
+  void KeepStartThrowing();
+  void ChangePlayerByDelay();
+  void OnPauseClick();
+  void OnResume();
+  void OnHome();
+  void OnRestart();
+  void OnBatting();
+  void OnBowling();
+  void OnMoreGames();
+  void SetBatsManSkin();
+  void SetFieldersSkin();
+  void SetTheme();
+
+  // Scoring and scoreboard (scoring.cpp).
+  void BallUpdates();
+  void CheckBallPosition();
+  void OnBallFirstBounce();
+  void OnBoundaryHit();
+  void OnBallGroundHit();
+  void ThrowByBoundary();
+  void OnBallPickUpByFielder();
+  void CallOnStartsFielder();
+  void SetScoreDetailOnBoard(const std::string& val);
+  void SetBoradImage(const std::string& val, int currentBall);
+  void CheckOrResetScoreBoard();
+  void SetDetail();
+  void LoadParticle(int id);
+  void DisableParticle();
+  static int SymbolIndexOf(const std::string& val);
+  static std::string ShortName(const std::string& name);  // 10 characters and ".."
+  static std::string ShortCountry(const std::string& country);  // first three characters
+
+  // Bowling controls (bowling.cpp).
+  void ControlForceBar();
+  engine::Routine AIStopForceBar();
+  float GetForceValue() const;
+  void OnThrowBall(engine::Vec3 pos);
+  void LaunchBall();
+  void OnOkBowlerSwipeHelp();
+  void OnOkBowlerTapHelp();
+  // Range of the computer's no-ball draw that forces a no ball, by difficulty; {1, 0} is none.
+  static bool IsForcedNoBallDraw(int r, int difficulty);
+  static constexpr float kNoBallLevel = 0.885f;
+
+  // Batting (batting.cpp).
+  void SwipeTiming();
+  void HandleBatsManAI();
+  void TryAIBatting(int id);
+  void canSwipe();
+  void AISetBatsmanMovable();
+  void TryShowingBatsmanHandHelp();
+  void OnOkBatsManSwipeHelp();
+  void OnBatsManHitBall(engine::Vec2 hitVal);
+  void OnBatsManMiss();
+  static float NeedleFor(float distanceToBatsman, float stumpDistance);
+
+  // Measured by the delivery cycle for the game's statistics and its tests: game seconds from
+  // the last release to the next delivery's start, and deliveries that reached that start.
+  double lastReleaseToStart = 0;
+  int deliveriesEnded = 0;
+
+  // Game time at which the ball left the bowler's hand in this delivery (-1 before).
+  double releaseTime() const { return releaseTime_; }
+
+ private:
+  engine::Routine TryLeaving(std::string sceneName);
+  engine::Routine TryLoadParticle(int id);
+  void GuardDelivery();
+  void LeaveTo(const std::string& action);
+
+  double releaseTime_ = -1;
+  double looseSince_ = -1;
+  bool timedOut_ = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// A mark the player drags on the ground: the bowling aiming mark (isBalling) and the batsman's
+// stance mark. 0.01 world units per screen pixel; right drags toward +x, up drags toward +z.
+
+#include "engine/core/behaviour.h"
+#include "engine/math/vec2.h"
+#include "engine/math/vec3.h"
+
+class TargetMovable : public engine::Behaviour {
+ public:
+  engine::Vec3 currentPosition;
+  engine::Vec3 clickMousePos;
+  engine::Vec2 boundaryX{-1.6f, 1.6f};  // least and greatest world x
+  engine::Vec2 boundaryZ{6.0f, 11.5f};  // least and greatest world z
+  bool isBalling = false;
+
+  static constexpr float kUnitsPerPixel = 0.01f;
+  static constexpr float kGlideDelay = 0.7f;  // seconds before the computer's glide starts
+  static constexpr float kGlideTime = 1.0f;   // seconds of the glide
+
+  void Register(engine::Messages& m) override;
+  void Awake() override;
+  void Update() override;
+  void SetAIRandom();
+  void OnReset();
+
+  engine::Vec3 plusPosition() const { return plusPos; }
+
+ private:
+  engine::Vec3 plusPos;
+  float xDis = 0;
+  float zDis = 0;
+};

@@ -1,0 +1,144 @@
+// The tables of the match rules that are pure functions: swipe directions, landing-point tables,
+// the computer's forced no balls, the timing needle, the scoreboard's short names and the launch.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "match/batsman_controller.h"
+#include "match/game_manager.h"
+#include "match/projectile.h"
+
+namespace {
+
+TEST(SwipeDirections, ChooseTheShotOfTheirSector) {
+  struct Case {
+    float x, y;
+    const char* shot;
+  };
+  const Case cases[] = {
+      {100, 0, "Pull"},     {0, 100, "UpperCut"},  {-70, 70, "SquererCut"}, {-100, -20, "Hook"},
+      {-60, -80, "LateCut"}, {60, -80, "Sweep"},   {30, -95, "Sweep"},      {80, 60, "Pull"},
+      {0, -50, "Sweep"},
+  };
+  for (const Case& c : cases) {
+    const engine::Vec2 v = engine::Vec2{c.x, c.y}.Normalized();
+    EXPECT_EQ(BatsmanController::ShotForSwipe(v), c.shot) << c.x << "," << c.y;
+  }
+}
+
+TEST(SwipeDirections, TapsAndSectorBoundariesChooseNothing) {
+  EXPECT_EQ(BatsmanController::ShotForSwipe({0, 0}), "");
+  // Exactly on a boundary every comparison is strict.
+  EXPECT_EQ(BatsmanController::ShotForSwipe({0.5f, std::sqrt(0.75f)}), "");
+  EXPECT_EQ(BatsmanController::ShotForSwipe({-std::sqrt(0.5f), -std::sqrt(0.5f)}), "LateCut");
+}
+
+TEST(LandingTables, ByDrawAndDifficulty) {
+  // 0 short, 1 normal, 2 long, 3 very long.
+  struct Case {
+    int r, difficulty, table;
+  };
+  const Case cases[] = {
+      {1, 1, 0},  {9, 1, 0},  {9, 2, 2},  {9, 3, 2},  {10, 1, 2}, {29, 2, 2}, {30, 1, 1},
+      {49, 2, 1}, {49, 3, 2}, {50, 3, 1}, {70, 1, 1}, {71, 1, 2}, {80, 2, 2}, {71, 3, 3},
+      {81, 1, 3}, {100, 2, 3}, {5, 7, 2},  // an unknown difficulty plays as MEDIUM
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BatsmanController::TableFor(c.r, c.difficulty), c.table) << c.r << " " << c.difficulty;
+}
+
+TEST(LandingTables, RangesOfTheShots) {
+  BatsmanController::HitRange h{};
+  ASSERT_TRUE(BatsmanController::RangeFor("Pull", 3, h));  // HARD, r = 75: very long
+  EXPECT_EQ(h.xMin, 0);
+  EXPECT_EQ(h.xMax, 89);
+  EXPECT_EQ(h.zMin, -90);
+  EXPECT_EQ(h.zMax, -1);
+  ASSERT_TRUE(BatsmanController::RangeFor("Sweep", 0, h));  // EASY, r = 5: short
+  EXPECT_EQ(h.xMin, 15);
+  EXPECT_EQ(h.xMax, 19);
+  EXPECT_EQ(h.zMin, -15);
+  EXPECT_EQ(h.zMax, 9);
+  ASSERT_TRUE(BatsmanController::RangeFor("Hook", 1, h));
+  EXPECT_EQ(h.xMin, -36);
+  ASSERT_TRUE(BatsmanController::RangeFor("SquererCut", 1, h));
+  EXPECT_EQ(h.xMin, -35);
+  ASSERT_TRUE(BatsmanController::RangeFor("UpperCut", 3, h));
+  EXPECT_EQ(h.zMax, 85);
+  ASSERT_TRUE(BatsmanController::RangeFor("LateCut", 2, h));
+  EXPECT_EQ(h.zMin, -10);
+  EXPECT_EQ(h.zMax, 9);
+  EXPECT_FALSE(BatsmanController::RangeFor("", 1, h));
+}
+
+TEST(ComputerShots, ById) {
+  const char* names[] = {"Pull", "LateCut", "Sweep", "UpperCut", "SquererCut", "Hook"};
+  for (int id = 1; id <= 6; ++id) EXPECT_EQ(BatsmanController::ShotForId(id), names[id - 1]);
+  EXPECT_EQ(BatsmanController::ShotForId(0), "Pull");
+  EXPECT_EQ(BatsmanController::ShotForId(-100), "Pull");
+}
+
+TEST(ForcedNoBalls, DrawRangesByDifficulty) {
+  struct Case {
+    int r, difficulty;
+    bool forced;
+  };
+  const Case cases[] = {{49, 3, false}, {50, 3, true}, {54, 3, true}, {55, 3, false},
+                        {58, 2, true},  {59, 2, false}, {62, 1, true}, {63, 1, false},
+                        {50, 0, false}, {50, 4, false}};
+  for (const Case& c : cases) EXPECT_EQ(GameManager::IsForcedNoBallDraw(c.r, c.difficulty), c.forced);
+}
+
+TEST(TimingNeedle, ClimbsAsTheBallComesDown) {
+  EXPECT_FLOAT_EQ(GameManager::NeedleFor(10, 20), 238.5f);
+  EXPECT_NEAR(GameManager::NeedleFor(6, 20), 333.9f, 1e-3f);
+  EXPECT_EQ(GameManager::NeedleFor(25, 20), 0);
+  EXPECT_EQ(GameManager::NeedleFor(0, 20), 477);
+}
+
+TEST(Scoreboard, ShortNames) {
+  EXPECT_EQ(GameManager::ShortName("Abcdefghij"), "Abcdefghij");
+  EXPECT_EQ(GameManager::ShortName("Abcdefghijk"), "Abcdefghij..");
+  EXPECT_EQ(GameManager::ShortCountry("Australia"), "Aus");
+  // A team name shorter than three characters is shown whole.
+  EXPECT_EQ(GameManager::ShortCountry("Fi"), "Fi");
+  EXPECT_EQ(GameManager::ShortCountry(""), "");
+}
+
+TEST(Scoreboard, SymbolTable) {
+  const char* texts[] = {"0", "1", "2", "3", "4", "5", "6", "Out", "NB"};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(GameManager::SymbolIndexOf(texts[i]), i);
+  EXPECT_EQ(GameManager::SymbolIndexOf(""), 9);
+  EXPECT_EQ(GameManager::SymbolIndexOf("7"), 9);
+}
+
+TEST(Launch, WorkedExamples) {
+  const engine::Vec3 v45 = Projectile::LocalLaunchVelocity(10, 0, 45, -9.81f);
+  EXPECT_NEAR(v45.z, 7.0036f, 1e-3f);
+  EXPECT_NEAR(v45.y, 7.0036f, 1e-3f);
+  const engine::Vec3 v30 = Projectile::LocalLaunchVelocity(10, -1, 30, -9.81f);
+  EXPECT_NEAR(v30.z, 8.5097f, 1e-3f);
+  EXPECT_NEAR(v30.y, 4.9131f, 1e-3f);
+  EXPECT_EQ(Projectile::LocalLaunchVelocity(0, -1, 30, -9.81f), engine::Vec3::Zero());
+}
+
+// A target on or above the launch line has no flight at the set angle: the launch steepens to
+// 15 degrees above the line to the target, and the flight comes down on the target.
+TEST(Launch, TargetAboveTheLaunchLineStillGetsAFiniteFlightThatReachesIt) {
+  const float G = -9.81f;
+  struct Case {
+    float R, H;
+  };
+  const Case cases[] = {{10, 5.7735f}, {10, 8}, {2, 30}, {0.5f, 400}, {30, 17.33f}};
+  for (const Case& c : cases) {
+    const engine::Vec3 v = Projectile::LocalLaunchVelocity(c.R, c.H, 30, G);
+    ASSERT_TRUE(v.IsFinite()) << c.R << " " << c.H;
+    if (v == engine::Vec3::Zero()) continue;  // straight above: the ball drops
+    const float t = c.R / v.z;
+    EXPECT_NEAR(v.y * t + 0.5f * G * t * t, c.H, 1e-2f * std::max(1.0f, c.H)) << c.R << " " << c.H;
+  }
+}
+
+}  // namespace
