@@ -1,0 +1,13 @@
+#pragma once
+// The pop-up panel with its three button groups, ready for any scene's canvas (the menu holds
+// one). It starts hidden at scale zero; OK and No close it.
+
+#include "engine/core/engine.h"
+
+class PopUpManager;
+
+namespace content {
+
+PopUpManager* BuildPopUpPanel(engine::Engine& engine, engine::Node* canvas);
+
+}  // namespace content
