@@ -75,14 +75,15 @@ struct Stage {
     // Fielders: a body, a notice volume and a catch volume each, walking.
     for (int i = 0; i < kFielders; ++i) {
       float a = 2 * engine::kPi * static_cast<float>(i) / kFielders;
-      engine::Node* f = Capsule("Fielder", {35 * std::sin(a), 0.9f, 10 + 35 * std::cos(a)}, 0.3f,
-                                1.8f)->node();
+      engine::Node* f =
+          Capsule("Fielder", {35 * std::sin(a), 0.9f, 10 + 35 * std::cos(a)}, 0.3f, 1.8f)->node();
       Box("FielderTrigger", {0, 0, 0}, {6, 2, 6}, true, f);
       Box("FielderTrigger", {0, 0.3f, 0.6f}, {1.5f, 1.5f, 1}, true, f);
       fielders.push_back(f);
     }
     // Keeper's glove and side volumes, bowler's volumes, the batsman's hit zones.
-    for (int i = 0; i < 3; ++i) Box("KeeperTrigger", {-0.6f + 0.6f * i, 0, 0.5f}, {0.5f, 1, 0.5f}, true, keeper);
+    for (int i = 0; i < 3; ++i)
+      Box("KeeperTrigger", {-0.6f + 0.6f * i, 0, 0.5f}, {0.5f, 1, 0.5f}, true, keeper);
     for (float x : {-2.0f, 2.0f}) Box("KeeperTriggerSideWay", {x, 0, 0}, {2, 2, 4}, true, keeper);
     Box("CatchPoint", {-0.8f, 1.2f, 19.4f}, {0.6f, 0.6f, 0.6f}, true);
     Box("BowlerTrigger", {-0.8f, 1, 19}, {2, 2, 2}, true);

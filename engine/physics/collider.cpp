@@ -21,7 +21,9 @@ WorldShape Collider::ComputeWorldShape() const {
   return s;
 }
 
-void Collider::OnAttach() { engine().GetSystem<PhysicsWorld>().Add(this); }
+void Collider::OnAttach() {
+  engine().GetSystem<PhysicsWorld>().Add(this);
+}
 
 void Collider::OnDetach() {
   if (world_) world_->Remove(this);

@@ -217,7 +217,8 @@ void PhysicsWorld::CollectTouches() {
       if (shapes::Overlap(a->shape_, b->shape_)) AddTouch(a, b);
     }
   }
-  std::sort(next_.begin(), next_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  std::sort(next_.begin(), next_.end(),
+            [](const Touch& x, const Touch& y) { return x.key < y.key; });
   for (BodyStep& st : bodySteps_) st.hits.clear();
 }
 

@@ -44,10 +44,10 @@ class SphereCollider;
 class PhysicsWorld : public EngineSystem {
  public:
   // Contact tolerances, metres and m/s.
-  static constexpr float kSkin = 1e-4f;          // gap a bounce leaves between ball and surface
-  static constexpr float kContactSkin = 2e-3f;   // this close at a step's end still touches
-  static constexpr float kRollGap = 1e-2f;       // a rolling ball further off than this falls
-  static constexpr float kRollSpeed = 0.25f;     // a bounce slower than this ends in rolling
+  static constexpr float kSkin = 1e-4f;           // gap a bounce leaves between ball and surface
+  static constexpr float kContactSkin = 2e-3f;    // this close at a step's end still touches
+  static constexpr float kRollGap = 1e-2f;        // a rolling ball further off than this falls
+  static constexpr float kRollSpeed = 0.25f;      // a bounce slower than this ends in rolling
   static constexpr float kMinRollNormalY = 0.1f;  // surfaces steeper than ~84° are walls
   static constexpr int kMaxHitsPerStep = 6;
 
@@ -73,10 +73,10 @@ class PhysicsWorld : public EngineSystem {
 
  private:
   struct Touch {
-    std::uint64_t key = 0;        // lower id << 32 | higher id
-    Collider* first = nullptr;    // the lower id
+    std::uint64_t key = 0;      // lower id << 32 | higher id
+    Collider* first = nullptr;  // the lower id
     Collider* second = nullptr;
-    Rigidbody* body = nullptr;    // a contact: the ball whose sphere `ball` is one side
+    Rigidbody* body = nullptr;  // a contact: the ball whose sphere `ball` is one side
     Collider* ball = nullptr;
     Vec3 point, normal, relativeVelocity;  // seen from the ball
   };
@@ -112,7 +112,7 @@ class PhysicsWorld : public EngineSystem {
   Engine& engine_;
   std::vector<Collider*> colliders_;  // registration order
   std::vector<Rigidbody*> bodies_;
-  std::vector<Touch> touches_;        // of the last step, sorted by key
+  std::vector<Touch> touches_;  // of the last step, sorted by key
   std::vector<Touch> next_;
   std::vector<BodyStep> bodySteps_;
   std::vector<Collider*> solids_, triggers_, attached_;  // this step's live colliders

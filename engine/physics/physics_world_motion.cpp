@@ -155,8 +155,8 @@ bool PhysicsWorld::FirstHit(Vec3 from, Vec3 move, float r, Collider** hit, float
 void PhysicsWorld::Bounce(Rigidbody& body, Vec3& v, Vec3 normal, Collider* surface) const {
   float vn = Vec3::Dot(v, normal);
   if (vn >= 0) return;
-  float e = std::clamp(surface->material ? surface->material->bounciness : body.bounciness, 0.0f,
-                       1.0f);
+  float e =
+      std::clamp(surface->material ? surface->material->bounciness : body.bounciness, 0.0f, 1.0f);
   float mu = std::max(0.0f, surface->material ? surface->material->friction : body.friction);
   Vec3 vt = v - normal * vn;
   float ts = vt.Magnitude();

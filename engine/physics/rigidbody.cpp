@@ -18,7 +18,9 @@ float Rigidbody::radius() const {
   return s ? s->ComputeWorldShape().radius : 0;
 }
 
-void Rigidbody::OnAttach() { engine().GetSystem<PhysicsWorld>().Add(this); }
+void Rigidbody::OnAttach() {
+  engine().GetSystem<PhysicsWorld>().Add(this);
+}
 
 void Rigidbody::OnDetach() {
   if (world_) world_->Remove(this);

@@ -25,8 +25,12 @@ void WorldShape::ComputeBounds() {
 namespace shapes {
 namespace {
 
-float& At(Vec3& v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
-float At(const Vec3& v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
+float& At(Vec3& v, int i) {
+  return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
+float At(const Vec3& v, int i) {
+  return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
 
 Vec3 ToLocal(const WorldShape& s, Vec3 p) {
   Vec3 d = p - s.a;

@@ -18,13 +18,15 @@ struct WorldShape {
   float radius = 0;  // sphere and capsule; 0 for a box
   Vec3 half;         // box half extents along its axes
   Vec3 axis[3] = {Vec3::Right(), Vec3::Up(), Vec3::Forward()};  // box axes, unit, world space
-  Vec3 min, max;     // axis-aligned bounds
+  Vec3 min, max;                                                // axis-aligned bounds
 
   void ComputeBounds();
   bool operator==(const WorldShape&) const = default;
 };
 
-inline Vec3 AbsComponents(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+inline Vec3 AbsComponents(Vec3 v) {
+  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 inline bool BoundsOverlap(Vec3 amin, Vec3 amax, Vec3 bmin, Vec3 bmax) {
   return amin.x <= bmax.x && amax.x >= bmin.x && amin.y <= bmax.y && amax.y >= bmin.y &&

@@ -1,12 +1,12 @@
 // Contacts: begin and end once per touch on both nodes, what they report, the bounce, rolling to
 // a dead stop, and touches that end when a collider goes away.
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -74,8 +74,8 @@ TEST_F(ContactTest, BounceKeepsBouncinessAndFrictionTakesTangentialSpeed) {
   struct Case {
     const char* name;
     std::optional<engine::PhysicsMaterial> groundMaterial;
-    float bounce;      // expected share of the normal speed kept
-    float keptAlong;   // expected tangential speed after the bounce, m/s
+    float bounce;     // expected share of the normal speed kept
+    float keptAlong;  // expected tangential speed after the bounce, m/s
   };
   float impact = std::sqrt(2 * 9.81f * (1 - kBallRadius));
   const Case cases[] = {
@@ -176,9 +176,15 @@ TEST_F(ContactTest, TouchEndsOnceWhenTheColliderGoesAway) {
     ASSERT_THAT(journal, ElementsAre("table.CollisionEnter Ball", "ball.CollisionEnter Table"));
     journal.clear();
     switch (how) {
-      case Away::kDisabled: table->enabled = false; break;
-      case Away::kNodeSwitchedOff: table->node()->SetActive(false); break;
-      case Away::kDestroyed: table->node()->Destroy(); break;
+      case Away::kDisabled:
+        table->enabled = false;
+        break;
+      case Away::kNodeSwitchedOff:
+        table->node()->SetActive(false);
+        break;
+      case Away::kDestroyed:
+        table->node()->Destroy();
+        break;
     }
     Steps(60);
     auto named = [](const std::vector<std::string>& names, const char* name) {

@@ -1,9 +1,9 @@
 // The ball's flight between contacts: exactly ballistic, held by the kinematic flag, frozen at
 // time scale 0, and safe from a launch with no real solution.
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/core/time.h"
 #include "engine/platform/log.h"

@@ -1,11 +1,11 @@
 // Trigger volumes: enter and exit for volumes that move, for the ball's own child trigger, for a
 // ball too fast to be caught between steps, and touches that hooks cut short.
 
-#include <cmath>
-#include <string>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -19,9 +19,15 @@ class TriggerTest : public PhysicsTest {
   engine::Collider* AddShape(engine::Node* n, char kind) {
     engine::Collider* c = nullptr;
     switch (kind) {
-      case 'b': c = n->AddComponent<engine::BoxCollider>(); break;  // 1 x 1 x 1
-      case 's': c = n->AddComponent<engine::SphereCollider>(); break;  // radius 0.5
-      case 'c': c = n->AddComponent<engine::CapsuleCollider>(); break;  // radius 0.5, 2 high
+      case 'b':
+        c = n->AddComponent<engine::BoxCollider>();
+        break;  // 1 x 1 x 1
+      case 's':
+        c = n->AddComponent<engine::SphereCollider>();
+        break;  // radius 0.5
+      case 'c':
+        c = n->AddComponent<engine::CapsuleCollider>();
+        break;  // radius 0.5, 2 high
     }
     c->isTrigger = true;
     return c;
