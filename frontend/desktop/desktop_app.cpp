@@ -38,6 +38,8 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libglapi\nleak:libdrm\nleak:libasound\nleak:libpulse\nleak:libepoxy\n";
 }
 
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 namespace {
 // Keeps the display libraries loaded until exit: the GL driver is unloaded when SDL closes the
 // display, and the leak report could then neither name nor suppress what it left behind.

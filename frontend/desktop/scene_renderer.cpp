@@ -55,7 +55,9 @@ layout(location = 0) out vec4 fragColor;
 void main() {
   // Texture rows start at the top; uv v = 0 is the bottom of the picture.
   vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
+#ifdef CUTOUT
   if (c.a < uCutoff) discard;
+#endif
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   float diffuse = max(dot(n, uLightDir), 0.0);
@@ -110,15 +112,9 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init() {
-  if (!mesh_program_.Build("mesh", kMeshVertex, kMeshFragment) ||
+  if (!solid_.Build("mesh", false) || !cutout_.Build("mesh cut-out", true) ||
       !trail_program_.Build("trail", kTrailVertex, kTrailFragment))
     return false;
-  u_view_proj_ = mesh_program_.Uniform("uViewProj");
-  u_light_dir_ = mesh_program_.Uniform("uLightDir");
-  u_light_color_ = mesh_program_.Uniform("uLightColor");
-  u_ambient_ = mesh_program_.Uniform("uAmbient");
-  u_cutoff_ = mesh_program_.Uniform("uCutoff");
-  u_texture_ = mesh_program_.Uniform("uTexture");
   u_trail_view_proj_ = trail_program_.Uniform("uViewProj");
 
   // All six primitives in one vertex and one index buffer; indices are absolute.
@@ -183,6 +179,34 @@ bool SceneRenderer::Init() {
   return true;
 }
 
+bool SceneRenderer::MeshProgram::Build(const char* name, bool cutout) {
+  std::string fragment = std::string(cutout ? "#define CUTOUT\n" : "") + kMeshFragment;
+  if (!program.Build(name, kMeshVertex, fragment.c_str())) return false;
+  viewProj = program.Uniform("uViewProj");
+  lightDir = program.Uniform("uLightDir");
+  lightColor = program.Uniform("uLightColor");
+  ambient = program.Uniform("uAmbient");
+  cutoff = program.Uniform("uCutoff");
+  texture = program.Uniform("uTexture");
+  return true;
+}
+
+void SceneRenderer::SetUniforms(const FrameLight& f) {
+  for (MeshProgram* p : {&solid_, &cutout_}) {
+    glUseProgram(p->program.id());
+    glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, f.viewProj);
+    glUniform3f(p->lightDir, f.toLight.x, f.toLight.y, f.toLight.z);
+    glUniform3f(p->lightColor, f.light.r, f.light.g, f.light.b);
+    glUniform3f(p->ambient, f.ambient.r, f.ambient.g, f.ambient.b);
+    glUniform1i(p->texture, 0);
+  }
+}
+
+void SceneRenderer::SetCutoff(float cutoff) {
+  glUseProgram(cutout_.program.id());
+  glUniform1f(cutout_.cutoff, cutoff);
+}
+
 void SceneRenderer::BindInstances(size_t first) {
   glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
   auto at = [first](size_t offset) {
@@ -227,7 +251,8 @@ void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache
 
     if (mr->castsShadow) {
       Vec3 x = world.TransformVector({1, 0, 0}), z = world.TransformVector({0, 0, 1});
-      float size = std::max(std::hypot(x.x, x.z), std::hypot(z.x, z.z)) * 1.3f;
+      // A little wider than the part itself, as a soft sun from above would throw it.
+      float size = std::max(std::hypot(x.x, x.z), std::hypot(z.x, z.z)) * 2.0f;
       float lift = std::clamp(1 - centre.y / kShadowFadeHeight, 0.25f, 1.0f);
       Item shadow;
       shadow.primitive = engine::Primitive::Quad;
@@ -238,7 +263,7 @@ void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache
       m.m = {size, 0, 0, 0, 0, 0, size, 0, 0, -1, 0, 0, centre.x, kShadowGround, centre.z, 1};
       std::memcpy(shadow.instance.model, m.m.data(), sizeof shadow.instance.model);
       std::memcpy(shadow.instance.normal, kIdentity3, sizeof kIdentity3);
-      SetColor(shadow.instance.color, {0, 0, 0, 0.45f * lift});
+      SetColor(shadow.instance.color, {0, 0, 0, 0.5f * lift});
       float uv[4] = {1, 1, 0, 0};
       std::memcpy(shadow.instance.uvTransform, uv, sizeof uv);
       shadow.instance.unlit = 1;
@@ -255,6 +280,7 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, RenderStats& sta
   glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)),
                upload_.data(), GL_STREAM_DRAW);
+  GLuint current = 0;
   size_t start = 0;
   while (start < items.size()) {
     size_t end = start + 1;
@@ -266,6 +292,8 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, RenderStats& sta
       glDisable(GL_CULL_FACE);
     else
       glEnable(GL_CULL_FACE);
+    GLuint program = items[start].texture == white_ ? solid_.program.id() : cutout_.program.id();
+    if (program != current) glUseProgram(current = program);
     glBindTexture(GL_TEXTURE_2D, items[start].texture);
     BindInstances(start);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(ranges_[p].count), GL_UNSIGNED_INT,
@@ -311,63 +339,29 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureC
   engine::Color light = settings.lightColor, ambient = settings.ambient;
   if (settings.night) {
     toLight = (toLight * 0.3f + Vec3{0, 1, 0}).Normalized();
-    light = {0.95f, 0.97f, 1.05f};
+    light = {0.85f, 0.88f, 0.95f};
     ambient = ambient * engine::Color{0.5f, 0.55f, 0.75f};
   }
-  glUseProgram(mesh_program_.id());
-  glUniformMatrix4fv(u_view_proj_, 1, GL_FALSE, viewProj.m.data());
-  glUniform3f(u_light_dir_, toLight.x, toLight.y, toLight.z);
-  glUniform3f(u_light_color_, light.r, light.g, light.b);
-  glUniform3f(u_ambient_, ambient.r, ambient.g, ambient.b);
-  glUniform1i(u_texture_, 0);
+  white_ = textures.white();
+  SetUniforms({viewProj.m.data(), toLight, light, ambient});
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   // The view mirrors z (see mat4.h), so counter-clockwise world triangles arrive clockwise.
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
 
-  if (settings.skybox) {
-    // A sphere round the eye just inside the far plane, drawn first with no depth, so
-    // everything else lands in front of it.
-    std::vector<Item> sky(1);
-    Mat4 m = Mat4::TRS(eye, engine::Quat::Identity(), Vec3::One() * (farClip * 1.8f));
-    std::memcpy(sky[0].instance.model, m.m.data(), sizeof m.m);
-    std::memcpy(sky[0].instance.normal, kIdentity3, sizeof kIdentity3);
-    SetColor(sky[0].instance.color, settings.skybox->color);
-    const engine::Material& s = *settings.skybox;
-    float uv[4] = {s.textureScale.x, s.textureScale.y, s.textureOffset.x, s.textureOffset.y};
-    std::memcpy(sky[0].instance.uvTransform, uv, sizeof uv);
-    sky[0].instance.unlit = 1;
-    sky[0].primitive = engine::Primitive::Sphere;
-    sky[0].texture = textures.Get(s.texture);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glUniform1f(u_cutoff_, -1);
-    glDisable(GL_CULL_FACE);
-    // Drawn as a plain sphere: two-sided so it shows from inside.
-    upload_.assign(1, sky[0].instance);
-    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), upload_.data(), GL_STREAM_DRAW);
-    glBindTexture(GL_TEXTURE_2D, sky[0].texture);
-    BindInstances(0);
-    auto p = static_cast<int>(engine::Primitive::Sphere);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(ranges_[p].count), GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(static_cast<size_t>(ranges_[p].first) * 4), 1);
-    ++stats.drawCalls;
-  }
-
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  glUniform1f(u_cutoff_, kOpaqueCutoff);
+  SetCutoff(kOpaqueCutoff);
   DrawBatches(opaque_, stats);
+  if (settings.skybox) DrawSky(*settings.skybox, eye, farClip, textures, stats);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  glUniform1f(u_cutoff_, 0.004f);
+  SetCutoff(0.004f);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -1);
   DrawBatches(shadows_, stats);
@@ -378,6 +372,44 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureC
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawSky(const engine::Material& sky, Vec3 eye, float farClip, TextureCache& textures,
+                            RenderStats& stats) {
+  // A sphere round the eye inside the far plane, pushed to the back of the depth range and drawn
+  // after the world, so only the pixels nothing else covered are shaded.
+  Item item;
+  Mat4 m = Mat4::TRS(eye, engine::Quat::Identity(), Vec3::One() * (farClip * 1.8f));
+  std::memcpy(item.instance.model, m.m.data(), sizeof m.m);
+  std::memcpy(item.instance.normal, kIdentity3, sizeof kIdentity3);
+  SetColor(item.instance.color, {sky.color.r, sky.color.g, sky.color.b, 1});
+  float uv[4] = {sky.textureScale.x, sky.textureScale.y, sky.textureOffset.x, sky.textureOffset.y};
+  std::memcpy(item.instance.uvTransform, uv, sizeof uv);
+  item.instance.unlit = 1;
+  item.primitive = engine::Primitive::Sphere;
+  item.texture = textures.Get(sky.texture);
+  glDepthMask(GL_FALSE);
+  if (epoxy_is_desktop_gl())
+    glDepthRange(1, 1);
+  else
+    glDepthRangef(1, 1);
+  SetCutoff(-1);
+  glDisable(GL_CULL_FACE);  // seen from inside
+  upload_.assign(1, item.instance);
+  glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), upload_.data(), GL_STREAM_DRAW);
+  glUseProgram(item.texture == white_ ? solid_.program.id() : cutout_.program.id());
+  glBindTexture(GL_TEXTURE_2D, item.texture);
+  BindInstances(0);
+  auto p = static_cast<int>(engine::Primitive::Sphere);
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(ranges_[p].count), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(static_cast<size_t>(ranges_[p].first) * 4), 1);
+  ++stats.drawCalls;
+  if (epoxy_is_desktop_gl())
+    glDepthRange(0, 1);
+  else
+    glDepthRangef(0, 1);
+  glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::DrawTrails(engine::Engine& engine, const Mat4& viewProj, Vec3 eye,

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -61,9 +62,28 @@ class SceneRenderer {
   // Draws runs of equal primitive and texture, one instanced call per run, in the given order.
   void DrawBatches(const std::vector<Item>& items, RenderStats& stats);
   void DrawTrails(engine::Engine& engine, const Mat4& viewProj, engine::Vec3 eye, RenderStats& stats);
+  void DrawSky(const engine::Material& sky, engine::Vec3 eye, float farClip, TextureCache& textures,
+               RenderStats& stats);
   void BindInstances(size_t firstInstance);
 
-  GlProgram mesh_program_, trail_program_;
+  // The mesh shader twice: without alpha cut-out for plain colours (the rasteriser can then
+  // reject hidden pixels before shading them), with it for textures that have holes.
+  struct MeshProgram {
+    GlProgram program;
+    GLint viewProj = -1, lightDir = -1, lightColor = -1, ambient = -1, cutoff = -1, texture = -1;
+    bool Build(const char* name, bool cutout);
+  };
+  struct FrameLight {
+    const float* viewProj;
+    engine::Vec3 toLight;
+    engine::Color light, ambient;
+  };
+  void SetUniforms(const FrameLight& f);
+  void SetCutoff(float cutoff);
+
+  MeshProgram solid_, cutout_;
+  GlProgram trail_program_;
+  GLuint white_ = 0;
   GLuint vao_ = 0, mesh_vbo_ = 0, mesh_ibo_ = 0, instance_vbo_ = 0;
   GLuint trail_vao_ = 0, trail_vbo_ = 0, shadow_texture_ = 0;
   Range ranges_[kPrimitiveCount] = {};
@@ -71,8 +91,7 @@ class SceneRenderer {
   std::vector<Instance> upload_;
   std::vector<TrailVertex> trail_vertices_;
   PoseHook pose_;
-  GLint u_view_proj_ = -1, u_light_dir_ = -1, u_light_color_ = -1, u_ambient_ = -1, u_cutoff_ = -1,
-        u_texture_ = -1, u_trail_view_proj_ = -1;
+  GLint u_trail_view_proj_ = -1;
 };
 
 }  // namespace frontend::desktop
