@@ -1,0 +1,65 @@
+#pragma once
+// Building blocks of the menu scene: UI rects placed from the parent's centre in canvas units,
+// labels, buttons wired to a controller's named operation, and the canvas pages.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/messages.h"
+#include "engine/core/object.h"
+#include "engine/math/color.h"
+#include "engine/math/vec2.h"
+#include "engine/render/texture.h"
+
+class Menu;
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace content::menu_scene {
+
+// A click wired to a named operation of a behaviour, with its argument.
+struct WiredCall {
+  engine::Ref<engine::Behaviour> target;
+  std::string operation;
+  engine::MessageArg arg;
+};
+// Every call wired by the last build of the menu scene (the scene test resolves each one).
+std::vector<WiredCall>& WiredCalls();
+void Wire(engine::Button* button, engine::Behaviour* target, const std::string& operation,
+          engine::MessageArg arg = {});
+
+// A rect whose centre sits `offset` from the parent's centre; no image.
+engine::Node* Group(engine::Engine& e, const std::string& name, engine::Node* parent, engine::Vec2 size,
+                    engine::Vec2 offset);
+engine::Image* Panel(engine::Engine& e, const std::string& name, engine::Node* parent, engine::Vec2 size,
+                     engine::Vec2 offset, engine::Color color,
+                     std::shared_ptr<engine::Sprite> sprite = nullptr);
+engine::Text* Label(engine::Engine& e, const std::string& name, engine::Node* parent, const std::string& text,
+                    engine::Vec2 size, engine::Vec2 offset, float fontSize,
+                    engine::Color color = engine::Color::White(), bool bold = false);
+// A button with its face image and caption (the caption label is the child "Text").
+engine::Button* MakeButton(engine::Engine& e, const std::string& name, engine::Node* parent,
+                           const std::string& caption, engine::Vec2 size, engine::Vec2 offset,
+                           std::shared_ptr<engine::Sprite> face = nullptr,
+                           engine::Color tint = engine::Color::White());
+
+// The canvas pages; each takes the controller's fields it fills.
+void BuildTopBar(engine::Engine& e, engine::Node* canvas, Menu& menu);
+void BuildTitlePage(engine::Engine& e, engine::Node* canvas, Menu& menu);
+void BuildSettingsPage(engine::Engine& e, engine::Node* canvas, Menu& menu);
+void BuildMatchPage(engine::Engine& e, engine::Node* canvas, Menu& menu);
+void BuildTeamSelectionPage(engine::Engine& e, engine::Node* canvas, Menu& menu);
+void BuildStadiumPage(engine::Engine& e, engine::Node* canvas, Menu& menu);
+void BuildPlayerStatPage(engine::Engine& e, engine::Node* canvas, Menu& menu, int slots);
+void BuildTossPage(engine::Engine& e, engine::Node* canvas, Menu& menu);
+void BuildStorePage(engine::Engine& e, engine::Node* canvas, Menu& menu);
+void BuildOverlays(engine::Engine& e, engine::Node* canvas, Menu& menu);
+
+}  // namespace content::menu_scene

@@ -1,0 +1,130 @@
+// Match length, difficulty and the stadiums: the selected buttons, lock marks, purchase and the
+// fee check.
+
+#include "content/art/menu_art.h"
+#include "engine/ui/text.h"
+#include "presentation/pop_up_manager.h"
+#include "tests/menu/menu_fixture.h"
+
+namespace menu_test {
+namespace {
+
+const auto& Sprites() { return content::art::GetMenuSprites(); }
+
+TEST_F(MenuSceneTest, StoredLengthAndDifficultyArePreselectedAndTapsStoreNewOnes) {
+  engine::Prefs::SetInt(GameData::kCurrentOvers, 10);
+  engine::Prefs::SetInt(GameData::kCurrentDifficulty, 3);
+  EnterMenu();
+  EXPECT_EQ(menu->currentOverSelected, 10);
+  EXPECT_EQ(menu->tenOvers.img->sprite, Sprites().yellow);
+  EXPECT_EQ(menu->twoOvers.img->sprite, Sprites().gray);
+  EXPECT_EQ(menu->hardDifficulty.img->sprite, Sprites().yellow);
+  EXPECT_EQ(menu->easyDifficulty.img->sprite, Sprites().gray);
+  EXPECT_EQ(menu->fiftyOvers.txt->color, engine::Color(0, 0, 0, 1));
+
+  Tap("Canvas/TitlePage/PlayHolder/PlayBtn");
+  Settle();
+  Tap("Canvas/MatchPage/Box/Overs50");
+  Tap("Canvas/MatchPage/Box/DifficultyMEDIUM");
+  EXPECT_EQ(GameData::GetCurrentOvers(), 50);
+  EXPECT_EQ(GameData::GetCurrentDifficulty(), 2);
+  EXPECT_EQ(menu->fiftyOvers.img->sprite, Sprites().yellow);
+  EXPECT_EQ(menu->tenOvers.img->sprite, Sprites().gray);
+  EXPECT_EQ(menu->mediumDifficulty.img->sprite, Sprites().yellow);
+  EXPECT_EQ(menu->hardDifficulty.img->sprite, Sprites().gray);
+  Tap("Canvas/MatchPage/Box/Match3");
+  EXPECT_EQ(GameData::GetMatch(), 3);
+}
+
+TEST_F(MenuSceneTest, StoredLengthOutsideTheFiveLeavesTheButtonsAsBuilt) {
+  engine::Prefs::SetInt(GameData::kCurrentOvers, 7);
+  EnterMenu();
+  for (TextAndImage* b : {&menu->twoOvers, &menu->fiveOvers, &menu->tenOvers, &menu->twentyOvers,
+                          &menu->fiftyOvers}) {
+    EXPECT_EQ(b->img->sprite, Sprites().gray);
+    EXPECT_EQ(b->txt->color, engine::Color::White());
+  }
+}
+
+class StadiumTest : public MenuSceneTest {
+ protected:
+  engine::Node* PopUp() { return engine.Find("Canvas/PopUp"); }
+  bool PopUpShows() { return PopUp()->localScale.x == 1; }
+};
+
+TEST_F(StadiumTest, FreshInstallationPlaysOnlyTheFirstStadium) {
+  EnterMenu();
+  GoToStadiums();
+  EXPECT_EQ(menu->prices_StadiumTxt[1]->text, "0");
+  EXPECT_EQ(menu->prices_StadiumTxt[2]->text, "500");
+  EXPECT_EQ(menu->prices_StadiumTxt[3]->text, "1000");
+  EXPECT_EQ(menu->stadiumNameTxt[1]->text, "Roma");
+  EXPECT_EQ(menu->stadiumNameTxt[2]->text, "Chennai");
+  EXPECT_EQ(menu->stadiumNameTxt[3]->text, "Avalon");
+  EXPECT_TRUE(menu->lockStadium2->activeSelf());
+  EXPECT_TRUE(menu->lockStadium3->activeSelf());
+  for (int n : {2, 3}) {
+    Tap("Canvas/StadiumSelectionPage/Stadium" + std::to_string(n));
+    Settle();
+    EXPECT_EQ(menu->currentPage, "StadiumSelection");
+    EXPECT_FALSE(PopUpShows());
+    EXPECT_FALSE(engine::Prefs::HasKey(GameData::kCurrentStadium));
+  }
+  Tap("Canvas/StadiumSelectionPage/Stadium1");
+  EXPECT_EQ(menu->currentPage, "PlayerStat");  // at once, no quarter-second gap
+  EXPECT_EQ(GameData::GetCurrentStadium(), 1);
+  EXPECT_EQ(GameData::GetCoins(), 0);
+}
+
+TEST_F(StadiumTest, ExactlyThePriceBuysTheStadiumButCannotPayTheFee) {
+  GameData::SetCoins(2500);
+  EnterMenu();
+  GoToStadiums();
+  Tap("Canvas/StadiumSelectionPage/Stadium2");
+  Settle();
+  EXPECT_EQ(GameData::GetCoins(), 0);
+  EXPECT_TRUE(GameData::IsStadiumUnlock(2));
+  EXPECT_FALSE(menu->lockStadium2->activeSelf());
+  EXPECT_TRUE(menu->lockStadium3->activeSelf());  // only the third lock is left
+  EXPECT_EQ(menu->coinsTxt->text, "0");
+  EXPECT_EQ(menu->currentPage, "StadiumSelection");
+  ASSERT_TRUE(PopUpShows());
+  EXPECT_EQ(PopUpManager::instance->destTTxt->text, "INSUFFICIENT COINS!");
+  // Its Yes opens the coins page.
+  Tap("Canvas/PopUp/Box/YesNoGroup/Yes");
+  Settle();
+  EXPECT_EQ(menu->currentPage, "Store");
+  EXPECT_FALSE(PopUpShows());
+}
+
+TEST_F(StadiumTest, ThreeThousandBuysAndPlaysAndABoughtStadiumIsNeverChargedAgain) {
+  GameData::SetCoins(3000);
+  EnterMenu();
+  GoToStadiums();
+  Tap("Canvas/StadiumSelectionPage/Stadium2");
+  EXPECT_EQ(GameData::GetCoins(), 500);
+  EXPECT_EQ(menu->currentPage, "PlayerStat");
+  EXPECT_EQ(GameData::GetCurrentStadium(), 2);
+  Settle();
+  Back();
+  Settle();
+  ASSERT_EQ(menu->currentPage, "StadiumSelection");
+  EXPECT_FALSE(menu->lockStadium2->activeSelf());
+  Tap("Canvas/StadiumSelectionPage/Stadium2");
+  EXPECT_EQ(GameData::GetCoins(), 500);
+  EXPECT_EQ(menu->currentPage, "PlayerStat");
+}
+
+TEST_F(StadiumTest, ChosenStadiumDressesTheMenuView) {
+  GameData::SetCoins(6000);
+  EnterMenu();
+  GoToStadiums();
+  Tap("Canvas/StadiumSelectionPage/Stadium3");
+  EXPECT_EQ(GameData::GetCoins(), 1000);
+  EXPECT_TRUE(menu->theme3Stuff[0]->activeSelf());
+  EXPECT_FALSE(menu->theme1Stuff[0]->activeSelf());
+  EXPECT_TRUE(engine::RenderSettings::Current().night);
+}
+
+}  // namespace
+}  // namespace menu_test

@@ -1,0 +1,91 @@
+// The toss: the texts of a won and a lost call, the winner's choice, and the odds.
+
+#include "content/roster/game_save_builder.h"
+#include "engine/ui/text.h"
+#include "presentation/skin_controller.h"
+#include "tests/menu/menu_fixture.h"
+
+namespace menu_test {
+namespace {
+
+class TossTest : public MenuSceneTest {
+ protected:
+  void SetUp() override {
+    MenuSceneTest::SetUp();
+    EnterMenu();
+    GoToToss();
+    ASSERT_EQ(menu->currentPage, "Toss");
+  }
+  std::string Header() const { return menu->headerPanelOnTossTxt->text; }
+  std::string Chosen() const { return menu->choosePanelTossTxt->text; }
+  static std::string CallButton(const std::string& call) {
+    return "Canvas/TossPage/MakeACall/" + call + "Btn";
+  }
+};
+
+TEST_F(TossTest, ShowsTheCaptainsInTheirKitsAndTheCallPanel) {
+  EXPECT_EQ(menu->captainYour->countryCode, "India");
+  EXPECT_EQ(menu->captainOpp->countryCode, "Australia");
+  EXPECT_EQ(menu->captainYour->shirt->material, GameSave::instance->GetMaterialOfCountry("India", "shirt"));
+  EXPECT_TRUE(menu->makeACall->activeSelf());
+  EXPECT_FALSE(menu->batBowlChooses->activeSelf());
+}
+
+TEST_F(TossTest, WonCallLetsThePlayerChoose) {
+  const std::string face = FaceFor(21);
+  Tap(CallButton(face));
+  EXPECT_EQ(Header(), face + " it is! You now control the game!");
+  EXPECT_FALSE(menu->makeACall->activeSelf());
+  EXPECT_TRUE(menu->batBowlChooses->activeSelf());
+  EXPECT_TRUE(menu->headerPanelOnToss->activeSelf());
+  EXPECT_FALSE(engine::Prefs::HasKey(GameData::kYouChoose));
+  Tap("Canvas/TossPage/BatBowlChooses/BatBtn");
+  EXPECT_EQ(Chosen(), "You choose Bat");
+  EXPECT_EQ(engine::Prefs::GetString(GameData::kYouChoose), "Bat");
+  EXPECT_FALSE(menu->headerPanelOnToss->activeSelf());
+  EXPECT_TRUE(menu->choosePanelToss->activeSelf());
+  EXPECT_FALSE(menu->batBowlChooses->activeSelf());
+}
+
+TEST_F(TossTest, LostCallRepeatsThePlayersCallAndTheComputerChooses) {
+  const std::string face = FaceFor(22);
+  const std::string call = face == "Heads" ? "Tails" : "Heads";
+  Tap(CallButton(call));
+  EXPECT_EQ(Header(), call + " it is! Opponent now control the game!");
+  EXPECT_FALSE(menu->batBowlChooses->activeSelf());
+  EXPECT_TRUE(menu->choosePanelToss->activeSelf());
+  const std::string youChoose = engine::Prefs::GetString(GameData::kYouChoose);
+  ASSERT_TRUE(youChoose == "Bat" || youChoose == "Bowl");
+  EXPECT_EQ(Chosen(), std::string("Opponent choose ") + (youChoose == "Bat" ? "Bowl" : "Bat"));
+  EXPECT_EQ(OtherPages::action, "VS");
+}
+
+TEST_F(TossTest, CallInTheWrongCaseAlwaysLoses) {
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    engine::Random::InitState(seed);
+    menu->OnCallChance("heads");
+    ASSERT_FALSE(menu->batBowlChooses->activeSelf()) << seed;
+    EXPECT_EQ(Header(), "heads it is! Opponent now control the game!");
+    menu->StopAllRoutines();
+  }
+}
+
+TEST_F(TossTest, AboutHalfOfManyTossesAreWonAndHalfTheLostOnesBatFirst) {
+  engine::Random::InitState(2026);
+  int won = 0, lost = 0, batFirst = 0;
+  for (int i = 0; i < 10000; ++i) {
+    menu->OnCallChance(i % 2 ? "Heads" : "Tails");
+    if (menu->batBowlChooses->activeSelf()) {
+      ++won;
+    } else {
+      ++lost;
+      if (engine::Prefs::GetString(GameData::kYouChoose) == "Bat") ++batFirst;
+    }
+    menu->StopAllRoutines();
+  }
+  EXPECT_NEAR(won, 5000, 200);
+  EXPECT_NEAR(batFirst, lost / 2, 150);
+}
+
+}  // namespace
+}  // namespace menu_test
