@@ -57,6 +57,12 @@ bool Autopilot::TapButton(engine::Button* button, int settleFrames) {
   return true;
 }
 
+bool Autopilot::Reachable(const engine::Button* button) const {
+  if (!button || !button->IsClickable()) return false;
+  auto* ui = engine_.FindSystem<engine::UiEventSystem>();
+  return !ui || ui->ButtonAt(engine::ScreenCenterOf(*button->node())) == button;
+}
+
 void Autopilot::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
   script_.Press(from);
   for (int i = 1; i <= steps; ++i) {

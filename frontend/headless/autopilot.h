@@ -19,6 +19,7 @@
 #include "frontend/headless/pilot_random.h"
 
 class GameManager;
+class Menu;
 class OtherPages;
 class TeamDetail;
 class TargetMovable;
@@ -64,6 +65,8 @@ class Autopilot : public engine::InputSource {
 
   // Gestures.
   bool TapButton(engine::Button* button, int settleFrames = 6);
+  // Clickable, and what a press at its centre would take (not covered, not off screen).
+  bool Reachable(const engine::Button* button) const;
   void TapAt(engine::Vec2 p, int settleFrames);
   void Drag(engine::Vec2 from, engine::Vec2 to, int steps);
   void Swipe(engine::Vec2 direction);
@@ -95,6 +98,10 @@ class Autopilot : public engine::InputSource {
   float aimX_ = 0, aimZ_ = 8;
   float lastAimX_ = 1e9f, lastAimZ_ = 1e9f;
   int aimStillFrames_ = 0;
+
+  // Per load of the menu scene.
+  const Menu* menuOf_ = nullptr;
+  int videoTries_ = 0;
 
   // Per load of the squad scene.
   const OtherPages* squadOf_ = nullptr;

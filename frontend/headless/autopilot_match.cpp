@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "frontend/headless/autopilot.h"
 #include "match/game_manager.h"
+#include "match/projectile.h"
 #include "match/target_movable.h"
 
 namespace frontend::headless {
@@ -31,7 +32,7 @@ const engine::Vec2 kShotDirections[] = {
     {-1, 0},            // Hook
 };
 
-constexpr float kNeedleMoment = 320;  // the needle at which a batsman plays his shot on time
+constexpr float kNeedleMoment = 345;  // the needle at which a swipe meets the ball best
 constexpr float kNoBallLevel = 0.885f;
 
 }  // namespace
@@ -156,7 +157,14 @@ void Autopilot::ThinkBatting(GameManager& gm) {
   // The swipe hint holds the game still until a swipe, whatever was swiped before it.
   const bool waitingForSwipe = Shown(gm.swipeToHitPage);
   if (gm.stopSwipeTimingNeedle || (swiped_ && !waitingForSwipe)) return;
-  const float needle = gm.needleSwipeTimer ? gm.needleSwipeTimer->anchoredPosition().y : 0;
+  // The needle as the game draws it from the ball; the bar itself still shows the last delivery
+  // in the first frame of the window.
+  float needle = 0;
+  if (gm.ball && gm.bowlerSideStump && gm.batsmanSideStump) {
+    const engine::Vec3 stump = gm.batsmanSideStump->position();
+    needle = GameManager::NeedleFor(engine::Vec3::Distance(gm.ball->node()->position(), stump),
+                                    engine::Vec3::Distance(gm.bowlerSideStump->position(), stump));
+  }
   if (waitingForSwipe || needle >= swipeAt_) {
     swiped_ = true;
     Swipe(kShotDirections[rng_.Range(0, 6)]);

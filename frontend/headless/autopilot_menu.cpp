@@ -1,9 +1,146 @@
-// The autopilot in the menu: the pages from the title to the toss, set up as the plan says.
+// The autopilot in the menu: the pages from the title to the toss, set up as the plan says,
+// with videos watched for coins when the planned stadium needs more than the balance.
 
+#include <cmath>
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/ui/button.h"
 #include "frontend/headless/autopilot.h"
+#include "match_state/game_data.h"
+#include "menu/menu.h"
+#include "presentation/pop_up_manager.h"
+#include "presentation/rating_handler.h"
 
 namespace frontend::headless {
+namespace {
 
-bool Autopilot::ThinkMenu() { return false; }
+// Videos the autopilot asks for at most before it settles for a stadium it can pay for.
+constexpr int kVideoTries = 8;
+
+bool Shown(const engine::Node* n) { return n && n->activeInHierarchy(); }
+
+// A page (or element) that has finished sliding or growing into view.
+bool Settled(const engine::Node* n) {
+  return Shown(n) && std::fabs(n->localPosition.x) < 0.5f && std::fabs(n->localPosition.y) < 0.5f &&
+         std::fabs(n->localScale.x - 1) < 0.01f;
+}
+
+engine::Button* Named(engine::Node* root, const std::string& name) {
+  if (!root) return nullptr;
+  for (engine::Button* b : root->GetComponentsInChildren<engine::Button>())
+    if (b->node()->name == name) return b;
+  return nullptr;
+}
+
+const char* DifficultyName(int d) { return d == 3 ? "HARD" : d == 2 ? "MEDIUM" : "EASY"; }
+
+}  // namespace
+
+bool Autopilot::ThinkMenu() {
+  Menu* menu = Menu::instance.get();
+  if (!menu) return false;
+  if (menu != menuOf_) {
+    menuOf_ = menu;
+    videoTries_ = 0;
+  }
+
+  // Overlays first: the rating prompt and the pop-up panel lie over every page.
+  if (RatingHandler* rating = RatingHandler::instance.get(); rating && Shown(rating->panel)) {
+    if (engine::Button* close = Named(rating->panel, "CloseBtn"); Reachable(close)) return TapButton(close);
+  }
+  const int coins = GameData::GetCoins();
+  const int n = plan_.stadium;
+  const bool locked = !GameData::IsStadiumUnlock(n);
+  const int need = (locked ? menu->prices_Stadium[static_cast<size_t>(n)] : 0) +
+                   menu->requiredMonenyToPlay[static_cast<size_t>(n)];
+  const bool wantCoins = coins < need && videoTries_ < kVideoTries;
+  if (PopUpManager* pop = PopUpManager::instance.get()) {
+    if (Shown(pop->yesNoGroup) && pop->yesBtn && pop->noBtn) {
+      // After a video reward the Yes asks for the next video; for the fee message it opens the
+      // coins page.
+      engine::Button* answer = wantCoins ? pop->yesBtn : pop->noBtn;
+      if (Reachable(answer)) {
+        if (answer == pop->yesBtn) ++videoTries_;
+        return TapButton(answer, 30);
+      }
+    }
+    if (Shown(pop->okGroup) && Reachable(pop->okBtn)) return TapButton(pop->okBtn, 20);
+  }
+
+  const std::string& page = menu->currentPage;
+  if (page == "Title") {
+    if (Settled(menu->menu_playBtn)) return TapButton(menu->menu_playBtn->GetComponentInChildren<engine::Button>(), 20);
+  } else if (page == "Settings" || page == "Exit") {
+    script_.Back();
+    Wait(30);
+  } else if (page == "Menu") {
+    if (!Settled(menu->menu_middle)) return false;
+    if (menu->currentOverSelected != plan_.overs)
+      return TapButton(Named(menu->menu_middle, "Overs" + std::to_string(plan_.overs)), 4);
+    if (menu->currentDifficulty != plan_.difficulty)
+      return TapButton(Named(menu->menu_middle, std::string("Difficulty") + DifficultyName(plan_.difficulty)), 4);
+    return TapButton(Named(menu->menu_middle, "Match" + std::to_string(plan_.matchType)), 20);
+  } else if (page == "TeamSelection") {
+    if (!Settled(menu->teamSel_middle)) return false;
+    const auto& list = menu->countryList;
+    auto indexOf = [&](const std::string& team) {
+      for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == team) return static_cast<int>(i);
+      return -1;
+    };
+    const int wantYour = indexOf(plan_.team), wantOpp = indexOf(plan_.opponent);
+    const int your = menu->currentIndexYourTeam, opp = menu->currentIndexOpponentTeam;
+    engine::Node* yourSide = menu->teamSel_middle->Find("Your");
+    engine::Node* oppSide = menu->teamSel_middle->Find("Opponent");
+    if (wantYour >= 0 && your != wantYour) {
+      // An arrow jumps over the other side's team; a target held by the other side is freed
+      // first.
+      if (opp == wantYour)
+        return TapButton(Named(oppSide, opp + 1 < static_cast<int>(list.size()) ? "Next" : "Previous"), 4);
+      return TapButton(Named(yourSide, wantYour > your ? "Next" : "Previous"), 4);
+    }
+    if (wantOpp >= 0 && opp != wantOpp) return TapButton(Named(oppSide, wantOpp > opp ? "Next" : "Previous"), 4);
+    return TapButton(Named(menu->teamSel_middle, "ConfirmBtn"), 20);
+  } else if (page == "StadiumSelection") {
+    if (!Settled(menu->stadiumSelectionPage)) return false;
+    if (Shown(menu->freeDealCoins)) {
+      if (wantCoins) ++videoTries_;
+      return TapButton(Named(menu->freeDealCoins, wantCoins ? "YesBtn" : "NoBtn"), 30);
+    }
+    int stadium = n;
+    if (coins < need) {
+      if (wantCoins) return TapButton(Named(menu->topBar, "PlusBtn"), 20);
+      // No video came: the best stadium the balance pays for.
+      stadium = 1;
+      for (int s = 3; s >= 2; --s) {
+        const int cost = (GameData::IsStadiumUnlock(s) ? 0 : menu->prices_Stadium[static_cast<size_t>(s)]) +
+                         menu->requiredMonenyToPlay[static_cast<size_t>(s)];
+        if (coins >= cost) {
+          stadium = s;
+          break;
+        }
+      }
+    }
+    return TapButton(Named(menu->stadiumSelectionPage, "Stadium" + std::to_string(stadium)), 20);
+  } else if (page == "Store") {
+    if (!Settled(menu->storePage)) return false;
+    if (wantCoins) {
+      ++videoTries_;
+      return TapButton(Named(menu->storePage, "WatchVideoBtn"), 60);
+    }
+    script_.Back();
+    Wait(30);
+  } else if (page == "PlayerStat") {
+    if (Settled(menu->playerStatPage)) return TapButton(Named(menu->playerStatPage, "ContinueBtn"), 20);
+  } else if (page == "Toss") {
+    if (!Settled(menu->tosePage)) return false;
+    if (Shown(menu->makeACall))
+      return TapButton(Named(menu->makeACall, plan_.call == "Tails" ? "TailsBtn" : "HeadsBtn"), 30);
+    if (Shown(menu->batBowlChooses))
+      return TapButton(Named(menu->batBowlChooses, plan_.choice == "Bowl" ? "BowlBtn" : "BatBtn"), 30);
+  }
+  return false;
+}
 
 }  // namespace frontend::headless
