@@ -31,7 +31,10 @@ void SquadSceneTest::SetUp() {
   scenes.Add("Loader", [](engine::Engine&) {});
   scenes.Add("Menu", [this](engine::Engine&) { ++menuLoads; });
   scenes.Add("GameStart", content::BuildSquadScene);
-  scenes.Add("Game", [this](engine::Engine&) { ++gameLoads; });
+  scenes.Add("Game", [this](engine::Engine& e) {
+    ++gameLoads;
+    BuildGame(e);
+  });
   // The roster service comes from the scenes before, as in the game; tests fill its lists first.
   Build([&] { content::MakeGameSave(engine); });
 }

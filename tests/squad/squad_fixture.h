@@ -26,6 +26,8 @@ inline constexpr int kFramesPerSecond = 60;
 class SquadSceneTest : public test_support::EngineTest {
  protected:
   void SetUp() override;
+  // What "Game" builds: nothing here, the real match scene where a test needs it.
+  virtual void BuildGame(engine::Engine& e) {}
 
   // Sets up the match: the player's team India against Australia, `youChoose` "Bat" or "Bowl".
   void Match(const std::string& youChoose, int overs = 2, int inning = 1);
