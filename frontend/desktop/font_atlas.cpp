@@ -9,7 +9,7 @@
 namespace frontend::desktop {
 namespace {
 
-constexpr int kWhiteRows = 4;  // solid block below the glyphs
+constexpr int kWhiteBlock = 4;  // pixels of solid white, for plain rectangles
 
 struct Range {
   std::uint32_t first, last;
@@ -61,36 +61,69 @@ bool FontAtlas::Build(const unsigned char* ttf, std::size_t size) {
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
   ascent_ = static_cast<float>(ascent) * scale;
 
-  const int glyphRows = kAtlasSize - kWhiteRows;
-  std::vector<std::uint8_t> alpha(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
-  stbtt_pack_context pack;
-  if (!stbtt_PackBegin(&pack, alpha.data(), kAtlasSize, glyphRows, kAtlasSize, 1, nullptr)) return false;
-  stbtt_PackSetOversampling(&pack, 1, 1);
-  for (const Range& r : kRanges) {
-    int count = static_cast<int>(r.last - r.first + 1);
-    std::vector<stbtt_packedchar> chars(static_cast<size_t>(count));
-    stbtt_PackFontRange(&pack, ttf, 0, static_cast<float>(kBakePixels), static_cast<int>(r.first),
-                        count, chars.data());
-    for (int i = 0; i < count; ++i) {
-      const stbtt_packedchar& c = chars[static_cast<size_t>(i)];
-      if (c.x1 <= c.x0 && c.xadvance <= 0) continue;  // not in the font
-      glyphs_[r.first + static_cast<std::uint32_t>(i)] = Glyph{
-          c.xoff, c.yoff, c.xoff2, c.yoff2,
-          static_cast<float>(c.x0) / kAtlasSize, static_cast<float>(c.y0) / kAtlasSize,
-          static_cast<float>(c.x1) / kAtlasSize, static_cast<float>(c.y1) / kAtlasSize, c.xadvance};
+  // Distance fields, so a 110-unit title is as sharp as a 20-unit label: alpha 128 on the
+  // outline, falling off over kSdfPadding pixels either side.
+  struct Pending {
+    std::uint32_t cp;
+    unsigned char* sdf;
+    int w, h, xoff, yoff;
+    float advance;
+  };
+  std::vector<Pending> pending;
+  std::vector<stbrp_rect> rects;
+  for (const Range& r : kRanges)
+    for (std::uint32_t cp = r.first; cp <= r.last; ++cp) {
+      int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
+      if (glyph == 0 && cp != 0x20) continue;  // not in the font
+      int adv = 0, lsb = 0;
+      stbtt_GetGlyphHMetrics(&info, glyph, &adv, &lsb);
+      Pending p{cp, nullptr, 0, 0, 0, 0, static_cast<float>(adv) * scale};
+      p.sdf = stbtt_GetGlyphSDF(&info, scale, glyph, kSdfPadding, kSdfOnEdge,
+                                static_cast<float>(kSdfOnEdge) / kSdfPadding, &p.w, &p.h, &p.xoff, &p.yoff);
+      rects.push_back({static_cast<int>(pending.size()), p.sdf ? p.w + 1 : 0, p.sdf ? p.h + 1 : 0, 0, 0, 0});
+      pending.push_back(p);
+    }
+  // The block of solid white for plain rectangles.
+  rects.push_back({static_cast<int>(pending.size()), kWhiteBlock + 1, kWhiteBlock + 1, 0, 0, 0});
+
+  height_ = 0;
+  for (int h = 512; h <= 4096 && !height_; h *= 2) {
+    std::vector<stbrp_node> nodes(kAtlasSize);
+    stbrp_context ctx;
+    stbrp_init_target(&ctx, kAtlasSize, h, nodes.data(), static_cast<int>(nodes.size()));
+    if (stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()))) height_ = h;
+  }
+  bool packed = height_ > 0;
+  if (packed) {
+    rgba_.assign(static_cast<size_t>(kAtlasSize) * height_ * 4, 255);
+    for (size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 0;
+    auto W = static_cast<float>(kAtlasSize), H = static_cast<float>(height_);
+    for (const stbrp_rect& rect : rects) {
+      if (rect.id == static_cast<int>(pending.size())) {
+        for (int y = 0; y < kWhiteBlock; ++y)
+          for (int x = 0; x < kWhiteBlock; ++x)
+            rgba_[(static_cast<size_t>(rect.y + y) * kAtlasSize + rect.x + x) * 4 + 3] = 255;
+        white_u_ = (rect.x + kWhiteBlock * 0.5f) / W;
+        white_v_ = (rect.y + kWhiteBlock * 0.5f) / H;
+        continue;
+      }
+      const Pending& p = pending[static_cast<size_t>(rect.id)];
+      Glyph g{};
+      g.advance = p.advance;
+      if (p.sdf) {
+        for (int y = 0; y < p.h; ++y)
+          for (int x = 0; x < p.w; ++x)
+            rgba_[(static_cast<size_t>(rect.y + y) * kAtlasSize + rect.x + x) * 4 + 3] =
+                p.sdf[y * p.w + x];
+        g = Glyph{static_cast<float>(p.xoff), static_cast<float>(p.yoff),
+                  static_cast<float>(p.xoff + p.w), static_cast<float>(p.yoff + p.h),
+                  rect.x / W, rect.y / H, (rect.x + p.w) / W, (rect.y + p.h) / H, p.advance};
+      }
+      glyphs_[p.cp] = g;
     }
   }
-  stbtt_PackEnd(&pack);
-
-  height_ = kAtlasSize;
-  for (int y = glyphRows; y < kAtlasSize; ++y)
-    for (int x = 0; x < kWhiteRows; ++x) alpha[static_cast<size_t>(y) * kAtlasSize + x] = 255;
-  white_u_ = (kWhiteRows * 0.5f) / kAtlasSize;
-  white_v_ = (glyphRows + kWhiteRows * 0.5f) / kAtlasSize;
-
-  rgba_.assign(alpha.size() * 4, 255);
-  for (size_t i = 0; i < alpha.size(); ++i) rgba_[i * 4 + 3] = alpha[i];
-  return !glyphs_.empty();
+  for (const Pending& p : pending) stbtt_FreeSDF(p.sdf, nullptr);
+  return packed && !glyphs_.empty();
 }
 
 const FontAtlas::Glyph* FontAtlas::Find(std::uint32_t cp) const {

@@ -1,7 +1,7 @@
 #pragma once
-// The game's font, rasterised once with stb_truetype into an RGBA atlas (white, coverage in
-// alpha) that also holds a block of solid white, so plain rectangles and text share one texture
-// and the whole UI of a canvas usually goes out in one draw call.
+// The game's font, rasterised once with stb_truetype into an RGBA atlas of signed distance fields
+// (white, distance in alpha) that also holds a block of solid white, so plain rectangles and text
+// share one texture and a page of panels and labels usually goes out in one draw call.
 
 #include <cstdint>
 #include <string_view>
@@ -20,10 +20,12 @@ struct GlyphQuad {
 
 class FontAtlas {
  public:
-  static constexpr int kBakePixels = 48;  // line height the glyphs are drawn at; scaled from here
-  static constexpr int kAtlasSize = 1024;
+  static constexpr int kBakePixels = 40;  // line height the fields are made at; any size draws from it
+  static constexpr int kAtlasSize = 1024;  // width; the height is what the glyphs need
+  static constexpr int kSdfPadding = 5;    // pixels of field around each outline
+  static constexpr int kSdfOnEdge = 128;   // alpha on the outline itself
 
-  // Rasterises the font; false when the font data cannot be read.
+  // Rasterises the font; false when the font data cannot be read or does not fit.
   bool Build(const unsigned char* ttf, std::size_t size);
 
   int width() const { return kAtlasSize; }

@@ -20,23 +20,38 @@ const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aEdge;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out float vEdge;
 void main() {
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
   vUv = aUv;
   vColor = aColor;
+  vEdge = aEdge;
 }
 )";
 
 const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+in float vEdge;
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  if (vEdge > 0.0) {
+    // Text: the atlas holds distances; the outline sits at vEdge, smoothed over about a pixel.
+    float w = max(fwidth(t.a) * 0.7, 1e-4);
+    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(vEdge - w, vEdge + w, t.a));
+  } else {
+    fragColor = t * vColor;
+  }
+}
 )";
+
+constexpr float kBoldWidening = 22;  // field units (about 0.9 baked pixels per side)
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -64,12 +79,10 @@ bool UiRenderer::Init(const FontAtlas* font) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                         reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, edge)));
   glBindVertexArray(0);
   atlas_ = CreateTexture(font->width(), font->height(), font->rgba().data(), true, false);
-  // Labels are drawn from half to twice the baked size; mipmaps keep small ones from shimmering.
-  glBindTexture(GL_TEXTURE_2D, atlas_);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   return true;
 }
 
@@ -82,14 +95,14 @@ void UiRenderer::Begin(int width, int height) {
 }
 
 void UiRenderer::Quad(GLuint texture, const engine::UiRect& r, float u0, float v0, float u1, float v1,
-                      engine::Color c) {
+                      engine::Color c, float edge) {
   if (c.a <= 0 || r.size.x <= 0 || r.size.y <= 0) return;
   if (batches_.empty() || batches_.back().texture != texture)
     batches_.push_back({texture, static_cast<GLsizei>(vertices_.size()), 0});
   std::uint8_t cr = Byte(c.r), cg = Byte(c.g), cb = Byte(c.b), ca = Byte(c.a);
   float x0 = r.min.x, y0 = r.min.y, x1 = r.max().x, y1 = r.max().y;
-  Vertex a{x0, y0, u0, v0, cr, cg, cb, ca}, b{x1, y0, u1, v0, cr, cg, cb, ca},
-      d{x1, y1, u1, v1, cr, cg, cb, ca}, e{x0, y1, u0, v1, cr, cg, cb, ca};
+  Vertex a{x0, y0, u0, v0, cr, cg, cb, ca, edge}, b{x1, y0, u1, v0, cr, cg, cb, ca, edge},
+      d{x1, y1, u1, v1, cr, cg, cb, ca, edge}, e{x0, y1, u0, v1, cr, cg, cb, ca, edge};
   vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
   batches_.back().count += 6;
 }
@@ -101,14 +114,10 @@ void UiRenderer::AddRect(const engine::UiRect& rect, engine::Color color) {
 
 void UiRenderer::AddText(std::string_view text, const engine::UiRect& rect, float lineHeight,
                          engine::Color color, engine::TextAnchor alignment, bool bold) {
-  auto glyphs = font_->Layout(text, rect, lineHeight, alignment);
-  // Bold without a bold face: each glyph again, a hair to the right.
-  float smear = bold ? std::max(1.0f, lineHeight * 0.045f) : 0;
-  for (const GlyphQuad& g : glyphs) {
-    Quad(atlas_, {{g.x0, g.y0}, {g.x1 - g.x0, g.y1 - g.y0}}, g.u0, g.v0, g.u1, g.v1, color);
-    if (bold)
-      Quad(atlas_, {{g.x0 + smear, g.y0}, {g.x1 - g.x0, g.y1 - g.y0}}, g.u0, g.v0, g.u1, g.v1, color);
-  }
+  // Bold without a bold face: the outline drawn a little further out along the field.
+  float edge = (FontAtlas::kSdfOnEdge - (bold ? kBoldWidening : 0)) / 255.0f;
+  for (const GlyphQuad& g : font_->Layout(text, rect, lineHeight, alignment))
+    Quad(atlas_, {{g.x0, g.y0}, {g.x1 - g.x0, g.y1 - g.y0}}, g.u0, g.v0, g.u1, g.v1, color, edge);
 }
 
 void UiRenderer::AddCanvases(engine::Engine& engine, TextureCache& textures) {

@@ -42,6 +42,7 @@ class UiRenderer {
   struct Vertex {
     float x, y, u, v;
     std::uint8_t r, g, b, a;
+    float edge;  // text: the distance of the outline in the atlas (0..1); 0 for images
   };
   struct Batch {
     GLuint texture;
@@ -50,7 +51,7 @@ class UiRenderer {
   // A quad over `rect` showing the texture window (u0, v0) at the bottom left to (u1, v1) at the
   // top right, in GL texture coordinates (t = 0 at the first row).
   void Quad(GLuint texture, const engine::UiRect& rect, float u0, float v0, float u1, float v1,
-            engine::Color color);
+            engine::Color color, float edge = 0);
   void DrawNode(engine::Node& node, const engine::UiRect& canvasRect, TextureCache& textures);
 
   const FontAtlas* font_ = nullptr;

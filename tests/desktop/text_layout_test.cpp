@@ -47,13 +47,15 @@ TEST_F(TextLayout, AlignsInsideItsRect) {
   } cases[] = {{TextAnchor::UpperLeft, true, false, true, false},
                {TextAnchor::MiddleRight, false, true, false, false},
                {TextAnchor::LowerCenter, false, false, false, true}};
+  // Glyph quads carry the distance field's margin around the ink.
+  const float margin = FontAtlas::kSdfPadding * 40.0f / FontAtlas::kBakePixels + 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.anchor));
     Extent e = ExtentOf(font_->Layout("Overs 20", rect, 40, c.anchor));
-    EXPECT_GE(e.x0, rect.min.x - 1);
-    EXPECT_LE(e.x1, rect.max().x + 1);
-    EXPECT_GE(e.y0, rect.min.y - 1);
-    EXPECT_LE(e.y1, rect.max().y + 1);
+    EXPECT_GE(e.x0, rect.min.x - margin);
+    EXPECT_LE(e.x1, rect.max().x + margin);
+    EXPECT_GE(e.y0, rect.min.y - margin);
+    EXPECT_LE(e.y1, rect.max().y + margin);
     if (c.left) EXPECT_LT(e.x0 - rect.min.x, 12);
     if (c.right) EXPECT_LT(rect.max().x - e.x1, 12);
     if (c.top) EXPECT_LT(rect.max().y - e.y1, 12);
@@ -68,7 +70,7 @@ TEST_F(TextLayout, WrapsAtSpacesToTheRectWidthAndKeepsNewlines) {
   UiRect narrow{{0, 0}, {200, 400}};
   const char* text = "Do you want to watch a video for double coins?";
   Extent e = ExtentOf(font_->Layout(text, narrow, 30, TextAnchor::UpperLeft));
-  EXPECT_LE(e.x1, 200 + 2);
+  EXPECT_LE(e.x1, 200 + FontAtlas::kSdfPadding * 30.0f / FontAtlas::kBakePixels + 1);
   EXPECT_GT(e.y1 - e.y0, 30 * 3);  // several lines
   Extent one = ExtentOf(font_->Layout("A\nB", {{0, 0}, {1000, 400}}, 30, TextAnchor::UpperLeft));
   EXPECT_GT(one.y1 - one.y0, 30);
