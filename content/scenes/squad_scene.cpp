@@ -23,8 +23,8 @@ using squad_scene::Paint;
 namespace {
 
 // World units are metres; the pitch runs along z from the batsman's stumps at 0 to 20.
-constexpr Vec3 kCameraStart{0, 2.1f, -3.6f};
-constexpr Vec3 kCameraLook{0, 1.1f, 4};
+constexpr Vec3 kCameraStart{0, 1.9f, 0.6f};  // just past the batsman's stumps
+constexpr Vec3 kCameraLook{0, 1.1f, 8};
 
 Node* Block(engine::Engine& e, const std::string& name, Node* parent, Vec3 at, Vec3 size, Color c,
             Primitive shape = Primitive::Box) {
@@ -89,12 +89,12 @@ void BuildFigures(engine::Engine& e, const GameSave& save, OtherPages& pages, No
   Node* captains = e.CreateNode("Captains");
   captains->SetActive(false);
   pages.vsObj.push_back(captains);
-  pages.yoursCaptains = CaptainSet(e, save, "YourCaptain", captains, {-1.3f, 0, 1.8f}, camera);
-  pages.oppCaptains = CaptainSet(e, save, "OppCaptain", captains, {1.3f, 0, 1.8f}, camera);
+  pages.yoursCaptains = CaptainSet(e, save, "YourCaptain", captains, {-1.3f, 0, 4.4f}, camera);
+  pages.oppCaptains = CaptainSet(e, save, "OppCaptain", captains, {1.3f, 0, 4.4f}, camera);
   Node* winner = e.CreateNode("Winner");
   winner->SetActive(false);
   pages.winObj.push_back(winner);
-  pages.winnerPrefabs = CaptainSet(e, save, "WinnerCaptain", winner, {0, 0, 1.6f}, camera);
+  pages.winnerPrefabs = CaptainSet(e, save, "WinnerCaptain", winner, {0, 0, 4.2f}, camera);
 
   // The bowling side takes the field: the bowler walks to his mark with the camera behind him,
   // the fielders stand in their places.

@@ -66,6 +66,11 @@ Node* Indicator(engine::Engine& e, const std::string& name, Node* page, const st
   return cover;
 }
 
+void TapHint(engine::Engine& e, Node* page) {
+  Node* strip = Panel(e, "TapToContinue", page, {420, 44}, {0, -335}, Color::Hex(0x000000, 0.6f));
+  Label(e, "Text", strip, "TAP TO CONTINUE", {400, 40}, {0, 0}, 26, Color::White(), true);
+}
+
 }  // namespace
 
 void BuildPreviewPage(engine::Engine& e, Node* canvas, OtherPages& pages) {
@@ -100,7 +105,7 @@ void BuildPreviewPage(engine::Engine& e, Node* canvas, OtherPages& pages) {
     Label(e, std::string(captions[i]) + "Caption", bottom, captions[i], {300, 30}, {x, 25}, 20, kGold);
     *values[i] = Label(e, captions[i], bottom, "", {300, 44}, {x, -18}, 32, Color::White(), true);
   }
-  Label(e, "TapToContinue", page, "TAP TO CONTINUE", {600, 40}, {0, -330}, 26, Color::White(), true);
+  TapHint(e, page);
 }
 
 void BuildSelectionPages(engine::Engine& e, Node* canvas, OtherPages& pages) {
@@ -150,7 +155,7 @@ void BuildResultPages(engine::Engine& e, Node* canvas, OtherPages& pages) {
     Label(e, std::string(captions[i]) + "Caption", facts, captions[i], {360, 30}, {x, 30}, 20, kGold);
     *values[i] = Label(e, captions[i], facts, "", {360, 50}, {x, -15}, 36, Color::White(), true);
   }
-  Label(e, "TapToContinue", result, "TAP TO CONTINUE", {600, 40}, {0, -330}, 26, Color::White(), true);
+  TapHint(e, result);
 
   // The reward panel dims and blocks the page under it: it is left only by its buttons.
   Node* panel = Page(e, "RewardPanel", canvas, Color::Hex(0x000000, 0.6f));
