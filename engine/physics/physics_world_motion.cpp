@@ -46,6 +46,8 @@ void PhysicsWorld::MoveBody(Rigidbody& body, BodyStep& st, float dt) {
   }
   if (!centre.IsFinite()) return;
 
+  bool moved = (centre - body.leftAt_).SqrMagnitude() > 1e-8f;  // 0.1 mm: a placement, not rounding
+  if (body.support_ && (moved || body.velocity != body.leftVelocity_)) body.support_ = nullptr;
   Vec3 v = body.velocity;
   if (body.drag > 0) v *= 1.0f / (1.0f + body.drag * dt);
   Vec3 g = body.useGravity ? gravity : Vec3{};
@@ -93,6 +95,8 @@ void PhysicsWorld::MoveBody(Rigidbody& body, BodyStep& st, float dt) {
   body.velocity = v;
   node->SetPosition(centre - offset);
   st.centre = centre;
+  body.leftAt_ = centre;
+  body.leftVelocity_ = v;
 }
 
 void PhysicsWorld::Depenetrate(Rigidbody& body, BodyStep& st, Vec3& centre, Vec3& v, float r) {

@@ -51,6 +51,9 @@ class Rigidbody : public Component {
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;
   Collider* support_ = nullptr;
+  // Where the last step left the ball; a game that moved it or changed its velocity since then
+  // (a launch, a throw) lets it fly again rather than roll on.
+  Vec3 leftAt_, leftVelocity_;
 };
 
 }  // namespace engine

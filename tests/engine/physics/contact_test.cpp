@@ -147,6 +147,17 @@ TEST_F(ContactTest, OnASlopeTheBallRestsOrRollsDownAsFrictionAllows) {
   }
 }
 
+TEST_F(ContactTest, ARestingBallLaunchedIntoTheGroundBouncesOffIt) {
+  MakeGround();
+  engine::Rigidbody* ball = MakeBall({0, kBallRadius, 0});
+  Steps(3);
+  ASSERT_TRUE(ball->isRolling());
+  ball->velocity = {0, -4, 5};  // a throw aimed down from where it lay
+  Steps(1);
+  EXPECT_FALSE(ball->isRolling());
+  EXPECT_GT(ball->velocity.y, 1.5f);
+}
+
 TEST_F(ContactTest, RollingBallHitsTheStumps) {
   MakeGround();
   engine::Node* stump = engine.CreateNode("Wicket");
