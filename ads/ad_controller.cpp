@@ -13,16 +13,22 @@ std::string& DefaultId() {
 
 }  // namespace
 
-void AdController::SetDefaultAdRewardId(std::string id) { DefaultId() = std::move(id); }
+void AdController::SetDefaultAdRewardId(std::string id) {
+  DefaultId() = std::move(id);
+}
 
-const std::string& AdController::DefaultAdRewardId() { return DefaultId(); }
+const std::string& AdController::DefaultAdRewardId() {
+  return DefaultId();
+}
 
 std::string AdController::CurrentAdRewardId() {
   if (AdController* live = instance.get()) return live->adRewardId;
   return DefaultId();
 }
 
-void AdController::Register(engine::Messages& m) { m.Add("LoadMenuWithDelay", &AdController::LoadMenuWithDelay); }
+void AdController::Register(engine::Messages& m) {
+  m.Add("LoadMenuWithDelay", &AdController::LoadMenuWithDelay);
+}
 
 void AdController::Start() {
   instance = this;
@@ -32,4 +38,6 @@ void AdController::Start() {
   Invoke("LoadMenuWithDelay", kMenuDelay);
 }
 
-void AdController::LoadMenuWithDelay() { engine::SceneManager::LoadScene(1); }
+void AdController::LoadMenuWithDelay() {
+  engine::SceneManager::LoadScene(1);
+}

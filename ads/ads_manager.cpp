@@ -24,7 +24,9 @@ std::string Decimal(double v) {
 AdsManager::AdsManager() = default;
 AdsManager::~AdsManager() = default;
 
-void AdsManager::Register(engine::Messages& m) { m.Add("RequestRewardedVideo", &AdsManager::RequestRewardedVideo); }
+void AdsManager::Register(engine::Messages& m) {
+  m.Add("RequestRewardedVideo", &AdsManager::RequestRewardedVideo);
+}
 
 void AdsManager::Awake() {
   instance = this;
@@ -33,7 +35,9 @@ void AdsManager::Awake() {
       [] { return engine::AdsOverlay::capturesPointer(); });
 }
 
-void AdsManager::Start() { RequestRewardedVideo(); }
+void AdsManager::Start() {
+  RequestRewardedVideo();
+}
 
 void AdsManager::RequestRewardedVideo() {
   if (isRewardLoading) return;
@@ -69,7 +73,9 @@ void AdsManager::HandleRewardedAdFailedToLoad(const std::string& message) {
   engine::Log("HandleOnAdFailedToLoad event received with message: " + message);
 }
 
-void AdsManager::HandleRewardedAdOpening() { engine::Log("HandleRewardedAdOpening event received"); }
+void AdsManager::HandleRewardedAdOpening() {
+  engine::Log("HandleRewardedAdOpening event received");
+}
 
 void AdsManager::HandleRewardedAdClosed() {
   isRewardLoading = false;
@@ -82,6 +88,7 @@ void AdsManager::HandleRewardedAdFailedToShow(const std::string& message) {
 }
 
 void AdsManager::HandleUserEarnedReward(const engine::AdReward& reward) {
-  engine::Log("HandleRewardedAdRewarded event received for " + Decimal(reward.amount) + " " + reward.type);
+  engine::Log("HandleRewardedAdRewarded event received for " + Decimal(reward.amount) + " " +
+              reward.type);
   AdsBridge::CallBackVideoWatched();
 }

@@ -3,7 +3,9 @@
 #include "engine/core/node.h"
 #include "presentation/skin_controller.h"
 
-void CaptainPrefabs::Register(engine::Messages& m) { m.Add("ShowCaptain", &CaptainPrefabs::ShowCaptain); }
+void CaptainPrefabs::Register(engine::Messages& m) {
+  m.Add("ShowCaptain", &CaptainPrefabs::ShowCaptain);
+}
 
 void CaptainPrefabs::ShowCaptain(const std::string& countryName) {
   for (const CaptainList& entry : captains) {

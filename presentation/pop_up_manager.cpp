@@ -32,7 +32,9 @@ void PopUpManager::Register(engine::Messages& m) {
   m.Add("OnShare", &PopUpManager::OnShare);
 }
 
-void PopUpManager::Awake() { instance = this; }
+void PopUpManager::Awake() {
+  instance = this;
+}
 
 void PopUpManager::SetMessage(TypeOfButton tB, TypeOfMessage tm) {
   if (okGroup) okGroup->SetActive(false);
@@ -120,25 +122,30 @@ void PopUpManager::SetMessage(TypeOfButton tB, TypeOfMessage tm) {
       });
     }
   }
-  engine::Tween::Scale(node(), engine::Vec3::One(), kTweenSeconds).SetEase(engine::Ease::EaseOutSine);
+  engine::Tween::Scale(node(), engine::Vec3::One(), kTweenSeconds)
+      .SetEase(engine::Ease::EaseOutSine);
 }
 
 void PopUpManager::OnClosePopUP() {
   if (engine::Time::timeScale() == 0) node()->localScale = engine::Vec3::Zero();
-  engine::Tween::Scale(node(), engine::Vec3::Zero(), kTweenSeconds).SetEase(engine::Ease::EaseOutSine);
+  engine::Tween::Scale(node(), engine::Vec3::Zero(), kTweenSeconds)
+      .SetEase(engine::Ease::EaseOutSine);
   if (engine::Prefs::GetString(GameData::kSound) == "On")
-    if (MusicController* music = MusicController::instance.get())
-      music->ButtonClip();
+    if (MusicController* music = MusicController::instance.get()) music->ButtonClip();
 }
 
-void PopUpManager::ShowRewardVideo() { AdsBridge::ShowRewardVideo(1); }
+void PopUpManager::ShowRewardVideo() {
+  AdsBridge::ShowRewardVideo(1);
+}
 
 void PopUpManager::OnWatchToGetCoins() {
   if (MenuLink::MenuRunning() && MenuLink::onWatchToGetCoins) MenuLink::onWatchToGetCoins();
   OnClosePopUP();
 }
 
-void PopUpManager::OnWatchToGetGmes() { OnWatchToGetCoins(); }
+void PopUpManager::OnWatchToGetGmes() {
+  OnWatchToGetCoins();
+}
 
 void PopUpManager::OnStore() {
   engine::Log("PopUp Store");

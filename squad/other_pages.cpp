@@ -37,7 +37,9 @@ void SetText(engine::Text* t, const std::string& s) {
   if (t) t->text = s;
 }
 
-GameSave* Save() { return GameSave::instance.get(); }
+GameSave* Save() {
+  return GameSave::instance.get();
+}
 
 void SetFlag(engine::Image* image, const std::string& country) {
   if (image && Save()) image->sprite = Save()->GetFlagOf(country);
@@ -91,8 +93,7 @@ void OtherPages::Start() {
     GameData::SetFirstStricker("");
     OpenBatsmanPage("SELECT A BATSMAN");
   } else if (action == "InningComplete") {
-    if (MusicController* music = MusicController::instance.get())
-      music->ChangeOfInning();
+    if (MusicController* music = MusicController::instance.get()) music->ChangeOfInning();
     GameData::currentInning = 2;
     action = "BowlerTeam";
     SetInning();
@@ -136,7 +137,8 @@ void OtherPages::OpenBatsmanPage(const std::string& header) {
   if (batsmanTeamDetail) batsmanTeamDetail->SetDetail(batting);
   SetText(batsManSelectTeamPageHeader, header);
   const bool computer = batting != GameData::GetYourCurrentTeam();
-  if (computer && batsmanTeamDetail) batsmanTeamDetail->StartRoutine(batsmanTeamDetail->SelectingBatsMan());
+  if (computer && batsmanTeamDetail)
+    batsmanTeamDetail->StartRoutine(batsmanTeamDetail->SelectingBatsMan());
   Show(opponentSelectingBatsMan, computer);
 }
 
@@ -147,7 +149,8 @@ void OtherPages::OpenBowlerPage(const std::string& header) {
   if (bowlerTeamDetail) bowlerTeamDetail->SetDetail(bowling);
   SetText(bowlerSelectTeamPageHeader, header);
   const bool computer = bowling != GameData::GetYourCurrentTeam();
-  if (computer && bowlerTeamDetail) bowlerTeamDetail->StartRoutine(bowlerTeamDetail->SelectBowlerSelf());
+  if (computer && bowlerTeamDetail)
+    bowlerTeamDetail->StartRoutine(bowlerTeamDetail->SelectBowlerSelf());
   Show(opponentSelectingBowler, computer);
 }
 
@@ -175,7 +178,9 @@ void OtherPages::SetVSDetail() {
   SetFlag(yppFlag_VS, opp);
 }
 
-void OtherPages::DesableVS() { ShowAll(vsObj, false); }
+void OtherPages::DesableVS() {
+  ShowAll(vsObj, false);
+}
 
 void OtherPages::SetInning() {
   const std::string batting = GameData::GetCurrentInningCountry();
@@ -196,9 +201,13 @@ void OtherPages::SetInning() {
   Invoke("OnBowlerTeamFinishedOccuping", 2);
 }
 
-void OtherPages::SetBatsmanTeam() { ShowAll(batsmanObj, true); }
+void OtherPages::SetBatsmanTeam() {
+  ShowAll(batsmanObj, true);
+}
 
-void OtherPages::SetBowlerTeam() { ShowAll(bowlerObj, true); }
+void OtherPages::SetBowlerTeam() {
+  ShowAll(bowlerObj, true);
+}
 
 void OtherPages::OnBowlerTeamFinishedOccuping() {
   const std::string batting = GameData::GetCurrentInningCountry();
@@ -209,7 +218,8 @@ void OtherPages::OnBowlerTeamFinishedOccuping() {
   SetText(batsManSelectTeamPageHeader, "SELECT TWO BATSMAN");
   SetFlag(batsManFlag, batting);
   const bool computer = batting != GameData::GetYourCurrentTeam();
-  if (computer && batsmanTeamDetail) batsmanTeamDetail->StartRoutine(batsmanTeamDetail->SelectingBatsMan());
+  if (computer && batsmanTeamDetail)
+    batsmanTeamDetail->StartRoutine(batsmanTeamDetail->SelectingBatsMan());
   Show(opponentSelectingBatsMan, computer);
 }
 
@@ -236,7 +246,8 @@ void OtherPages::OnBatsmanTeamFinishedOccuping() {
   SetText(bowlerSelectTeamPageHeader, "SELECT A BOWLER");
   SetFlag(bowlerFlag, bowling);
   const bool computer = bowling != GameData::GetYourCurrentTeam();
-  if (computer && bowlerTeamDetail) bowlerTeamDetail->StartRoutine(bowlerTeamDetail->SelectBowlerSelf());
+  if (computer && bowlerTeamDetail)
+    bowlerTeamDetail->StartRoutine(bowlerTeamDetail->SelectBowlerSelf());
   Show(opponentSelectingBowler, computer);
 }
 
@@ -248,14 +259,18 @@ void OtherPages::OnSelectBowler() {
   StartRoutine(TryLoadingGame());
 }
 
-void OtherPages::LoadGame() { StartRoutine(TryLoadingGame()); }
+void OtherPages::LoadGame() {
+  StartRoutine(TryLoadingGame());
+}
 
 engine::Routine OtherPages::TryLoadingGame() {
   co_await engine::WaitSeconds(1);
   engine::SceneManager::LoadScene("Game");
 }
 
-void OtherPages::LoadMenu() { StartRoutine(TryLoadingMenu()); }
+void OtherPages::LoadMenu() {
+  StartRoutine(TryLoadingMenu());
+}
 
 engine::Routine OtherPages::TryLoadingMenu() {
   Show(loadingPage, true);
@@ -263,7 +278,9 @@ engine::Routine OtherPages::TryLoadingMenu() {
   engine::SceneManager::LoadScene("MEnu");
 }
 
-void OtherPages::SetTheme() { ThemeManager::Apply(theme1Stuff, theme2Stuff, theme3Stuff, skyDay, skyNight); }
+void OtherPages::SetTheme() {
+  ThemeManager::Apply(theme1Stuff, theme2Stuff, theme3Stuff, skyDay, skyNight);
+}
 
 void OtherPages::SetBatsManSkin() {
   const std::string batting = GameData::GetCurrentInningCountry();

@@ -90,8 +90,8 @@ class OtherPages : public engine::Behaviour {
   engine::Text* rewardTxt = nullptr;
   engine::Text* reward2XTxt = nullptr;
   bool youWin = false;
-  int expectedPrice = 0;    // coins of the match reward
-  std::string rewardType;   // the video under way: "Claim2X" or "Coins"
+  int expectedPrice = 0;   // coins of the match reward
+  std::string rewardType;  // the video under way: "Claim2X" or "Coins"
   std::array<int, 4> requiredMonenyToPlay = stadium_fees::requiredMonenyToPlay;
 
   void Register(engine::Messages& m) override;

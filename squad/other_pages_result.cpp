@@ -101,7 +101,9 @@ void OtherPages::OnWatchToGetCoins() {
   ShowRewardVideo();
 }
 
-void OtherPages::ShowRewardVideo() { AdsBridge::ShowRewardVideo(2); }
+void OtherPages::ShowRewardVideo() {
+  AdsBridge::ShowRewardVideo(2);
+}
 
 void OtherPages::OnCallBackVideo() {
   if (rewardType == "Coins") {

@@ -15,7 +15,9 @@
 
 namespace {
 
-bool SquadSceneRunning() { return static_cast<bool>(OtherPages::intance); }
+bool SquadSceneRunning() {
+  return static_cast<bool>(OtherPages::intance);
+}
 
 }  // namespace
 
@@ -28,9 +30,13 @@ void TeamDetail::Register(engine::Messages& m) {
   m.Add("DisableAllPrefabs", &TeamDetail::DisableAllPrefabs);
 }
 
-void TeamDetail::Start() { instance = this; }
+void TeamDetail::Start() {
+  instance = this;
+}
 
-int TeamDetail::SlotCount() const { return static_cast<int>(teamNameTxt.size()); }
+int TeamDetail::SlotCount() const {
+  return static_cast<int>(teamNameTxt.size());
+}
 
 engine::Node* TeamDetail::SlotNode(int i) const {
   if (i < 0 || i >= SlotCount() || !teamNameTxt[i].txt) return nullptr;
@@ -71,7 +77,9 @@ std::vector<int> TeamDetail::ShownPickableSlots() const {
   return out;
 }
 
-void TeamDetail::SetDetail(const std::string& country) { Fill(country, true); }
+void TeamDetail::SetDetail(const std::string& country) {
+  Fill(country, true);
+}
 
 void TeamDetail::Fill(const std::string& country, bool mayClearBowled) {
   currentCountry = country;
@@ -117,10 +125,18 @@ void TeamDetail::Fill(const std::string& country, bool mayClearBowled) {
     if (p.isCaptain) t.txt->text = p.playerName + "(C)";
     if (t.img) {
       switch (p.playerType) {
-        case playerType::bowler: t.img->sprite = save->bowlerSymbol_TM; break;
-        case playerType::batsman: t.img->sprite = save->batsmanSymbol_TM; break;
-        case playerType::both: t.img->sprite = save->both_TM; break;
-        case playerType::keeper: t.img->sprite = save->keeper_TM; break;
+        case playerType::bowler:
+          t.img->sprite = save->bowlerSymbol_TM;
+          break;
+        case playerType::batsman:
+          t.img->sprite = save->batsmanSymbol_TM;
+          break;
+        case playerType::both:
+          t.img->sprite = save->both_TM;
+          break;
+        case playerType::keeper:
+          t.img->sprite = save->keeper_TM;
+          break;
       }
     }
     if (!bowlerSheet && !menu && (p.playerName == first || p.playerName == second))
@@ -207,9 +223,13 @@ void TeamDetail::OnClickBowler(int id) {
   }
 }
 
-void TeamDetail::SelectYourSelfBatsMan() { StartRoutine(SelectingBatsMan()); }
+void TeamDetail::SelectYourSelfBatsMan() {
+  StartRoutine(SelectingBatsMan());
+}
 
-void TeamDetail::SelectYourSelfBowler() { StartRoutine(SelectBowlerSelf()); }
+void TeamDetail::SelectYourSelfBowler() {
+  StartRoutine(SelectBowlerSelf());
+}
 
 engine::Routine TeamDetail::SelectBowlerSelf() {
   co_await engine::WaitSeconds(1);

@@ -18,11 +18,13 @@ void BuildLoaderScene(engine::Engine& e) {
   e.CreateNode("Main Camera")->AddComponent<engine::Camera>()->background = Color::Hex(0x05070d);
   Node* canvas = e.CreateNode("Canvas");
   canvas->AddComponent<engine::Canvas>();
-  Node* splash = squad_scene::Panel(e, "Splash", canvas, {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight},
-                                    {0, 0}, Color::Hex(0x0a1a3a));
+  Node* splash = squad_scene::Panel(
+      e, "Splash", canvas, {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight},
+      {0, 0}, Color::Hex(0x0a1a3a));
   squad_scene::Panel(e, "Stripe", splash, {1280, 8}, {0, -30}, squad_scene::kGold);
   squad_scene::Label(e, "Title", splash, "CRICKET", {900, 120}, {0, 60}, 110, Color::White(), true);
-  squad_scene::Label(e, "Subtitle", splash, "LIMITED OVERS", {900, 50}, {0, -80}, 36, squad_scene::kGold, true);
+  squad_scene::Label(e, "Subtitle", splash, "LIMITED OVERS", {900, 50}, {0, -80}, 36,
+                     squad_scene::kGold, true);
   squad_scene::Label(e, "Loading", splash, "LOADING...", {600, 40}, {0, -300}, 24, Color::White());
 }
 

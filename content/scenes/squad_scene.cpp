@@ -39,7 +39,8 @@ void BuildGround(engine::Engine& e, OtherPages& pages) {
   Node* ground = e.CreateNode("Ground");
   Block(e, "Outfield", ground, {0, 0, 10}, {16, 1, 16}, Color::Hex(0x3d8c40), Primitive::Plane);
   Block(e, "Pitch", ground, {0, 0.01f, 10}, {3, 0.02f, 25}, Color::Hex(0xc8b27a));
-  for (float z : {0.0f, 20.0f}) Block(e, "Wicket", ground, {0, 0.36f, z}, {0.3f, 0.72f, 0.06f}, Color::Hex(0xf1e3c0));
+  for (float z : {0.0f, 20.0f})
+    Block(e, "Wicket", ground, {0, 0.36f, z}, {0.3f, 0.72f, 0.06f}, Color::Hex(0xf1e3c0));
 
   // Each stadium's stands and dressing: stadium 1 low white stands, 2 a terracotta bowl, 3 a
   // dark bowl with floodlight towers for the night game.
@@ -58,7 +59,8 @@ void BuildGround(engine::Engine& e, OtherPages& pages) {
       const bool alongX = i < 2;
       const Vec3 size = alongX ? Vec3{90, 9, 8} : Vec3{8, 9, 110};
       Block(e, "Stand", theme, spots[i] + Vec3{0, 4.5f, 0}, size, looks[t].stand);
-      Block(e, "Roof", theme, spots[i] + Vec3{0, 9.5f, 0}, size * 1.02f + Vec3{0, -8, 0}, looks[t].roof);
+      Block(e, "Roof", theme, spots[i] + Vec3{0, 9.5f, 0}, size * 1.02f + Vec3{0, -8, 0},
+            looks[t].roof);
     }
     if (looks[t].lights)
       for (Vec3 p : {Vec3{-55, 0, 65}, Vec3{55, 0, 65}, Vec3{-55, 0, -45}, Vec3{55, 0, -45}})
@@ -75,12 +77,13 @@ void BuildGround(engine::Engine& e, OtherPages& pages) {
 
 // The captains of the preview and of the result page: one figure per place, dressed for
 // whichever team it shows.
-CaptainPrefabs* CaptainSet(engine::Engine& e, const GameSave& save, const std::string& name, Node* group,
-                           Vec3 place, Node* camera) {
+CaptainPrefabs* CaptainSet(engine::Engine& e, const GameSave& save, const std::string& name,
+                           Node* group, Vec3 place, Node* camera) {
   Node* figure = Figure(e, name + "Figure", group, place, camera->position());
   figure->SetActive(false);
   auto* set = group->AddComponent<CaptainPrefabs>();
-  for (const CountryDetail& team : save.cricketData.countryAndPlayer) set->captains.push_back({team.countryName, figure});
+  for (const CountryDetail& team : save.cricketData.countryAndPlayer)
+    set->captains.push_back({team.countryName, figure});
   return set;
 }
 
@@ -124,7 +127,8 @@ void BuildFigures(engine::Engine& e, const GameSave& save, OtherPages& pages, No
   const Vec3 from[2] = {{9, 0, 6}, {10, 0, 13}};
   const Vec3 to[2] = {{1.1f, 0, 0.9f}, {-1.1f, 0, 20.5f}};
   for (int i = 0; i < 2; ++i) {
-    Node* batsman = Figure(e, "Batsman" + std::to_string(i + 1), batsmanTeam, from[i], to[i], &skin);
+    Node* batsman =
+        Figure(e, "Batsman" + std::to_string(i + 1), batsmanTeam, from[i], to[i], &skin);
     pages.batsmanSkinCont.push_back(skin);
     Node* crease = e.CreateNode("Crease" + std::to_string(i + 1), batsmanTeam);
     crease->SetPosition(to[i]);

@@ -34,8 +34,8 @@ TeamDetail* Sheet(engine::Engine& e, const std::string& name, Node* page, bool b
   auto* sheet = column->AddComponent<TeamDetail>();
   if (bowling) sheet->detailOf = "Bowler";
   for (int i = 0; i < kSlots; ++i) {
-    Node* slot = Panel(e, "Slot" + std::to_string(i + 1), column, {740, 46}, {0, 255.0f - 51.0f * i},
-                       TeamDetail::kAvailable);
+    Node* slot = Panel(e, "Slot" + std::to_string(i + 1), column, {740, 46},
+                       {0, 255.0f - 51.0f * i}, TeamDetail::kAvailable);
     auto* button = slot->AddComponent<engine::Button>();
     button->targetGraphic = slot->GetComponent<engine::Image>();
     if (bowling)
@@ -81,9 +81,11 @@ void BuildPreviewPage(engine::Engine& e, Node* canvas, OtherPages& pages) {
   Label(e, "Title", top, "MATCH PREVIEW", {600, 60}, {0, 0}, 40, kGold, true);
   for (int side = 0; side < 2; ++side) {
     const float x = side == 0 ? -450.0f : 450.0f;
-    Node* block = Panel(e, side == 0 ? "Yours" : "Opponent", page, {320, 260}, {x, 110}, kPageColor);
+    Node* block =
+        Panel(e, side == 0 ? "Yours" : "Opponent", page, {320, 260}, {x, 110}, kPageColor);
     engine::Image* flag = Picture(e, "Flag", block, kFlagSize, {0, 65});
-    engine::Text* country = Label(e, "Country", block, "", {300, 44}, {0, -10}, 32, Color::White(), true);
+    engine::Text* country =
+        Label(e, "Country", block, "", {300, 44}, {0, -10}, 32, Color::White(), true);
     Label(e, "CaptainCaption", block, "CAPTAIN", {300, 24}, {0, -55}, 18, kGold);
     engine::Text* captain = Label(e, "Captain", block, "", {300, 34}, {0, -85}, 24);
     if (side == 0) {
@@ -99,10 +101,12 @@ void BuildPreviewPage(engine::Engine& e, Node* canvas, OtherPages& pages) {
   Label(e, "Vs", page, "VS", {200, 100}, {0, 180}, 80, kGold, true);
   Node* bottom = Panel(e, "Settings", page, {1280, 110}, {0, -250}, kPageColor);
   const char* captions[4] = {"OVERS", "DIFFICULTY", "STADIUM", "PITCH"};
-  engine::Text** values[4] = {&pages.oversTxt_VS, &pages.difficulty_VS, &pages.stadium_VS, &pages.pitch_VS};
+  engine::Text** values[4] = {&pages.oversTxt_VS, &pages.difficulty_VS, &pages.stadium_VS,
+                              &pages.pitch_VS};
   for (int i = 0; i < 4; ++i) {
     const float x = -480.0f + 320.0f * i;
-    Label(e, std::string(captions[i]) + "Caption", bottom, captions[i], {300, 30}, {x, 25}, 20, kGold);
+    Label(e, std::string(captions[i]) + "Caption", bottom, captions[i], {300, 30}, {x, 25}, 20,
+          kGold);
     *values[i] = Label(e, captions[i], bottom, "", {300, 44}, {x, -18}, 32, Color::White(), true);
   }
   TapHint(e, page);
@@ -123,8 +127,8 @@ void BuildSelectionPages(engine::Engine& e, Node* canvas, OtherPages& pages) {
     MakeButton(e, "Play", page, "PLAY", {260, 52}, {220, -315}, kGreenButton,
                bowling ? std::function<void()>([controller] { controller->OnSelectBowler(); })
                        : std::function<void()>([controller] { controller->OnSelectBatsman(); }));
-    Node* indicator = Indicator(e, bowling ? "OpponentSelectingBowler" : "OpponentSelectingBatsMan", page,
-                                "OPPONENT IS SELECTING...");
+    Node* indicator = Indicator(e, bowling ? "OpponentSelectingBowler" : "OpponentSelectingBatsMan",
+                                page, "OPPONENT IS SELECTING...");
     if (bowling) {
       pages.bowlerSelection = page;
       pages.bowlerSelectTeamPageHeader = header;
@@ -149,10 +153,12 @@ void BuildResultPages(engine::Engine& e, Node* canvas, OtherPages& pages) {
   pages.winnerFlag = Picture(e, "Flag", top, kFlagSize, {-470, 0});
   Node* facts = Panel(e, "Facts", result, {1280, 130}, {0, -240}, kPageColor);
   const char* captions[3] = {"CAPTAIN", "SCORE", "REWARD"};
-  engine::Text** values[3] = {&pages.winnerCaptainTxt, &pages.winnerScoreTxt, &pages.winnerRewardTxt};
+  engine::Text** values[3] = {&pages.winnerCaptainTxt, &pages.winnerScoreTxt,
+                              &pages.winnerRewardTxt};
   for (int i = 0; i < 3; ++i) {
     const float x = -400.0f + 400.0f * i;
-    Label(e, std::string(captions[i]) + "Caption", facts, captions[i], {360, 30}, {x, 30}, 20, kGold);
+    Label(e, std::string(captions[i]) + "Caption", facts, captions[i], {360, 30}, {x, 30}, 20,
+          kGold);
     *values[i] = Label(e, captions[i], facts, "", {360, 50}, {x, -15}, 36, Color::White(), true);
   }
   TapHint(e, result);
@@ -165,7 +171,8 @@ void BuildResultPages(engine::Engine& e, Node* canvas, OtherPages& pages) {
   Label(e, "CoinsCaption", box, "COINS", {300, 30}, {0, 115}, 20, kGold);
   pages.rewardTxt = Label(e, "Reward", box, "", {400, 70}, {0, 70}, 60, Color::White(), true);
   OtherPages* controller = &pages;
-  MakeButton(e, "Claim", box, "CLAIM", {260, 60}, {-150, -40}, kGreenButton, [controller] { controller->OnClaim(); });
+  MakeButton(e, "Claim", box, "CLAIM", {260, 60}, {-150, -40}, kGreenButton,
+             [controller] { controller->OnClaim(); });
   engine::Button* twice = MakeButton(e, "Claim2X", box, "", {260, 60}, {150, -40}, kBlueButton,
                                      [controller] { controller->OnClaim2X(); });
   Label(e, "VideoCaption", twice->node(), "WATCH VIDEO FOR", {250, 20}, {0, 50}, 16, kGold);

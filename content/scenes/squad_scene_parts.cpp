@@ -14,22 +14,24 @@ using engine::Node;
 using engine::Vec2;
 using engine::Vec3;
 
-engine::Node* Group(engine::Engine& e, const std::string& name, Node* parent, Vec2 size, Vec2 offset) {
+engine::Node* Group(engine::Engine& e, const std::string& name, Node* parent, Vec2 size,
+                    Vec2 offset) {
   Node* n = e.CreateNode(name, parent);
   n->AddComponent<engine::RectTransform>(size);
   n->localPosition = {offset.x, offset.y, 0};
   return n;
 }
 
-engine::Node* Panel(engine::Engine& e, const std::string& name, Node* parent, Vec2 size, Vec2 offset,
-                    Color color) {
+engine::Node* Panel(engine::Engine& e, const std::string& name, Node* parent, Vec2 size,
+                    Vec2 offset, Color color) {
   Node* n = Group(e, name, parent, size, offset);
   n->AddComponent<engine::Image>()->color = color;
   return n;
 }
 
-engine::Text* Label(engine::Engine& e, const std::string& name, Node* parent, const std::string& text,
-                    Vec2 size, Vec2 offset, float fontSize, Color color, bool bold) {
+engine::Text* Label(engine::Engine& e, const std::string& name, Node* parent,
+                    const std::string& text, Vec2 size, Vec2 offset, float fontSize, Color color,
+                    bool bold) {
   Node* n = Group(e, name, parent, size, offset);
   auto* t = n->AddComponent<engine::Text>(text);
   t->fontSize = fontSize;
@@ -49,7 +51,8 @@ engine::Button* MakeButton(engine::Engine& e, const std::string& name, Node* par
   return b;
 }
 
-engine::Image* Picture(engine::Engine& e, const std::string& name, Node* parent, Vec2 size, Vec2 offset) {
+engine::Image* Picture(engine::Engine& e, const std::string& name, Node* parent, Vec2 size,
+                       Vec2 offset) {
   Node* n = Group(e, name, parent, size, offset);
   return n->AddComponent<engine::Image>();
 }
@@ -58,8 +61,8 @@ std::shared_ptr<engine::Material> Paint(const std::string& name, Color c) {
   return engine::Material::Colored(name, c);
 }
 
-engine::Node* Figure(engine::Engine& e, const std::string& name, Node* parent, Vec3 place, Vec3 facing,
-                     SkinController** skinOut) {
+engine::Node* Figure(engine::Engine& e, const std::string& name, Node* parent, Vec3 place,
+                     Vec3 facing, SkinController** skinOut) {
   Node* root = e.CreateNode(name, parent);
   root->SetPosition(place);
   root->LookAt({facing.x, place.y, facing.z});
@@ -73,14 +76,22 @@ engine::Node* Figure(engine::Engine& e, const std::string& name, Node* parent, V
   const Color skinTone = Color::Hex(0xc68642);
   part("Head", engine::Primitive::Sphere, {0, 1.62f, 0}, {0.26f, 0.28f, 0.26f}, skinTone);
   auto* skin = root->AddComponent<SkinController>();
-  skin->shirt = part("D_Shirt", engine::Primitive::Box, {0, 1.2f, 0}, {0.46f, 0.55f, 0.26f}, Color::White());
-  skin->pant = part("D_Pant", engine::Primitive::Box, {0, 0.7f, 0}, {0.42f, 0.45f, 0.24f}, Color::White());
-  skin->pads = part("D_Pads", engine::Primitive::Box, {0, 0.3f, 0.04f}, {0.4f, 0.4f, 0.2f}, Color::White());
-  skin->shoes = part("D_Shoes", engine::Primitive::Box, {0, 0.05f, 0.05f}, {0.38f, 0.1f, 0.3f}, Color::White());
-  skin->helmet = part("D_Helmet", engine::Primitive::Sphere, {0, 1.7f, 0}, {0.3f, 0.2f, 0.3f}, Color::Hex(0x1f2a60));
-  skin->gloves1 = part("D_Gloves1", engine::Primitive::Sphere, {-0.3f, 0.95f, 0.05f}, {0.12f, 0.12f, 0.12f}, Color::White());
-  skin->gloves2 = part("D_Gloves", engine::Primitive::Sphere, {0.3f, 0.95f, 0.05f}, {0.12f, 0.12f, 0.12f}, Color::White());
-  skin->glasses = part("D_Glasses", engine::Primitive::Box, {0, 1.64f, 0.12f}, {0.2f, 0.05f, 0.04f}, Color::Black());
+  skin->shirt =
+      part("D_Shirt", engine::Primitive::Box, {0, 1.2f, 0}, {0.46f, 0.55f, 0.26f}, Color::White());
+  skin->pant =
+      part("D_Pant", engine::Primitive::Box, {0, 0.7f, 0}, {0.42f, 0.45f, 0.24f}, Color::White());
+  skin->pads =
+      part("D_Pads", engine::Primitive::Box, {0, 0.3f, 0.04f}, {0.4f, 0.4f, 0.2f}, Color::White());
+  skin->shoes = part("D_Shoes", engine::Primitive::Box, {0, 0.05f, 0.05f}, {0.38f, 0.1f, 0.3f},
+                     Color::White());
+  skin->helmet = part("D_Helmet", engine::Primitive::Sphere, {0, 1.7f, 0}, {0.3f, 0.2f, 0.3f},
+                      Color::Hex(0x1f2a60));
+  skin->gloves1 = part("D_Gloves1", engine::Primitive::Sphere, {-0.3f, 0.95f, 0.05f},
+                       {0.12f, 0.12f, 0.12f}, Color::White());
+  skin->gloves2 = part("D_Gloves", engine::Primitive::Sphere, {0.3f, 0.95f, 0.05f},
+                       {0.12f, 0.12f, 0.12f}, Color::White());
+  skin->glasses = part("D_Glasses", engine::Primitive::Box, {0, 1.64f, 0.12f}, {0.2f, 0.05f, 0.04f},
+                       Color::Black());
   for (Node* p : body->children())
     if (auto* mr = p->GetComponent<engine::MeshRenderer>()) mr->castsShadow = p->name == "D_Shirt";
   if (skinOut) *skinOut = skin;

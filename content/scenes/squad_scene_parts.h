@@ -29,8 +29,8 @@ engine::Node* Panel(engine::Engine& e, const std::string& name, engine::Node* pa
 engine::Node* Group(engine::Engine& e, const std::string& name, engine::Node* parent,
                     engine::Vec2 size, engine::Vec2 offset);
 engine::Text* Label(engine::Engine& e, const std::string& name, engine::Node* parent,
-                    const std::string& text, engine::Vec2 size, engine::Vec2 offset,
-                    float fontSize, engine::Color color = engine::Color::White(), bool bold = false);
+                    const std::string& text, engine::Vec2 size, engine::Vec2 offset, float fontSize,
+                    engine::Color color = engine::Color::White(), bool bold = false);
 // A button with a background and a caption; `onClick` is a scene listener.
 engine::Button* MakeButton(engine::Engine& e, const std::string& name, engine::Node* parent,
                            const std::string& caption, engine::Vec2 size, engine::Vec2 offset,

@@ -15,8 +15,9 @@ using namespace squad_scene;
 PopUpManager* BuildPopUpPanel(engine::Engine& e, Node* canvas) {
   // The dim backdrop is part of the panel, so it grows and shrinks with it and blocks the page
   // below only while the panel shows.
-  Node* panel = Panel(e, "PopUp", canvas, {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight},
-                      {0, 0}, Color::Hex(0x000000, 0.55f));
+  Node* panel =
+      Panel(e, "PopUp", canvas, {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight},
+            {0, 0}, Color::Hex(0x000000, 0.55f));
   panel->localScale = engine::Vec3::Zero();
   auto* pop = panel->AddComponent<PopUpManager>();
   Node* box = Panel(e, "Box", panel, {700, 420}, {0, 0}, kPageColor);
@@ -27,9 +28,11 @@ PopUpManager* BuildPopUpPanel(engine::Engine& e, Node* canvas) {
 
   PopUpManager* self = pop;
   pop->okGroup = Group(e, "OkGroup", box, {640, 80}, {0, -130});
-  pop->okBtn = MakeButton(e, "Ok", pop->okGroup, "OK", {220, 60}, {0, 0}, kGreenButton, [self] { self->OnClosePopUP(); });
+  pop->okBtn = MakeButton(e, "Ok", pop->okGroup, "OK", {220, 60}, {0, 0}, kGreenButton,
+                          [self] { self->OnClosePopUP(); });
   pop->yesNoGroup = Group(e, "YesNoGroup", box, {640, 80}, {0, -130});
-  pop->yesBtn = MakeButton(e, "Yes", pop->yesNoGroup, "YES", {220, 60}, {-140, 0}, kGreenButton, nullptr);
+  pop->yesBtn =
+      MakeButton(e, "Yes", pop->yesNoGroup, "YES", {220, 60}, {-140, 0}, kGreenButton, nullptr);
   pop->noBtn = MakeButton(e, "No", pop->yesNoGroup, "NO", {220, 60}, {140, 0}, Color::Hex(0xb03030),
                           [self] { self->OnClosePopUP(); });
   pop->retryBtn = MakeButton(e, "Retry", box, "RETRY", {220, 60}, {0, -130}, kBlueButton, nullptr);

@@ -47,7 +47,8 @@ class SquadPlayer {
       return;
     }
     if (shown(p.batsmanSelection) && !shown(p.opponentSelectingBatsMan)) {
-      const std::string first = GameData::GetFirstStricker(), second = GameData::GetSecondStricker();
+      const std::string first = GameData::GetFirstStricker(),
+                        second = GameData::GetSecondStricker();
       const bool one = OtherPages::action == "Out";
       if ((one && !first.empty()) || (!one && !first.empty() && !second.empty())) {
         Tap(p.batsmanSelection->Find("Play"));

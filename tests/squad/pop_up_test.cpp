@@ -49,8 +49,9 @@ class PopUpTest : public test_support::EngineTest {
       engine::Node* n = engine.CreateNode("MusicController");
       auto* music = n->AddComponent<MusicController>();
       click = n->AddComponent<engine::AudioSource>();
-      click->clip = engine::AudioClip::Create("Click", 1, engine::AudioClip::kDefaultFrequency,
-                                              std::vector<float>(engine::AudioClip::kDefaultFrequency));
+      click->clip =
+          engine::AudioClip::Create("Click", 1, engine::AudioClip::kDefaultFrequency,
+                                    std::vector<float>(engine::AudioClip::kDefaultFrequency));
       music->buttonClickSource = click;
     });
     Step(1);

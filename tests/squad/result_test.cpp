@@ -83,15 +83,17 @@ TEST_P(ResultTest, WinnerRewardAndTheWayBackToTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, ResultTest,
-    ::testing::Values(ResultCase{"BattedFirstAndWon", "Bat", 40, 30, 0, true, "YOU WIN", "40", 650},
-                      ResultCase{"BattedFirstAndLost", "Bat", 30, 40, 0, false, "Australia WIN", "40", 0},
-                      ResultCase{"ChasedAndWon", "Bowl", 30, 40, 2, true, "YOU WIN", "40", 900},
-                      ResultCase{"BowledFirstAndLost", "Bowl", 41, 30, 1, false, "Australia WIN", "41", 0},
-                      ResultCase{"TieGoesToThePlayer", "Bat", 25, 25, 3, true, "YOU WIN", "25", 1250},
-                      ResultCase{"NoRunsStillPaysTheBase", "Bowl", 0, 0, 1, true, "YOU WIN", "0", 250},
-                      // Stored stadium numbers outside 1..3 pay as stadium 1.
-                      ResultCase{"StadiumFourPaysAsStadiumOne", "Bat", 12, 3, 4, true, "YOU WIN", "12", 370},
-                      ResultCase{"NegativeStadiumPaysAsStadiumOne", "Bat", 12, 3, -7, true, "YOU WIN", "12", 370}),
+    ::testing::Values(
+        ResultCase{"BattedFirstAndWon", "Bat", 40, 30, 0, true, "YOU WIN", "40", 650},
+        ResultCase{"BattedFirstAndLost", "Bat", 30, 40, 0, false, "Australia WIN", "40", 0},
+        ResultCase{"ChasedAndWon", "Bowl", 30, 40, 2, true, "YOU WIN", "40", 900},
+        ResultCase{"BowledFirstAndLost", "Bowl", 41, 30, 1, false, "Australia WIN", "41", 0},
+        ResultCase{"TieGoesToThePlayer", "Bat", 25, 25, 3, true, "YOU WIN", "25", 1250},
+        ResultCase{"NoRunsStillPaysTheBase", "Bowl", 0, 0, 1, true, "YOU WIN", "0", 250},
+        // Stored stadium numbers outside 1..3 pay as stadium 1.
+        ResultCase{"StadiumFourPaysAsStadiumOne", "Bat", 12, 3, 4, true, "YOU WIN", "12", 370},
+        ResultCase{"NegativeStadiumPaysAsStadiumOne", "Bat", 12, 3, -7, true, "YOU WIN", "12",
+                   370}),
     [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 class RewardVideoTest : public ResultTest {

@@ -54,7 +54,9 @@ void SquadSceneTest::Load(const std::string& action) {
   ASSERT_TRUE(OtherPages::intance);
 }
 
-bool SquadSceneTest::Shown(const engine::Node* n) { return n && n->activeInHierarchy(); }
+bool SquadSceneTest::Shown(const engine::Node* n) {
+  return n && n->activeInHierarchy();
+}
 
 void SquadSceneTest::Tap(const engine::Button* button) {
   ASSERT_NE(button, nullptr);

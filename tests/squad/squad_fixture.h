@@ -50,7 +50,9 @@ class SquadSceneTest : public test_support::EngineTest {
   std::string SlotText(const TeamDetail& sheet, int i) const;
 
   // Frames stepped until `done`, or -1.
-  int FramesUntil(const std::function<bool()>& done, int maxFrames = 3600) { return StepUntil(done, maxFrames); }
+  int FramesUntil(const std::function<bool()>& done, int maxFrames = 3600) {
+    return StepUntil(done, maxFrames);
+  }
 
   engine::ScriptedInput input;
   engine::ScriptedAdNetwork ads;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/bowler_go.h"
-#include "engine/prefs/prefs.h"
 #include "match_state/game_data.h"
 #include "presentation/captain_prefabs.h"
 #include "presentation/skin_controller.h"
@@ -18,7 +18,9 @@ namespace {
 using FlowTest = SquadSceneTest;
 
 // Frames between two moments, in seconds.
-double Seconds(int frames) { return static_cast<double>(frames) / kFramesPerSecond; }
+double Seconds(int frames) {
+  return static_cast<double>(frames) / kFramesPerSecond;
+}
 
 TEST_F(FlowTest, PreviewShowsTheMatchAndTakesATapFromTwoSecondsOn) {
   Match("Bat");

@@ -13,8 +13,9 @@ namespace {
 
 using TeamSheetTest = SquadSceneTest;
 
-const char* const kIndiaBowlers[] = {"Siddharth Mhatre", "Pranav Talwalkar", "Ishaan Purohit", "Harsh Nambiar",
-                                     "Kunal Dhillon",    "Mihir Chaturvedi", "Yash Karandikar"};
+const char* const kIndiaBowlers[] = {"Siddharth Mhatre", "Pranav Talwalkar", "Ishaan Purohit",
+                                     "Harsh Nambiar",    "Kunal Dhillon",    "Mihir Chaturvedi",
+                                     "Yash Karandikar"};
 
 TEST_F(TeamSheetTest, InATwoOverMatchTheFirstOversBowlerCannotBowlTheSecond) {
   Match("Bowl", 2);
@@ -73,7 +74,9 @@ TEST_F(TeamSheetTest, WhenEveryBowlerHasBowledOnlyLongerMatchesClearTheList) {
     EXPECT_EQ(save().bowledPlayer.empty(), c.cleared);  // both sides' entries go
     for (int i = 4; i < 11; ++i) {
       EXPECT_EQ(sheet.SlotButton(i)->interactable, c.cleared) << i;
-      EXPECT_EQ(sheet.SlotBackground(i)->color, c.cleared ? TeamDetail::kAvailable : TeamDetail::kBowled) << i;
+      EXPECT_EQ(sheet.SlotBackground(i)->color,
+                c.cleared ? TeamDetail::kAvailable : TeamDetail::kBowled)
+          << i;
     }
   }
 }
@@ -81,8 +84,9 @@ TEST_F(TeamSheetTest, WhenEveryBowlerHasBowledOnlyLongerMatchesClearTheList) {
 TEST_F(TeamSheetTest, ComputerStillPicksABowlerWhenAShortMatchHasNoneLeft) {
   // India bats; Australia, the computer, has bowled every bowler it has in a 2-over match.
   Match("Bat", 2);
-  for (const char* name : {"Bailey Kinsella", "Fraser Wexley", "Jarrah Coulthard", "Brody Lindqvist",
-                           "Toby Rendell", "Riley Ashcombe", "Angus Fairweather"})
+  for (const char* name :
+       {"Bailey Kinsella", "Fraser Wexley", "Jarrah Coulthard", "Brody Lindqvist", "Toby Rendell",
+        "Riley Ashcombe", "Angus Fairweather"})
     save().bowledPlayer.push_back({name, "Australia"});
   Load("Over");
   OtherPages& p = pages();
