@@ -1,14 +1,18 @@
 #include "content/scenes/build_list.h"
 
+#include "content/scenes/game_scene.h"
+#include "content/scenes/loader_scene.h"
+#include "content/scenes/menu_scene.h"
+#include "content/scenes/squad_scene.h"
+
 namespace content {
 
 void RegisterScenes(engine::Engine& engine) {
   auto& scenes = engine.scenes();
-  // Scenes not built yet stand empty, so the build list and its indices are already the real ones.
-  scenes.Add("Loader", [](engine::Engine& e) { void BuildLoaderScene(engine::Engine&); BuildLoaderScene(e); });
-  scenes.Add("Menu", [](engine::Engine& e) { void BuildMenuScene(engine::Engine&); BuildMenuScene(e); });
-  scenes.Add("GameStart", [](engine::Engine& e) { void BuildSquadScene(engine::Engine&); BuildSquadScene(e); });
-  scenes.Add("Game", [](engine::Engine&) {});
+  scenes.Add("Loader", BuildLoaderScene);
+  scenes.Add("Menu", BuildMenuScene);
+  scenes.Add("GameStart", BuildSquadScene);
+  scenes.Add("Game", BuildGameScene);
 }
 
 }  // namespace content

@@ -1,17 +1,23 @@
 #include "engine/platform/log.h"
 
 #include <cstdio>
+#include <set>
+#include <string>
 
 namespace engine {
 namespace {
 
+// Errors go to stderr, each distinct line once: some of the game's own log lines repeat every
+// delivery, and a terminal full of them would hide the one that matters.
 class DefaultLogSink : public LogSink {
  public:
   void Write(LogLevel level, std::string_view line) override {
-    if (level == LogLevel::Error) {
-      std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
-    }
+    if (level != LogLevel::Error || !seen_.emplace(line).second) return;
+    std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
   }
+
+ private:
+  std::set<std::string, std::less<>> seen_;
 };
 
 DefaultLogSink defaultSink;

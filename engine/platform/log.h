@@ -20,7 +20,7 @@ void Log(std::string_view line);
 void LogError(std::string_view line);
 
 // Installs `sink` (nullptr restores the default) and returns the previous one.
-// The default sink drops info lines and writes errors to stderr.
+// The default sink drops info lines and writes each distinct error line to stderr once.
 LogSink* SetLogSink(LogSink* sink);
 
 // Writes every line to stderr, info lines included (the desktop game's --verbose).

@@ -136,6 +136,7 @@ const std::vector<OptionSpec>& Specs() {
          return std::string();
        }},
       {"--quiet", false, [](Options& o, const std::string&) { o.quiet = true; return std::string(); }},
+      {"--verbose", false, [](Options& o, const std::string&) { o.verbose = true; return std::string(); }},
       {"--window", true,
        [](Options& o, const std::string& v) {
          if (!ParseSize(v, o.windowWidth, o.windowHeight))
@@ -181,6 +182,7 @@ std::string UsageText() {
          "  --skill X          how well the autopilot times and aims, 0 to 1 (default 0.7)\n"
          "  --trace FILE       write one JSON object per event to FILE\n"
          "  --quiet            no commentary\n"
+         "  --verbose          write every line of the game's log to stderr\n"
          "desktop window:\n"
          "  --window WxH       window size in pixels (default 1280x720)\n"
          "  --fullscreen       start in fullscreen (F11 toggles)\n"

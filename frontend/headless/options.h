@@ -27,6 +27,7 @@ struct Options {
   double skill = 0.7;  // how well the autopilot times and aims, 0 to 1
   std::optional<std::string> tracePath;
   bool quiet = false;
+  bool verbose = false;  // every log line of the game to stderr
 
   // Desktop window.
   int windowWidth = 1280, windowHeight = 720;

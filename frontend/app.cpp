@@ -1,0 +1,81 @@
+#include "frontend/app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "ads/ad_controller.h"
+#include "content/roster/roster.h"
+#include "content/scenes/build_list.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/platform/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_backend.h"
+#include "frontend/desktop/desktop_app.h"
+#include "frontend/headless/autopilot.h"
+#include "frontend/headless/headless_run.h"
+#include "frontend/headless/match_plan.h"
+#include "frontend/headless/options.h"
+
+namespace frontend {
+
+int RunApp(int argc, char** argv) {
+  ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "cricket: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  Options opt = parsed.options;
+  if (opt.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (!opt.headless && !desktop::DisplayAvailable()) {
+    std::printf("No display here: playing a headless 2-over match instead (see --help).\n");
+    opt.headless = true;
+    if (!opt.overs) opt.overs = 2;
+  }
+  engine::StderrLogSink verboseLog;
+  if (opt.verbose) engine::SetLogSink(&verboseLog);
+
+  std::uint64_t seed = opt.seed ? *opt.seed
+                                : static_cast<std::uint64_t>(
+                                      std::chrono::system_clock::now().time_since_epoch().count());
+  if (!opt.seed) std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
+  engine::Random::InitState(seed);
+  if (opt.adUnitId) AdController::SetDefaultAdRewardId(*opt.adUnitId);
+
+  // Headless play never touches the player's progress unless a file is named.
+  if (opt.prefsPath)
+    engine::Prefs::Use(engine::OpenSqlitePrefs(*opt.prefsPath));
+  else if (!opt.headless)
+    engine::Prefs::Use(engine::OpenSqlitePrefs(engine::DefaultPrefsPath()));
+  else
+    engine::Prefs::Use(engine::MakeMemoryPrefs());
+
+  engine::Engine eng;
+  content::RegisterScenes(eng);
+  if (opt.headless) {
+    int status = headless::Run(eng, opt, seed);
+    engine::SetLogSink(nullptr);
+    return status;
+  }
+
+  std::unique_ptr<headless::Autopilot> pilot;
+  if (opt.autopilot) {
+    headless::PlanResult plans = headless::PlanMatches(opt, seed, content::MakeRoster());
+    if (!plans.error.empty()) {
+      std::fprintf(stderr, "cricket: %s\n", plans.error.c_str());
+      return 2;
+    }
+    pilot = std::make_unique<headless::Autopilot>(eng, seed, opt.skill);
+    pilot->SetPlan(plans.plans.front());
+  }
+  eng.LoadSceneNow(0);
+  int status = desktop::Run(eng, opt, pilot.get());
+  engine::SetLogSink(nullptr);
+  return status;
+}
+
+}  // namespace frontend
