@@ -68,8 +68,10 @@ TEST_P(ResultTest, WinnerRewardAndTheWayBackToTheMenu) {
     ASSERT_TRUE(Shown(p.rewardPanel));
     EXPECT_EQ(p.rewardTxt->text, std::to_string(c.reward));
     EXPECT_EQ(p.reward2XTxt->text, std::to_string(2 * c.reward));
-    TapScreen();  // the panel is left only by its buttons
+    TapScreen();  // the panel is left only by its buttons; the page below takes no taps
     EXPECT_TRUE(Shown(p.rewardPanel));
+    EXPECT_EQ(OtherPages::action, "VS");
+    EXPECT_FALSE(Shown(p.bowlerObj.front()));
     Tap(PanelButton("Claim"));
     EXPECT_FALSE(Shown(p.rewardPanel));
   } else {
