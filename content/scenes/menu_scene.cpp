@@ -20,6 +20,7 @@
 #include "match_state/game_save.h"
 #include "menu/menu.h"
 #include "presentation/skin_controller.h"
+#include "presentation/theme_manager.h"
 
 namespace content {
 
@@ -87,9 +88,9 @@ void Build3DView(engine::Engine& e, Menu& menu, const GameSave* save) {
   menu.threeDArea = camera->AddComponent<engine::Camera>();
   menu.threeDArea->fieldOfView = 50;
 
-  Node* ground = Mesh(e, "Ground", nullptr, {0, 0, 20}, {20, 1, 20}, Primitive::Plane, Color::Hex(0x3f8f3a));
-  Mesh(e, "Pitch", ground, {kTossCentre.x / 20, 0.001f, -0.5f}, {0.06f, 1, 0.4f}, Primitive::Plane,
-       Color::Hex(0xc8b27a));
+  Mesh(e, "Ground", nullptr, {0, 0, 20}, {20, 1, 20}, Primitive::Plane, Color::Hex(0x3f8f3a));
+  // The toss is made on the pitch: 3 m wide, running away from the camera.
+  Mesh(e, "Pitch", nullptr, {kTossCentre.x, 0.01f, 10}, {0.3f, 1, 2.2f}, Primitive::Plane, Color::Hex(0xc8b27a));
 
   menu.menuTitle_Player = prefabs::MakePlayerFigure(e, "TitlePlayer", nullptr, {1.4f, 0, 0}, {0, 0, -1})->node();
   prefabs::MakeTeamPrefabGallery(e, nullptr, RosterTeams(save), {1.3f, 0, 0}, {0, 0, -1});
@@ -109,6 +110,8 @@ void Build3DView(engine::Engine& e, Menu& menu, const GameSave* save) {
   menu.theme3Stuff = dressing.theme3Stuff;
   menu.skyDay = dressing.skyDay;
   menu.skyNight = dressing.skyNight;
+  // The view opens dressed as the stadium of the last match.
+  ThemeManager::Apply(menu.theme1Stuff, menu.theme2Stuff, menu.theme3Stuff, menu.skyDay, menu.skyNight);
 }
 
 }  // namespace

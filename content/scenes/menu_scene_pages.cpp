@@ -41,7 +41,8 @@ Node* Page(engine::Engine& e, const std::string& name, Node* canvas, Vec3 hidden
   return page;
 }
 
-void Caption(engine::Engine& e, Node* page, const std::string& text, float y = 300) {
+// Captions sit just below the top bar (90 units along the top edge).
+void Caption(engine::Engine& e, Node* page, const std::string& text, float y = 235) {
   Label(e, "Caption", page, text, {900, 60}, {0, y}, 44, kGold, true);
 }
 
@@ -112,9 +113,9 @@ void BuildSettingsPage(engine::Engine& e, Node* canvas, Menu& menu) {
 void BuildMatchPage(engine::Engine& e, Node* canvas, Menu& menu) {
   Node* page = Page(e, "MatchPage", canvas, kOffLeft);
   menu.menu_middle = page;
-  Node* box = Panel(e, "Box", page, {1000, 560}, {0, -20}, Color::White(), S().panel)->node();
+  Node* box = Panel(e, "Box", page, {1000, 520}, {0, -70}, Color::White(), S().panel)->node();
   Caption(e, page, "MATCH SETUP");
-  Label(e, "OversCaption", box, "OVERS", {400, 40}, {0, 220}, 30);
+  Label(e, "OversCaption", box, "OVERS", {400, 40}, {0, 215}, 30);
   const int overs[] = {2, 5, 10, 20, 50};
   TextAndImage* overSlots[] = {&menu.twoOvers, &menu.fiveOvers, &menu.tenOvers, &menu.twentyOvers, &menu.fiftyOvers};
   for (int i = 0; i < 5; ++i)
@@ -154,15 +155,15 @@ void BuildTeamSelectionPage(engine::Engine& e, Node* canvas, Menu& menu) {
       {"Opponent", "OPPONENT", 300, "OnPreviousTeamOpponent", "OnNextTeamOpponent", &menu.countryNameOpponentTxt,
        &menu.countryFlagOpp}};
   for (const Side& side : sides) {
-    Node* column = Panel(e, side.name, page, {520, 420}, {side.x, 20}, Color::White(), S().panel)->node();
+    Node* column = Panel(e, side.name, page, {520, 400}, {side.x, -20}, Color::White(), S().panel)->node();
     Label(e, "Caption", column, side.caption, {400, 50}, {0, 170}, 32, kGold, true);
     *side.flag = Panel(e, "Flag", column, {240, 160}, {0, 40}, Color::White());
     *side.label = Label(e, "Name", column, "", {400, 50}, {0, -90}, 32, Color::White(), true);
     Wire(MakeButton(e, "Previous", column, "<", {80, 80}, {-200, 40}, S().button), &menu, side.previous);
     Wire(MakeButton(e, "Next", column, ">", {80, 80}, {200, 40}, S().button), &menu, side.next);
   }
-  Label(e, "Versus", page, "VS", {120, 60}, {0, 60}, 48, kGold, true);
-  Wire(MakeButton(e, "ConfirmBtn", page, "NEXT", {260, 80}, {0, -260}, S().button), &menu, "OnTeamSelected");
+  Label(e, "Versus", page, "VS", {120, 60}, {0, 20}, 48, kGold, true);
+  Wire(MakeButton(e, "ConfirmBtn", page, "NEXT", {260, 80}, {0, -280}, S().button), &menu, "OnTeamSelected");
 }
 
 void BuildStadiumPage(engine::Engine& e, Node* canvas, Menu& menu) {
@@ -174,7 +175,7 @@ void BuildStadiumPage(engine::Engine& e, Node* canvas, Menu& menu) {
   const Color cards[] = {Color::Hex(0x2f7f3a), Color::Hex(0xb07030), Color::Hex(0x283a70)};
   for (int n = 1; n <= 3; ++n) {
     engine::Button* card = MakeButton(e, "Stadium" + std::to_string(n), page, "", {340, 320},
-                                      {-400.0f + 400.0f * (n - 1), 0}, S().panel, cards[n - 1]);
+                                      {-400.0f + 400.0f * (n - 1), -40}, S().panel, cards[n - 1]);
     Wire(card, &menu, "OnStadiumSelected", n);
     menu.stadiumNameTxt[n] = Label(e, "Name", card->node(), "", {300, 50}, {0, 110}, 36, Color::White(), true);
     Label(e, "FeeCaption", card->node(), "FEE PER MATCH", {300, 40}, {0, -70}, 22);
@@ -199,20 +200,20 @@ void BuildStadiumPage(engine::Engine& e, Node* canvas, Menu& menu) {
 void BuildPlayerStatPage(engine::Engine& e, Node* canvas, Menu& menu, int slots) {
   Node* page = Page(e, "PlayerStatPage", canvas, kOffRight);
   menu.playerStatPage = page;
-  menu.yourFlag_playerStat = Panel(e, "YourFlag", page, {90, 60}, {-580, 300}, Color::White());
-  menu.teamNameTxt_PS = Label(e, "YourName", page, "", {300, 50}, {-380, 300}, 30, Color::White(), true);
-  Label(e, "Versus", page, "VS", {100, 50}, {0, 300}, 34, kGold, true);
-  menu.teamNameOppTxt_PS = Label(e, "OppName", page, "", {300, 50}, {380, 300}, 30, Color::White(), true);
-  menu.oppFlag_playerStat = Panel(e, "OppFlag", page, {90, 60}, {580, 300}, Color::White());
-  Wire(MakeButton(e, "YourTab", page, "YOUR TEAM", {240, 54}, {-460, 235}, S().yellow), &menu, "OnYourTeamStatTap");
-  Wire(MakeButton(e, "OppTab", page, "OPPONENT", {240, 54}, {-200, 235}, S().gray), &menu, "OnOppTeamStatTat");
+  menu.yourFlag_playerStat = Panel(e, "YourFlag", page, {90, 60}, {-580, 235}, Color::White());
+  menu.teamNameTxt_PS = Label(e, "YourName", page, "", {300, 50}, {-380, 235}, 30, Color::White(), true);
+  Label(e, "Versus", page, "VS", {100, 50}, {0, 235}, 34, kGold, true);
+  menu.teamNameOppTxt_PS = Label(e, "OppName", page, "", {300, 50}, {380, 235}, 30, Color::White(), true);
+  menu.oppFlag_playerStat = Panel(e, "OppFlag", page, {90, 60}, {580, 235}, Color::White());
+  Wire(MakeButton(e, "YourTab", page, "YOUR TEAM", {240, 50}, {-460, 170}, S().yellow), &menu, "OnYourTeamStatTap");
+  Wire(MakeButton(e, "OppTab", page, "OPPONENT", {240, 50}, {-200, 170}, S().gray), &menu, "OnOppTeamStatTat");
 
-  Node* sheetNode = Panel(e, "TeamSheet", page, {560, 460}, {-330, -20}, Color::White(), S().panel)->node();
+  Node* sheetNode = Panel(e, "TeamSheet", page, {560, 440}, {-330, -90}, Color::White(), S().panel)->node();
   auto* sheet = sheetNode->AddComponent<TeamDetail>();
   menu.detail = sheet;
   for (int i = 0; i < slots; ++i) {
-    engine::Button* slot = MakeButton(e, "Slot" + std::to_string(i), sheetNode, "", {540, 36},
-                                      {0, 205.0f - 41.0f * i}, nullptr, Color::White());
+    engine::Button* slot = MakeButton(e, "Slot" + std::to_string(i), sheetNode, "", {540, 34},
+                                      {0, 195.0f - 39.0f * i}, nullptr, Color::White());
     Wire(slot, sheet, "OnClick", i);
     TextAndImage t;
     t.id = i;
@@ -225,7 +226,7 @@ void BuildPlayerStatPage(engine::Engine& e, Node* canvas, Menu& menu, int slots)
     t.skillValue->fillMethod = engine::FillMethod::Horizontal;
     sheet->teamNameTxt.push_back(t);
   }
-  Wire(MakeButton(e, "ContinueBtn", page, "NEXT", {240, 80}, {480, -290}, S().button), &menu, "OnPlayerStat");
+  Wire(MakeButton(e, "ContinueBtn", page, "NEXT", {240, 80}, {480, -300}, S().button), &menu, "OnPlayerStat");
 }
 
 void BuildTossPage(engine::Engine& e, Node* canvas, Menu& menu) {
@@ -247,11 +248,11 @@ void BuildTossPage(engine::Engine& e, Node* canvas, Menu& menu) {
        std::string("Bowl"));
   choose->SetActive(false);
   menu.batBowlChooses = choose;
-  Node* header = Panel(e, "HeaderPanelOnToss", page, {940, 70}, {0, 220}, Color::White(), S().panel)->node();
+  Node* header = Panel(e, "HeaderPanelOnToss", page, {940, 70}, {0, 160}, Color::White(), S().panel)->node();
   menu.headerPanelOnTossTxt = Label(e, "Text", header, "", {900, 60}, {0, 0}, 30, kGold, true);
   header->SetActive(false);
   menu.headerPanelOnToss = header;
-  Node* chosen = Panel(e, "ChoosePanelToss", page, {700, 60}, {0, 140}, Color::White(), S().panel)->node();
+  Node* chosen = Panel(e, "ChoosePanelToss", page, {700, 60}, {0, 90}, Color::White(), S().panel)->node();
   menu.choosePanelTossTxt = Label(e, "Text", chosen, "", {660, 50}, {0, 0}, 28, Color::White(), true);
   chosen->SetActive(false);
   menu.choosePanelToss = chosen;
@@ -261,7 +262,7 @@ void BuildStorePage(engine::Engine& e, Node* canvas, Menu& menu) {
   Node* page = Page(e, "StorePage", canvas, kOffRight);
   menu.storePage = page;
   Caption(e, page, "COINS");
-  Node* box = Panel(e, "Box", page, {700, 420}, {0, -20}, Color::White(), S().panel)->node();
+  Node* box = Panel(e, "Box", page, {700, 420}, {0, -60}, Color::White(), S().panel)->node();
   Panel(e, "Coin", box, {120, 120}, {0, 90}, Color::White(), S().coin);
   Label(e, "Line", box, "Watch a video and get 1000 coins", {640, 50}, {0, -20}, 28);
   Wire(MakeButton(e, "WatchVideoBtn", box, "WATCH VIDEO", {300, 80}, {0, -130}, S().yellow), &menu,

@@ -161,7 +161,9 @@ TEST_F(MenuSceneTest, BackKeyWalksBackOnePageAtATime) {
     ASSERT_EQ(menu->currentPage, from);
     Back();
     // The page that leaves stays current until the next one's show step, 0.25 s later.
-    if (std::string(from) != "Title" && std::string(from) != "Exit") EXPECT_EQ(menu->currentPage, from);
+    if (std::string(from) != "Title" && std::string(from) != "Exit") {
+      EXPECT_EQ(menu->currentPage, from);
+    }
     Settle();
     EXPECT_EQ(menu->currentPage, to);
   }
