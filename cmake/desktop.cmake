@@ -28,7 +28,7 @@ function(cricket_desktop_window_test)
     return()
   endif()
   add_test(NAME desktop_window
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:desktop_tests> --gtest_filter=Window*
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:desktop_tests> --gtest_filter=*Window*
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(desktop_window PROPERTIES
                        ENVIRONMENT "CRICKET_BINARY=$<TARGET_FILE:cricket>"

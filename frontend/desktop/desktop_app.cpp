@@ -14,6 +14,7 @@
 #include "engine/platform/log.h"
 #include "frontend/desktop/ads_overlay_view.h"
 #include "frontend/desktop/audio_device.h"
+#include "frontend/desktop/figure_poser.h"
 #include "frontend/desktop/font_atlas.h"
 #include "frontend/desktop/frame_stats.h"
 #include "frontend/desktop/gl_window.h"
@@ -122,6 +123,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       SDL_Quit();
       return 1;
     }
+    r.scene.SetPoseHook(&PoseFromAnimator);
     AudioDevice audio;
     if (!options.mute) audio.Open(engine.GetSystem<engine::AudioMixer>());
 
@@ -157,6 +159,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       if (stats.frames() == 0) dt = kFrameBudget;
       last = frameStart;
       engine.Step(static_cast<float>(dt));
+      double stepped = Now();
 
       renderStats.Reset();
       r.textures.Sweep();
@@ -166,6 +169,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       AddAdsOverlay(r.ui, metrics.drawableWidth, metrics.drawableHeight, engine.unscaledTime());
       r.ui.Flush(renderStats);
 
+      double drawn = Now();
       bool timedShot = options.screenshotPath && engine.time() + 1e-9 >= options.screenshotAt;
       if (timedShot || wantShot) {
         auto pixels = ReadFrame(metrics.drawableWidth, metrics.drawableHeight);
@@ -182,7 +186,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       window.Swap();
       if (stats.frames() == 0) stats.FirstFrameDrawn();
       double work = Now() - frameStart;
-      stats.AddFrame(work, renderStats.drawCalls);
+      stats.AddFrame(work, stepped - frameStart, drawn - stepped, renderStats.drawCalls);
       // Under a driver that does not wait for the display, keep to 60 frames a second.
       if (running && work < kFrameBudget) SDL_Delay(static_cast<Uint32>((kFrameBudget - work) * 1000));
     }

@@ -46,21 +46,29 @@ double FrameStats::PeakMemoryMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-void FrameStats::AddFrame(double workSeconds, int drawCalls) {
+void FrameStats::AddFrame(double workSeconds, double stepSeconds, double drawSeconds, int drawCalls) {
   work_.push_back(workSeconds);
+  step_.push_back(stepSeconds);
+  draw_.push_back(drawSeconds);
   draws_.push_back(drawCalls);
 }
 
 std::string FrameStats::Summary() const {
-  char buf[512];
+  char buf[768];
   // The first frames build the font and upload textures; they are the start-up figure's.
-  std::vector<double> steady(work_.begin() + std::min<size_t>(work_.size(), 10), work_.end());
+  auto skip = [](const std::vector<double>& v) {
+    return std::vector<double>(v.begin() + std::min<size_t>(v.size(), 10), v.end());
+  };
+  std::vector<double> steady = skip(work_), step = skip(step_), draw = skip(draw_);
   std::vector<int> steadyDraws(draws_.begin() + std::min<size_t>(draws_.size(), 10), draws_.end());
   std::snprintf(buf, sizeof buf,
                 "frames %d\nframe time median %.2f ms\nframe time p99 %.2f ms\n"
+                "game step median %.2f ms, p99 %.2f ms\ndrawing median %.2f ms, p99 %.2f ms\n"
                 "draw calls median %d\ndraw calls max %d\nfirst frame after %.0f ms\n"
                 "peak memory %.1f MB\n",
                 frames(), Percentile(steady, 0.5) * 1e3, Percentile(steady, 0.99) * 1e3,
+                Percentile(step, 0.5) * 1e3, Percentile(step, 0.99) * 1e3, Percentile(draw, 0.5) * 1e3,
+                Percentile(draw, 0.99) * 1e3,
                 Percentile(steadyDraws, 0.5), steadyDraws.empty() ? 0 : *std::max_element(steadyDraws.begin(), steadyDraws.end()),
                 first_frame_ * 1e3, PeakMemoryMegabytes());
   return buf;

@@ -13,14 +13,15 @@ class FrameStats {
   static double SecondsSinceProcessStart();
   static double PeakMemoryMegabytes();
 
-  void AddFrame(double workSeconds, int drawCalls);
+  // The whole frame's work, and the parts of it spent stepping the game and drawing (before swap).
+  void AddFrame(double workSeconds, double stepSeconds, double drawSeconds, int drawCalls);
   void FirstFrameDrawn() { first_frame_ = SecondsSinceProcessStart(); }
   int frames() const { return static_cast<int>(work_.size()); }
   // One line per figure.
   std::string Summary() const;
 
  private:
-  std::vector<double> work_;
+  std::vector<double> work_, step_, draw_;
   std::vector<int> draws_;
   double first_frame_ = -1;
 };

@@ -224,10 +224,10 @@ void SceneRenderer::BindInstances(size_t first) {
 
 void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache& textures, Vec3 eye) {
   if (!node.activeSelf() || node.IsDestroying()) return;
-  Vec3 position = node.localPosition;
+  Vec3 position = node.localPosition, scale = node.localScale;
   engine::Quat rotation = node.localRotation;
-  if (pose_) pose_(node, position, rotation);
-  Mat4 world = parent * Mat4::TRS(position, rotation, node.localScale);
+  if (pose_) pose_(node, position, rotation, scale);
+  Mat4 world = parent * Mat4::TRS(position, rotation, scale);
   for (const auto& component : node.components()) {
     auto* mr = dynamic_cast<engine::MeshRenderer*>(component.get());
     if (!mr || !mr->enabled || mr->IsDestroying()) continue;
@@ -328,8 +328,12 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureC
   shadows_.clear();
   for (engine::Node* root : engine.roots()) Collect(*root, Mat4::Identity(), textures, eye);
   stats.meshes += static_cast<int>(opaque_.size() + transparent_.size());
+  // By primitive and texture for instancing; near to far inside a batch, so hidden pixels of
+  // later instances fail the depth test before they are shaded.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-    return a.primitive != b.primitive ? a.primitive < b.primitive : a.texture < b.texture;
+    if (a.primitive != b.primitive) return a.primitive < b.primitive;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    return a.depth < b.depth;
   });
   std::stable_sort(transparent_.begin(), transparent_.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });

@@ -19,10 +19,10 @@
 
 namespace frontend::desktop {
 
-// Lets the game pose a figure's parts before they are drawn (from its animator's state and
-// time). Called for every node under a drawn hierarchy; writes the local transform to use.
+// Poses a figure's parts before they are drawn (from its animator's state and time). Called for
+// every active node of the world; writes the local transform to draw it with.
 using PoseHook = std::function<void(const engine::Node& node, engine::Vec3& localPosition,
-                                    engine::Quat& localRotation)>;
+                                    engine::Quat& localRotation, engine::Vec3& localScale)>;
 
 class SceneRenderer {
  public:

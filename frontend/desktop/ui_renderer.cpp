@@ -51,6 +51,16 @@ void main() {
 }
 )";
 
+bool Overlaps(const engine::UiRect& a, const engine::UiRect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+engine::UiRect Union(const engine::UiRect& a, const engine::UiRect& b) {
+  engine::Vec2 lo{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)};
+  engine::Vec2 hi{std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)};
+  return {lo, hi - lo};
+}
+
 constexpr float kBoldWidening = 22;  // field units (about 0.9 baked pixels per side)
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -90,21 +100,34 @@ void UiRenderer::Begin(int width, int height) {
   width_ = width;
   height_ = height;
   scale_ = engine::Canvas::ScaleFactor(width, height);
-  vertices_.clear();
-  batches_.clear();
+  batch_count_ = 0;
 }
 
 void UiRenderer::Quad(GLuint texture, const engine::UiRect& r, float u0, float v0, float u1, float v1,
                       engine::Color c, float edge) {
   if (c.a <= 0 || r.size.x <= 0 || r.size.y <= 0) return;
-  if (batches_.empty() || batches_.back().texture != texture)
-    batches_.push_back({texture, static_cast<GLsizei>(vertices_.size()), 0});
+  // Pages wait off screen until they slide in; nothing of them needs drawing there.
+  if (!Overlaps(r, {{0, 0}, {static_cast<float>(width_), static_cast<float>(height_)}})) return;
+  Batch* target = nullptr;
+  for (size_t i = batch_count_; i-- > 0;) {
+    Batch& b = batches_[i];
+    if (b.texture == texture) target = &b;
+    if (Overlaps(b.bounds, r)) break;
+  }
+  if (!target) {
+    if (batch_count_ == batches_.size()) batches_.emplace_back();
+    target = &batches_[batch_count_++];
+    target->texture = texture;
+    target->bounds = r;
+    target->vertices.clear();
+  } else {
+    target->bounds = Union(target->bounds, r);
+  }
   std::uint8_t cr = Byte(c.r), cg = Byte(c.g), cb = Byte(c.b), ca = Byte(c.a);
   float x0 = r.min.x, y0 = r.min.y, x1 = r.max().x, y1 = r.max().y;
   Vertex a{x0, y0, u0, v0, cr, cg, cb, ca, edge}, b{x1, y0, u1, v0, cr, cg, cb, ca, edge},
       d{x1, y1, u1, v1, cr, cg, cb, ca, edge}, e{x0, y1, u0, v1, cr, cg, cb, ca, edge};
-  vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-  batches_.back().count += 6;
+  target->vertices.insert(target->vertices.end(), {a, b, d, a, d, e});
 }
 
 void UiRenderer::AddRect(const engine::UiRect& rect, engine::Color color) {
@@ -174,6 +197,9 @@ void UiRenderer::DrawNode(engine::Node& node, const engine::UiRect& canvasRect, 
 }
 
 void UiRenderer::Flush(RenderStats& stats) {
+  vertices_.clear();
+  for (size_t i = 0; i < batch_count_; ++i)
+    vertices_.insert(vertices_.end(), batches_[i].vertices.begin(), batches_[i].vertices.end());
   if (vertices_.empty()) return;
   stats.uiQuads += static_cast<int>(vertices_.size() / 6);
   glViewport(0, 0, width_, height_);
@@ -189,9 +215,12 @@ void UiRenderer::Flush(RenderStats& stats) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                vertices_.data(), GL_STREAM_DRAW);
-  for (const Batch& b : batches_) {
-    glBindTexture(GL_TEXTURE_2D, b.texture);
-    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+  GLint first = 0;
+  for (size_t i = 0; i < batch_count_; ++i) {
+    auto count = static_cast<GLsizei>(batches_[i].vertices.size());
+    glBindTexture(GL_TEXTURE_2D, batches_[i].texture);
+    glDrawArrays(GL_TRIANGLES, first, count);
+    first += count;
     ++stats.drawCalls;
   }
   glBindVertexArray(0);

@@ -44,9 +44,13 @@ class UiRenderer {
     std::uint8_t r, g, b, a;
     float edge;  // text: the distance of the outline in the atlas (0..1); 0 for images
   };
+  // Quads of one texture that can be drawn together. A quad joins the earliest batch of its
+  // texture that nothing drawn since overlaps, so labels and panels spread over a page merge
+  // without changing what covers what.
   struct Batch {
     GLuint texture;
-    GLsizei first, count;
+    engine::UiRect bounds;
+    std::vector<Vertex> vertices;
   };
   // A quad over `rect` showing the texture window (u0, v0) at the bottom left to (u1, v1) at the
   // top right, in GL texture coordinates (t = 0 at the first row).
@@ -60,8 +64,9 @@ class UiRenderer {
   GLint u_screen_ = -1, u_texture_ = -1;
   int width_ = 0, height_ = 0;
   float scale_ = 1;
-  std::vector<Vertex> vertices_;
+  std::vector<Vertex> vertices_;  // all batches end to end, for the upload
   std::vector<Batch> batches_;
+  size_t batch_count_ = 0;        // batches_ in use this frame; the rest keep their memory
   std::unordered_map<const void*, engine::Color> tints_;  // Image* → its button's state tint
 };
 
