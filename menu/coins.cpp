@@ -66,15 +66,23 @@ void Menu::NoAtFreeCoinsDeal() {
   if (freeDealCoins) freeDealCoins->SetActive(false);
 }
 
-void Menu::OnClaimDailyReward() { UpdateCurrency(); }
+void Menu::OnClaimDailyReward() {
+  UpdateCurrency();
+}
 
-void Menu::OnRate() { engine::OpenURL(rateUrl); }
+void Menu::OnRate() {
+  engine::OpenURL(rateUrl);
+}
 
-void Menu::OnMoreGames() { engine::OpenURL(moreGamesUrl); }
+void Menu::OnMoreGames() {
+  engine::OpenURL(moreGamesUrl);
+}
 
 void Menu::OnWhatsAppShare() {}
 
-void Menu::OnCallBackWhatsAppShare() { UpdateCurrency(); }
+void Menu::OnCallBackWhatsAppShare() {
+  UpdateCurrency();
+}
 
 void Menu::OnCallBackWhatsAppGroupShare() {
   UpdateCurrency();

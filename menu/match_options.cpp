@@ -95,7 +95,9 @@ bool Menu::IsPossibleToPlayWithStadium(int stadiumNor) const {
   return GameData::GetCoins() >= requiredMonenyToPlay[FeeIndex(stadiumNor)];
 }
 
-int Menu::FeeIndex(int stadiumNo) { return stadiumNo >= 1 && stadiumNo <= 3 ? stadiumNo : 1; }
+int Menu::FeeIndex(int stadiumNo) {
+  return stadiumNo >= 1 && stadiumNo <= 3 ? stadiumNo : 1;
+}
 
 void Menu::OnNextStadium() {
   CanClick();

@@ -223,7 +223,9 @@ void Menu::ShowExitPage() {
   SetActive(exitPage, true);
 }
 
-void Menu::OnQuit() { engine::Quit(); }
+void Menu::OnQuit() {
+  engine::Quit();
+}
 
 void Menu::OnNo() {
   currentPage = "Title";
@@ -247,21 +249,33 @@ void Menu::ShowPageAfterGap(const std::string& page) {
 }
 
 void Menu::HidePage(const std::string& page) {
-  if (page == "Title") DeTweenTitle();
-  else if (page == "Settings") DeTweenSettings();
-  else if (page == "Menu") DeTweenMenu();
-  else if (page == "TeamSelection") DeTweenTeamSelection();
-  else if (page == "StadiumSelection") DeTweenStadiumSelection();
-  else if (page == "PlayerStat") DeTweenPlayerStat();
-  else if (page == "Toss") DeTweenTossSelection();
-  else if (page == "Store") DeTweenStore();
+  if (page == "Title")
+    DeTweenTitle();
+  else if (page == "Settings")
+    DeTweenSettings();
+  else if (page == "Menu")
+    DeTweenMenu();
+  else if (page == "TeamSelection")
+    DeTweenTeamSelection();
+  else if (page == "StadiumSelection")
+    DeTweenStadiumSelection();
+  else if (page == "PlayerStat")
+    DeTweenPlayerStat();
+  else if (page == "Toss")
+    DeTweenTossSelection();
+  else if (page == "Store")
+    DeTweenStore();
 }
 
 // ---- show and hide steps ----
 
-void Menu::TweenTopBar() { Move(topBar, kOnScreen, kPageTime, kTopBarDelay); }
+void Menu::TweenTopBar() {
+  Move(topBar, kOnScreen, kPageTime, kTopBarDelay);
+}
 
-void Menu::DeTweenTopBar() { Move(topBar, kTopBarAway, kPageTime, kTopBarDelay); }
+void Menu::DeTweenTopBar() {
+  Move(topBar, kTopBarAway, kPageTime, kTopBarDelay);
+}
 
 void Menu::TweenTitle() {
   SetActive(menuTitle_Player, true);
@@ -287,7 +301,9 @@ void Menu::TweenSettings() {
   Scale(settingPage, Vec3::One(), kPageTime);
 }
 
-void Menu::DeTweenSettings() { Scale(settingPage, Vec3::Zero(), kPageTime); }
+void Menu::DeTweenSettings() {
+  Scale(settingPage, Vec3::Zero(), kPageTime);
+}
 
 void Menu::TweenMenu() {
   UpdateCurrency();
@@ -295,7 +311,9 @@ void Menu::TweenMenu() {
   Move(menu_middle, kOnScreen, kPageTime);
 }
 
-void Menu::DeTweenMenu() { Move(menu_middle, kOffLeft, kPageTime); }
+void Menu::DeTweenMenu() {
+  Move(menu_middle, kOffLeft, kPageTime);
+}
 
 void Menu::TweenTeamSelection() {
   if (GameSave* save = GameSave::instance.get()) countryList = save->availableCountries;
@@ -304,7 +322,9 @@ void Menu::TweenTeamSelection() {
   FillTeamSelection();
 }
 
-void Menu::DeTweenTeamSelection() { Move(teamSel_middle, kOffRight, kPageTime); }
+void Menu::DeTweenTeamSelection() {
+  Move(teamSel_middle, kOffRight, kPageTime);
+}
 
 void Menu::TweenStadiumSelection() {
   DecideFreeCoinsDeal();
@@ -314,7 +334,9 @@ void Menu::TweenStadiumSelection() {
   CheckStadiumDetail();
 }
 
-void Menu::DeTweenStadiumSelection() { Move(stadiumSelectionPage, kOffRight, kPageTime); }
+void Menu::DeTweenStadiumSelection() {
+  Move(stadiumSelectionPage, kOffRight, kPageTime);
+}
 
 void Menu::TweenPlayerStat() {
   SetTheme();
@@ -362,6 +384,10 @@ void Menu::TweenStore() {
   Move(storePage, kOnScreen, kPageTime);
 }
 
-void Menu::DeTweenStore() { Move(storePage, kOffRight, kPageTime); }
+void Menu::DeTweenStore() {
+  Move(storePage, kOffRight, kPageTime);
+}
 
-void Menu::SetTheme() { ThemeManager::Apply(theme1Stuff, theme2Stuff, theme3Stuff, skyDay, skyNight); }
+void Menu::SetTheme() {
+  ThemeManager::Apply(theme1Stuff, theme2Stuff, theme3Stuff, skyDay, skyNight);
+}

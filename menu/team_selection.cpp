@@ -43,7 +43,8 @@ void Menu::RememberStoredTeams() {
 
 void Menu::FillTeamSelection() {
   const int count = static_cast<int>(countryList.size());
-  if (currentIndexYourTeam < count) currentSelecedCountryYourTeam = countryList[currentIndexYourTeam];
+  if (currentIndexYourTeam < count)
+    currentSelecedCountryYourTeam = countryList[currentIndexYourTeam];
   if (currentIndexOpponentTeam < count)
     currentSelectedCountryOppTeam = countryList[currentIndexOpponentTeam];
   SetText(countryNameYourTxt, currentSelecedCountryYourTeam);
@@ -198,10 +199,12 @@ void Menu::LinkToSquadScene() {
     if (Menu* m = Live()) m->OnClickTeamDetail(id);
   };
   MenuLink::showPlayer = [](playerType type, const std::string& team) {
-    if (TeamPrefabManager* gallery = TeamPrefabManager::instance.get()) gallery->ShowPlayer(type, team);
+    if (TeamPrefabManager* gallery = TeamPrefabManager::instance.get())
+      gallery->ShowPlayer(type, team);
   };
   MenuLink::disableAllPrefabs = [] {
-    if (TeamPrefabManager* gallery = TeamPrefabManager::instance.get()) gallery->DisableAllPrefabs();
+    if (TeamPrefabManager* gallery = TeamPrefabManager::instance.get())
+      gallery->DisableAllPrefabs();
   };
   MenuLink::onCallBackVideo = [] {
     Menu* m = Live();

@@ -24,7 +24,9 @@ void SetText(engine::Text* label, const std::string& s) {
 }
 
 // An integer from 1 to 100, both included; 50 or below is the first outcome.
-int DrawPercent() { return engine::Random::Range(1, 101); }
+int DrawPercent() {
+  return engine::Random::Range(1, 101);
+}
 
 }  // namespace
 

@@ -19,7 +19,9 @@ void RatingHandler::Register(engine::Messages& m) {
   m.Add("OnCancleRate", &RatingHandler::OnCancleRate);
 }
 
-void RatingHandler::Awake() { instance = this; }
+void RatingHandler::Awake() {
+  instance = this;
+}
 
 void RatingHandler::ShowRating() {
   SetActive(panel, true);
@@ -49,4 +51,6 @@ void RatingHandler::OnRate() {
   GameData::canRate = false;
 }
 
-void RatingHandler::OnCancleRate() { SetActive(panel, false); }
+void RatingHandler::OnCancleRate() {
+  SetActive(panel, false);
+}

@@ -8,7 +8,9 @@
 
 using engine::Prefs;
 
-void SoundOnOff::Register(engine::Messages& m) { m.Add("SwitchSound", &SoundOnOff::SwitchSound); }
+void SoundOnOff::Register(engine::Messages& m) {
+  m.Add("SwitchSound", &SoundOnOff::SwitchSound);
+}
 
 void SoundOnOff::Awake() {
   if (Prefs::GetInt(GameData::kOneTimeSoundCheck) == 0) {

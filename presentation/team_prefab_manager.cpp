@@ -12,7 +12,9 @@ void Show(SkinController* figure, bool on) {
 
 }  // namespace
 
-void TeamPrefabManager::Start() { instance = this; }
+void TeamPrefabManager::Start() {
+  instance = this;
+}
 
 TeamPrefabs* TeamPrefabManager::GetTeamPrefabOf(const std::string& countryName) const {
   for (TeamPrefabs* set : teamPrefabs)
@@ -26,11 +28,20 @@ void TeamPrefabManager::ShowPlayer(playerType type, const std::string& countryNa
   if (!temPrefab) return;
   SkinController* figure = nullptr;
   switch (type) {
-    case playerType::bowler: figure = temPrefab->bowler; break;
-    case playerType::batsman: figure = temPrefab->batsMan; break;
-    case playerType::both: figure = temPrefab->batsMan2; break;
-    case playerType::keeper: figure = temPrefab->keeper; break;
-    default: break;
+    case playerType::bowler:
+      figure = temPrefab->bowler;
+      break;
+    case playerType::batsman:
+      figure = temPrefab->batsMan;
+      break;
+    case playerType::both:
+      figure = temPrefab->batsMan2;
+      break;
+    case playerType::keeper:
+      figure = temPrefab->keeper;
+      break;
+    default:
+      break;
   }
   if (!figure) return;
   Show(figure, true);

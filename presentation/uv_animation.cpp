@@ -4,9 +4,13 @@
 #include "engine/core/random.h"
 #include "engine/render/renderers.h"
 
-bool UVAnimation::HasFrames() const { return columns() >= 1 && rows() >= 1; }
+bool UVAnimation::HasFrames() const {
+  return columns() >= 1 && rows() >= 1;
+}
 
-void UVAnimation::Start() { StartRoutine(StartAnimation()); }
+void UVAnimation::Start() {
+  StartRoutine(StartAnimation());
+}
 
 void UVAnimation::Update() {
   if (!animate && animateCrowd && HasFrames()) {

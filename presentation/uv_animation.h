@@ -14,7 +14,7 @@ class MeshRenderer;
 
 class UVAnimation : public engine::Behaviour {
  public:
-  engine::Vec2 textureMatrix;     // x columns, y rows
+  engine::Vec2 textureMatrix;      // x columns, y rows
   float timeBetweenFrames = 0.1f;  // seconds
   float minStartDelay = 0.5f, maxStartDelay = 0.5f;
   bool animate = false;  // a frame cycle is running

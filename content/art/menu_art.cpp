@@ -38,15 +38,12 @@ void Face(FlagPainter& p, Color fill, Color rim) {
 const MenuSprites& GetMenuSprites() {
   static const MenuSprites sprites = [] {
     MenuSprites s;
-    s.yellow = Painted("menu_option_selected", 96, 48, [](FlagPainter& p) {
-      Face(p, Color::Hex(0xffc72c), Color::Hex(0xb07d00));
-    });
-    s.gray = Painted("menu_option", 96, 48, [](FlagPainter& p) {
-      Face(p, Color::Hex(0xb8bcc4), Color::Hex(0x6a6e76));
-    });
-    s.button = Painted("menu_button", 96, 48, [](FlagPainter& p) {
-      Face(p, Color::Hex(0x1f7a3a), Color::Hex(0x0d3f1c));
-    });
+    s.yellow = Painted("menu_option_selected", 96, 48,
+                       [](FlagPainter& p) { Face(p, Color::Hex(0xffc72c), Color::Hex(0xb07d00)); });
+    s.gray = Painted("menu_option", 96, 48,
+                     [](FlagPainter& p) { Face(p, Color::Hex(0xb8bcc4), Color::Hex(0x6a6e76)); });
+    s.button = Painted("menu_button", 96, 48,
+                       [](FlagPainter& p) { Face(p, Color::Hex(0x1f7a3a), Color::Hex(0x0d3f1c)); });
     s.panel = Painted("menu_panel", 64, 64, [](FlagPainter& p) {
       p.Fill(Color::Hex(0x0d2d5a, 0.9f));
       p.Rect(0.04f, 0.04f, 0.96f, 0.96f, Color::Hex(0x163f7a, 0.92f));
@@ -60,13 +57,23 @@ const MenuSprites& GetMenuSprites() {
     });
     s.soundOn = Painted("menu_sound_on", 64, 64, [](FlagPainter& p) {
       p.Fill(Color{0, 0, 0, 0});
-      p.Polygon({{0.15f, 0.35f}, {0.35f, 0.35f}, {0.6f, 0.1f}, {0.6f, 0.9f}, {0.35f, 0.65f}, {0.15f, 0.65f}},
+      p.Polygon({{0.15f, 0.35f},
+                 {0.35f, 0.35f},
+                 {0.6f, 0.1f},
+                 {0.6f, 0.9f},
+                 {0.35f, 0.65f},
+                 {0.15f, 0.65f}},
                 Color::White());
       p.Ring(0.6f, 0.5f, 0.22f, 0.28f, Color::White());
     });
     s.soundOff = Painted("menu_sound_off", 64, 64, [](FlagPainter& p) {
       p.Fill(Color{0, 0, 0, 0});
-      p.Polygon({{0.15f, 0.35f}, {0.35f, 0.35f}, {0.6f, 0.1f}, {0.6f, 0.9f}, {0.35f, 0.65f}, {0.15f, 0.65f}},
+      p.Polygon({{0.15f, 0.35f},
+                 {0.35f, 0.35f},
+                 {0.6f, 0.1f},
+                 {0.6f, 0.9f},
+                 {0.35f, 0.65f},
+                 {0.15f, 0.65f}},
                 Color::White());
       p.Stroke({0.1f, 0.1f}, {0.9f, 0.9f}, 0.05f, Color::Hex(0xe03030));
     });
@@ -98,7 +105,8 @@ std::shared_ptr<Texture> MakeCrowdSheet(int columns, int rows, unsigned seed) {
   auto tex = std::make_shared<Texture>("menu_crowd_sheet_" + std::to_string(seed),
                                        kFrame * std::max(columns, 1), kFrame * std::max(rows, 1));
   tex->Fill(Color::Hex(0x30343c));
-  static constexpr std::uint32_t kShirts[] = {0xd03030, 0x3060d0, 0xf0d040, 0x30a050, 0xf0f0f0, 0xa040c0};
+  static constexpr std::uint32_t kShirts[] = {0xd03030, 0x3060d0, 0xf0d040,
+                                              0x30a050, 0xf0f0f0, 0xa040c0};
   const int frames = std::max(columns, 1) * std::max(rows, 1);
   for (int f = 0; f < frames; ++f) {
     const int fx = (f % std::max(columns, 1)) * kFrame, fy = (f / std::max(columns, 1)) * kFrame;

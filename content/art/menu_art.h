@@ -9,9 +9,9 @@
 namespace content::art {
 
 struct MenuSprites {
-  std::shared_ptr<engine::Sprite> yellow, gray;    // selected / unselected option buttons
-  std::shared_ptr<engine::Sprite> button;          // every other button
-  std::shared_ptr<engine::Sprite> panel;           // page and pop-up panels
+  std::shared_ptr<engine::Sprite> yellow, gray;  // selected / unselected option buttons
+  std::shared_ptr<engine::Sprite> button;        // every other button
+  std::shared_ptr<engine::Sprite> panel;         // page and pop-up panels
   std::shared_ptr<engine::Sprite> logo;
   std::shared_ptr<engine::Sprite> soundOn, soundOff;
   std::shared_ptr<engine::Sprite> star, starUnlit;

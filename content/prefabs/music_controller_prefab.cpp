@@ -41,6 +41,8 @@ engine::Node* Build(engine::Engine& e) {
 
 }  // namespace
 
-void RegisterMusicController() { engine::Resources::Register("MusicController", Build); }
+void RegisterMusicController() {
+  engine::Resources::Register("MusicController", Build);
+}
 
 }  // namespace content::prefabs

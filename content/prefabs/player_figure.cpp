@@ -34,16 +34,24 @@ SkinController* MakePlayerFigure(engine::Engine& e, const std::string& name, Nod
   if (flat.SqrMagnitude() > 1e-8f) root->localRotation = engine::Quat::LookRotation(flat);
   Node* body = e.CreateNode("D_Player", root);
   // Skin that no kit covers: face and arms.
-  Part(e, "Head", body, {0, 1.62f, 0}, Vec3::One() * 0.26f, Primitive::Sphere, Color::Hex(0xb07850));
+  Part(e, "Head", body, {0, 1.62f, 0}, Vec3::One() * 0.26f, Primitive::Sphere,
+       Color::Hex(0xb07850));
   Part(e, "Arms", body, {0, 1.2f, 0}, {0.7f, 0.1f, 0.1f}, Primitive::Box, Color::Hex(0xb07850));
   // The eight kit parts, in team colours until dressed.
-  Part(e, "D_Pant", body, {0, 0.5f, 0}, {0.36f, 0.45f, 0.3f}, Primitive::Capsule, Color::Hex(0x203060));
-  Part(e, "D_Shirt", body, {0, 1.25f, 0}, {0.44f, 0.35f, 0.3f}, Primitive::Capsule, Color::Hex(0x2050c0));
-  Part(e, "D_Shoes", body, {0, 0.06f, 0.05f}, {0.34f, 0.12f, 0.34f}, Primitive::Box, Color::White());
-  Part(e, "D_Helmet", body, {0, 1.75f, 0}, Vec3::One() * 0.3f, Primitive::Sphere, Color::Hex(0x102040));
-  Part(e, "D_Gloves1", body, {-0.36f, 1.0f, 0.15f}, Vec3::One() * 0.12f, Primitive::Sphere, Color::White());
-  Part(e, "D_Gloves", body, {0.36f, 1.0f, 0.15f}, Vec3::One() * 0.12f, Primitive::Sphere, Color::White());
-  Part(e, "D_Glasses", body, {0, 1.66f, 0.13f}, {0.2f, 0.05f, 0.04f}, Primitive::Box, Color::Black());
+  Part(e, "D_Pant", body, {0, 0.5f, 0}, {0.36f, 0.45f, 0.3f}, Primitive::Capsule,
+       Color::Hex(0x203060));
+  Part(e, "D_Shirt", body, {0, 1.25f, 0}, {0.44f, 0.35f, 0.3f}, Primitive::Capsule,
+       Color::Hex(0x2050c0));
+  Part(e, "D_Shoes", body, {0, 0.06f, 0.05f}, {0.34f, 0.12f, 0.34f}, Primitive::Box,
+       Color::White());
+  Part(e, "D_Helmet", body, {0, 1.75f, 0}, Vec3::One() * 0.3f, Primitive::Sphere,
+       Color::Hex(0x102040));
+  Part(e, "D_Gloves1", body, {-0.36f, 1.0f, 0.15f}, Vec3::One() * 0.12f, Primitive::Sphere,
+       Color::White());
+  Part(e, "D_Gloves", body, {0.36f, 1.0f, 0.15f}, Vec3::One() * 0.12f, Primitive::Sphere,
+       Color::White());
+  Part(e, "D_Glasses", body, {0, 1.66f, 0.13f}, {0.2f, 0.05f, 0.04f}, Primitive::Box,
+       Color::Black());
   Part(e, "D_Pads", body, {0, 0.35f, 0.12f}, {0.34f, 0.5f, 0.1f}, Primitive::Box, Color::White());
   auto* skin = root->AddComponent<SkinController>();
   skin->AssignPartsFromChildren();

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kCrowdColumns = 4, kCrowdRows = 2;
 
-Node* Mesh(engine::Engine& e, const std::string& name, Node* parent, Vec3 at, Vec3 size, Primitive p,
-           std::shared_ptr<engine::Material> m) {
+Node* Mesh(engine::Engine& e, const std::string& name, Node* parent, Vec3 at, Vec3 size,
+           Primitive p, std::shared_ptr<engine::Material> m) {
   Node* n = e.CreateNode(name, parent);
   n->localPosition = at;
   n->localScale = size;
@@ -54,16 +54,18 @@ void Stand(engine::Engine& e, Node* parent, int index, float angleDeg, Vec3 cent
   uv->animateCrowd = true;
 }
 
-Node* Dressing(engine::Engine& e, Node* parent, int stadium, Vec3 centre, float radius, Color stands,
-               Color boards) {
+Node* Dressing(engine::Engine& e, Node* parent, int stadium, Vec3 centre, float radius,
+               Color stands, Color boards) {
   Node* root = e.CreateNode("Stadium" + std::to_string(stadium) + "Dressing", parent);
   for (int i = 0; i < 6; ++i)
-    Stand(e, root, i, 30.0f + 60.0f * i, centre, radius, stands, static_cast<unsigned>(stadium * 10 + i));
+    Stand(e, root, i, 30.0f + 60.0f * i, centre, radius, stands,
+          static_cast<unsigned>(stadium * 10 + i));
   for (int i = 0; i < 12; ++i) {
     const float a = (15.0f + 30.0f * i) * 3.14159265f / 180.0f;
-    Node* board = Mesh(e, "Board", root,
-                       {centre.x + (radius - 4) * std::sin(a), 0.5f, centre.z + (radius - 4) * std::cos(a)},
-                       {6, 1, 0.2f}, Primitive::Box, engine::Material::Colored("Board", boards));
+    Node* board =
+        Mesh(e, "Board", root,
+             {centre.x + (radius - 4) * std::sin(a), 0.5f, centre.z + (radius - 4) * std::cos(a)},
+             {6, 1, 0.2f}, Primitive::Box, engine::Material::Colored("Board", boards));
     board->localRotation = engine::Quat::Euler(0, 15.0f + 30.0f * i, 0);
   }
   return root;
@@ -73,14 +75,18 @@ Node* Dressing(engine::Engine& e, Node* parent, int stadium, Vec3 centre, float 
 
 StadiumDressing MakeStadiumDressings(engine::Engine& e, Node* parent, Vec3 centre, float radius) {
   StadiumDressing d;
-  d.theme1Stuff.push_back(Dressing(e, parent, 1, centre, radius, Color::Hex(0xc8a060), Color::Hex(0x2060c0)));
-  d.theme2Stuff.push_back(Dressing(e, parent, 2, centre, radius, Color::Hex(0xd07030), Color::Hex(0xe0c020)));
+  d.theme1Stuff.push_back(
+      Dressing(e, parent, 1, centre, radius, Color::Hex(0xc8a060), Color::Hex(0x2060c0)));
+  d.theme2Stuff.push_back(
+      Dressing(e, parent, 2, centre, radius, Color::Hex(0xd07030), Color::Hex(0xe0c020)));
   Node* night = Dressing(e, parent, 3, centre, radius, Color::Hex(0x404a60), Color::Hex(0x20c0c0));
   for (int i = 0; i < 4; ++i) {
     const float a = (45.0f + 90.0f * i) * 3.14159265f / 180.0f;
-    Node* tower = Mesh(e, "Floodlight", night,
-                       {centre.x + (radius + 3) * std::sin(a), 12, centre.z + (radius + 3) * std::cos(a)},
-                       {0.6f, 12, 0.6f}, Primitive::Cylinder, engine::Material::Colored("Tower", Color::Hex(0x808890)));
+    Node* tower =
+        Mesh(e, "Floodlight", night,
+             {centre.x + (radius + 3) * std::sin(a), 12, centre.z + (radius + 3) * std::cos(a)},
+             {0.6f, 12, 0.6f}, Primitive::Cylinder,
+             engine::Material::Colored("Tower", Color::Hex(0x808890)));
     Mesh(e, "Lamps", tower, {0, 1.05f, 0}, {5, 0.15f, 3}, Primitive::Box,
          engine::Material::Colored("Lamps", Color::Hex(0xfff8d0)));
   }

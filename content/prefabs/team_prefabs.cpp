@@ -44,15 +44,19 @@ TeamPrefabManager* MakeTeamPrefabGallery(engine::Engine& e, Node* parent,
     auto* set = setNode->AddComponent<TeamPrefabs>();
     set->countryName = team;
     set->batsMan = Figure(e, "BatsMan", setNode, {}, facing);
-    Hold(e, set->batsMan, "Bat", {-0.45f, 0.5f, 0.2f}, {0.1f, 0.45f, 0.04f}, engine::Primitive::Box, bat);
+    Hold(e, set->batsMan, "Bat", {-0.45f, 0.5f, 0.2f}, {0.1f, 0.45f, 0.04f}, engine::Primitive::Box,
+         bat);
     set->bowler = Figure(e, "Bowler", setNode, {}, facing);
-    Hold(e, set->bowler, "Ball", {0.4f, 1.1f, 0.2f}, engine::Vec3::One() * 0.12f, engine::Primitive::Sphere, ball);
+    Hold(e, set->bowler, "Ball", {0.4f, 1.1f, 0.2f}, engine::Vec3::One() * 0.12f,
+         engine::Primitive::Sphere, ball);
     set->keeper = Figure(e, "Keeper", setNode, {}, facing);
-    Hold(e, set->keeper, "KeeperGloves", {0, 1.0f, 0.3f}, {0.5f, 0.16f, 0.12f}, engine::Primitive::Box,
-         engine::Color::Hex(0xf0f0f0));
+    Hold(e, set->keeper, "KeeperGloves", {0, 1.0f, 0.3f}, {0.5f, 0.16f, 0.12f},
+         engine::Primitive::Box, engine::Color::Hex(0xf0f0f0));
     set->batsMan2 = Figure(e, "BatsMan2", setNode, {}, facing);
-    Hold(e, set->batsMan2, "Bat", {-0.45f, 0.5f, 0.2f}, {0.1f, 0.45f, 0.04f}, engine::Primitive::Box, bat);
-    Hold(e, set->batsMan2, "Ball", {0.4f, 1.1f, 0.2f}, engine::Vec3::One() * 0.12f, engine::Primitive::Sphere, ball);
+    Hold(e, set->batsMan2, "Bat", {-0.45f, 0.5f, 0.2f}, {0.1f, 0.45f, 0.04f},
+         engine::Primitive::Box, bat);
+    Hold(e, set->batsMan2, "Ball", {0.4f, 1.1f, 0.2f}, engine::Vec3::One() * 0.12f,
+         engine::Primitive::Sphere, ball);
     set->fielderbowler = Figure(e, "FielderBowler", setNode, {-1.2f, 0, 0}, facing);
     set->fielderbowler2 = Figure(e, "FielderBowler2", setNode, {1.2f, 0, 0}, facing);
     gallery->teamPrefabs.push_back(set);

@@ -46,8 +46,8 @@ Node* Marker(engine::Engine& e, const std::string& name, Vec3 at, Vec3 lookAt) {
   return n;
 }
 
-Node* Mesh(engine::Engine& e, const std::string& name, Node* parent, Vec3 at, Vec3 size, Primitive p,
-           Color c) {
+Node* Mesh(engine::Engine& e, const std::string& name, Node* parent, Vec3 at, Vec3 size,
+           Primitive p, Color c) {
   Node* n = e.CreateNode(name, parent);
   n->localPosition = at;
   n->localScale = size;
@@ -57,7 +57,8 @@ Node* Mesh(engine::Engine& e, const std::string& name, Node* parent, Vec3 at, Ve
 
 // The background behind the pages: its "Out" state (the toss page) dims it.
 engine::Animator* MakeBackground(engine::Engine& e, Node* canvas) {
-  engine::Image* bg = menu_scene::Panel(e, "Background", canvas, {1280, 720}, {0, 0}, Color::Hex(0x0a1a3a, 0.25f));
+  engine::Image* bg =
+      menu_scene::Panel(e, "Background", canvas, {1280, 720}, {0, 0}, Color::Hex(0x0a1a3a, 0.25f));
   bg->raycastTarget = false;
   engine::AnimatorControllerBuilder b("MenuBackground");
   b.AddBool("Out");
@@ -73,7 +74,8 @@ std::vector<std::string> RosterTeams(const GameSave* fresh) {
   const GameSave* live = GameSave::instance.get();
   const GameSave* save = live && !live->IsDestroying() ? live : fresh;
   std::vector<std::string> teams;
-  for (const CountryDetail& team : save->cricketData.countryAndPlayer) teams.push_back(team.countryName);
+  for (const CountryDetail& team : save->cricketData.countryAndPlayer)
+    teams.push_back(team.countryName);
   return teams;
 }
 
@@ -90,16 +92,21 @@ void Build3DView(engine::Engine& e, Menu& menu, const GameSave* save) {
 
   Mesh(e, "Ground", nullptr, {0, 0, 20}, {20, 1, 20}, Primitive::Plane, Color::Hex(0x3f8f3a));
   // The toss is made on the pitch: 3 m wide, running away from the camera.
-  Mesh(e, "Pitch", nullptr, {kTossCentre.x, 0.01f, 10}, {0.3f, 1, 2.2f}, Primitive::Plane, Color::Hex(0xc8b27a));
+  Mesh(e, "Pitch", nullptr, {kTossCentre.x, 0.01f, 10}, {0.3f, 1, 2.2f}, Primitive::Plane,
+       Color::Hex(0xc8b27a));
 
-  menu.menuTitle_Player = prefabs::MakePlayerFigure(e, "TitlePlayer", nullptr, {1.4f, 0, 0}, {0, 0, -1})->node();
+  menu.menuTitle_Player =
+      prefabs::MakePlayerFigure(e, "TitlePlayer", nullptr, {1.4f, 0, 0}, {0, 0, -1})->node();
   prefabs::MakeTeamPrefabGallery(e, nullptr, RosterTeams(save), {1.3f, 0, 0}, {0, 0, -1});
 
   Node* toss = e.CreateNode("TossArea");
   toss->localPosition = kTossCentre;
-  menu.captainYour = prefabs::MakePlayerFigure(e, "CaptainYour", toss, {-0.9f, 0, 1.5f}, {0.3f, 0, -1});
-  menu.captainOpp = prefabs::MakePlayerFigure(e, "CaptainOpp", toss, {0.9f, 0, 1.5f}, {-0.3f, 0, -1});
-  Node* coin = Mesh(e, "Coin", toss, {0, 1.2f, 1.2f}, {0.12f, 0.01f, 0.12f}, Primitive::Cylinder, Color::Hex(0xffd23c));
+  menu.captainYour =
+      prefabs::MakePlayerFigure(e, "CaptainYour", toss, {-0.9f, 0, 1.5f}, {0.3f, 0, -1});
+  menu.captainOpp =
+      prefabs::MakePlayerFigure(e, "CaptainOpp", toss, {0.9f, 0, 1.5f}, {-0.3f, 0, -1});
+  Node* coin = Mesh(e, "Coin", toss, {0, 1.2f, 1.2f}, {0.12f, 0.01f, 0.12f}, Primitive::Cylinder,
+                    Color::Hex(0xffd23c));
   coin->localRotation = Quat::Euler(80, 0, 0);
   toss->SetActive(false);
   menu.tossArea = toss;
@@ -111,7 +118,8 @@ void Build3DView(engine::Engine& e, Menu& menu, const GameSave* save) {
   menu.skyDay = dressing.skyDay;
   menu.skyNight = dressing.skyNight;
   // The view opens dressed as the stadium of the last match.
-  ThemeManager::Apply(menu.theme1Stuff, menu.theme2Stuff, menu.theme3Stuff, menu.skyDay, menu.skyNight);
+  ThemeManager::Apply(menu.theme1Stuff, menu.theme2Stuff, menu.theme3Stuff, menu.skyDay,
+                      menu.skyNight);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ constexpr Vec3 kOffLeft{-2048, 0, 0};
 constexpr Color kGold{1, 0.82f, 0.2f, 1};
 constexpr Color kDim{0, 0, 0, 0.6f};
 
-const art::MenuSprites& S() { return art::GetMenuSprites(); }
+const art::MenuSprites& S() {
+  return art::GetMenuSprites();
+}
 
 Node* Page(engine::Engine& e, const std::string& name, Node* canvas, Vec3 hidden) {
   Node* page = Group(e, name, canvas, kFull, {0, 0});
@@ -46,8 +48,9 @@ void Caption(engine::Engine& e, Node* page, const std::string& text, float y = 2
   Label(e, "Caption", page, text, {900, 60}, {0, y}, 44, kGold, true);
 }
 
-TextAndImage Option(engine::Engine& e, Node* parent, const std::string& name, const std::string& caption,
-                    Vec2 size, Vec2 at, Menu& menu, const std::string& op, int value) {
+TextAndImage Option(engine::Engine& e, Node* parent, const std::string& name,
+                    const std::string& caption, Vec2 size, Vec2 at, Menu& menu,
+                    const std::string& op, int value) {
   engine::Button* b = MakeButton(e, name, parent, caption, size, at, S().gray);
   Wire(b, &menu, op, value);
   TextAndImage slot;
@@ -67,7 +70,8 @@ void BuildTopBar(engine::Engine& e, Node* canvas, Menu& menu) {
   Panel(e, "CoinIcon", bar, {48, 48}, {360, 0}, Color::White(), S().coin);
   menu.coinsTxt = Label(e, "CoinsTxt", bar, "0", {160, 50}, {470, 0}, 32, kGold, true);
   Wire(MakeButton(e, "PlusBtn", bar, "+", {60, 60}, {590, 0}, S().button), &menu, "OnPlus");
-  engine::Button* video = MakeButton(e, "RewardVideoBtn", bar, "FREE COINS", {220, 60}, {-510, 0}, S().yellow);
+  engine::Button* video =
+      MakeButton(e, "RewardVideoBtn", bar, "FREE COINS", {220, 60}, {-510, 0}, S().yellow);
   Wire(video, &menu, "OnWatchToGetCoins");
   menu.rewardVideoBtn = video->node();
 }
@@ -79,15 +83,18 @@ void BuildTitlePage(engine::Engine& e, Node* canvas, Menu& menu) {
   menu.menu_Title = logo->node();
   // Each animated button sits at (0, 0) in a holder that marks its place on the page.
   Node* playHolder = Group(e, "PlayHolder", page, {300, 100}, {-260, -80});
-  engine::Button* play = MakeButton(e, "PlayBtn", playHolder, "PLAY", {300, 100}, {0, 0}, S().button);
+  engine::Button* play =
+      MakeButton(e, "PlayBtn", playHolder, "PLAY", {300, 100}, {0, 0}, S().button);
   Wire(play, &menu, "OnPlayAtMenu");
   menu.menu_playBtn = play->node();
   Node* moreHolder = Group(e, "MoreGamesHolder", page, {260, 70}, {-260, -200});
-  engine::Button* more = MakeButton(e, "MoreGamesBtn", moreHolder, "MORE GAMES", {260, 70}, {0, 0}, S().button);
+  engine::Button* more =
+      MakeButton(e, "MoreGamesBtn", moreHolder, "MORE GAMES", {260, 70}, {0, 0}, S().button);
   Wire(more, &menu, "OnMoreGames");
   menu.menu_moreGames = more->node();
   Node* settingsHolder = Group(e, "SettingsHolder", page, {90, 90}, {-560, -290});
-  engine::Button* settings = MakeButton(e, "SettingsBtn", settingsHolder, "SET", {90, 90}, {0, 0}, S().button);
+  engine::Button* settings =
+      MakeButton(e, "SettingsBtn", settingsHolder, "SET", {90, 90}, {0, 0}, S().button);
   Wire(settings, &menu, "OnSettingsPage");
   menu.setting_Title = settings->node();
 }
@@ -104,8 +111,10 @@ void BuildSettingsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   sw->onTexture = S().soundOn;
   sw->OffTexture = S().soundOff;
   Wire(sound, sw, "SwitchSound");
-  Wire(MakeButton(e, "RateBtn", box, "RATE US", {240, 70}, {-140, -100}, S().button), &menu, "OnRate");
-  engine::Button* share = MakeButton(e, "ShareBtn", box, "SHARE", {240, 70}, {140, -100}, S().button);
+  Wire(MakeButton(e, "RateBtn", box, "RATE US", {240, 70}, {-140, -100}, S().button), &menu,
+       "OnRate");
+  engine::Button* share =
+      MakeButton(e, "ShareBtn", box, "SHARE", {240, 70}, {140, -100}, S().button);
   Wire(share, &menu, "OnWhatsAppShare");
   menu.whatsAppShareBtn = share->node();
 }
@@ -117,10 +126,11 @@ void BuildMatchPage(engine::Engine& e, Node* canvas, Menu& menu) {
   Caption(e, page, "MATCH SETUP");
   Label(e, "OversCaption", box, "OVERS", {400, 40}, {0, 215}, 30);
   const int overs[] = {2, 5, 10, 20, 50};
-  TextAndImage* overSlots[] = {&menu.twoOvers, &menu.fiveOvers, &menu.tenOvers, &menu.twentyOvers, &menu.fiftyOvers};
+  TextAndImage* overSlots[] = {&menu.twoOvers, &menu.fiveOvers, &menu.tenOvers, &menu.twentyOvers,
+                               &menu.fiftyOvers};
   for (int i = 0; i < 5; ++i)
-    *overSlots[i] = Option(e, box, "Overs" + std::to_string(overs[i]), std::to_string(overs[i]), {130, 60},
-                           {-320.0f + 160.0f * i, 160}, menu, "OnOverChange", overs[i]);
+    *overSlots[i] = Option(e, box, "Overs" + std::to_string(overs[i]), std::to_string(overs[i]),
+                           {130, 60}, {-320.0f + 160.0f * i, 160}, menu, "OnOverChange", overs[i]);
   Label(e, "DifficultyCaption", box, "DIFFICULTY", {400, 40}, {0, 80}, 30);
   const char* levels[] = {"EASY", "MEDIUM", "HARD"};
   TextAndImage* levelSlots[] = {&menu.easyDifficulty, &menu.mediumDifficulty, &menu.hardDifficulty};
@@ -150,20 +160,23 @@ void BuildTeamSelectionPage(engine::Engine& e, Node* canvas, Menu& menu) {
     engine::Text** label;
     engine::Image** flag;
   };
-  const Side sides[] = {
-      {"Your", "YOUR TEAM", -300, "OnPreviousTeamYour", "OnNextTeamYour", &menu.countryNameYourTxt, &menu.countryFlagYour},
-      {"Opponent", "OPPONENT", 300, "OnPreviousTeamOpponent", "OnNextTeamOpponent", &menu.countryNameOpponentTxt,
-       &menu.countryFlagOpp}};
+  const Side sides[] = {{"Your", "YOUR TEAM", -300, "OnPreviousTeamYour", "OnNextTeamYour",
+                         &menu.countryNameYourTxt, &menu.countryFlagYour},
+                        {"Opponent", "OPPONENT", 300, "OnPreviousTeamOpponent",
+                         "OnNextTeamOpponent", &menu.countryNameOpponentTxt, &menu.countryFlagOpp}};
   for (const Side& side : sides) {
-    Node* column = Panel(e, side.name, page, {520, 400}, {side.x, -20}, Color::White(), S().panel)->node();
+    Node* column =
+        Panel(e, side.name, page, {520, 400}, {side.x, -20}, Color::White(), S().panel)->node();
     Label(e, "Caption", column, side.caption, {400, 50}, {0, 170}, 32, kGold, true);
     *side.flag = Panel(e, "Flag", column, {240, 160}, {0, 40}, Color::White());
     *side.label = Label(e, "Name", column, "", {400, 50}, {0, -90}, 32, Color::White(), true);
-    Wire(MakeButton(e, "Previous", column, "<", {80, 80}, {-200, 40}, S().button), &menu, side.previous);
+    Wire(MakeButton(e, "Previous", column, "<", {80, 80}, {-200, 40}, S().button), &menu,
+         side.previous);
     Wire(MakeButton(e, "Next", column, ">", {80, 80}, {200, 40}, S().button), &menu, side.next);
   }
   Label(e, "Versus", page, "VS", {120, 60}, {0, 20}, 48, kGold, true);
-  Wire(MakeButton(e, "ConfirmBtn", page, "NEXT", {260, 80}, {0, -280}, S().button), &menu, "OnTeamSelected");
+  Wire(MakeButton(e, "ConfirmBtn", page, "NEXT", {260, 80}, {0, -280}, S().button), &menu,
+       "OnTeamSelected");
 }
 
 void BuildStadiumPage(engine::Engine& e, Node* canvas, Menu& menu) {
@@ -177,12 +190,16 @@ void BuildStadiumPage(engine::Engine& e, Node* canvas, Menu& menu) {
     engine::Button* card = MakeButton(e, "Stadium" + std::to_string(n), page, "", {340, 320},
                                       {-400.0f + 400.0f * (n - 1), -40}, S().panel, cards[n - 1]);
     Wire(card, &menu, "OnStadiumSelected", n);
-    menu.stadiumNameTxt[n] = Label(e, "Name", card->node(), "", {300, 50}, {0, 110}, 36, Color::White(), true);
+    menu.stadiumNameTxt[n] =
+        Label(e, "Name", card->node(), "", {300, 50}, {0, 110}, 36, Color::White(), true);
     Label(e, "FeeCaption", card->node(), "FEE PER MATCH", {300, 40}, {0, -70}, 22);
-    menu.prices_StadiumTxt[n] = Label(e, "Fee", card->node(), "", {300, 50}, {0, -110}, 34, kGold, true);
+    menu.prices_StadiumTxt[n] =
+        Label(e, "Fee", card->node(), "", {300, 50}, {0, -110}, 34, kGold, true);
     if (n >= 2) {
-      Node* lock = Panel(e, "Lock", card->node(), {340, 320}, {0, 0}, Color::White(), S().lock)->node();
-      Label(e, "Price", lock, std::to_string(menu.prices_Stadium[n]), {300, 50}, {0, 20}, 30, Color::White(), true);
+      Node* lock =
+          Panel(e, "Lock", card->node(), {340, 320}, {0, 0}, Color::White(), S().lock)->node();
+      Label(e, "Price", lock, std::to_string(menu.prices_Stadium[n]), {300, 50}, {0, 20}, 30,
+            Color::White(), true);
       (n == 2 ? menu.lockStadium2 : menu.lockStadium3) = lock;
     }
   }
@@ -191,8 +208,10 @@ void BuildStadiumPage(engine::Engine& e, Node* canvas, Menu& menu) {
   Node* box = Panel(e, "Box", deal, {640, 360}, {0, 0}, Color::White(), S().panel)->node();
   Label(e, "Title", box, "FREE COINS!", {600, 60}, {0, 120}, 40, kGold, true);
   Label(e, "Line", box, "Watch a video and get 1000 coins", {600, 40}, {0, 40}, 26);
-  Wire(MakeButton(e, "YesBtn", box, "YES", {200, 70}, {-130, -100}, S().button), &menu, "YesGetFreeCoinsDeal");
-  Wire(MakeButton(e, "NoBtn", box, "NO", {200, 70}, {130, -100}, S().gray), &menu, "NoAtFreeCoinsDeal");
+  Wire(MakeButton(e, "YesBtn", box, "YES", {200, 70}, {-130, -100}, S().button), &menu,
+       "YesGetFreeCoinsDeal");
+  Wire(MakeButton(e, "NoBtn", box, "NO", {200, 70}, {130, -100}, S().gray), &menu,
+       "NoAtFreeCoinsDeal");
   deal->SetActive(false);
   menu.freeDealCoins = deal;
 }
@@ -201,14 +220,19 @@ void BuildPlayerStatPage(engine::Engine& e, Node* canvas, Menu& menu, int slots)
   Node* page = Page(e, "PlayerStatPage", canvas, kOffRight);
   menu.playerStatPage = page;
   menu.yourFlag_playerStat = Panel(e, "YourFlag", page, {90, 60}, {-580, 235}, Color::White());
-  menu.teamNameTxt_PS = Label(e, "YourName", page, "", {300, 50}, {-380, 235}, 30, Color::White(), true);
+  menu.teamNameTxt_PS =
+      Label(e, "YourName", page, "", {300, 50}, {-380, 235}, 30, Color::White(), true);
   Label(e, "Versus", page, "VS", {100, 50}, {0, 235}, 34, kGold, true);
-  menu.teamNameOppTxt_PS = Label(e, "OppName", page, "", {300, 50}, {380, 235}, 30, Color::White(), true);
+  menu.teamNameOppTxt_PS =
+      Label(e, "OppName", page, "", {300, 50}, {380, 235}, 30, Color::White(), true);
   menu.oppFlag_playerStat = Panel(e, "OppFlag", page, {90, 60}, {580, 235}, Color::White());
-  Wire(MakeButton(e, "YourTab", page, "YOUR TEAM", {240, 50}, {-460, 170}, S().yellow), &menu, "OnYourTeamStatTap");
-  Wire(MakeButton(e, "OppTab", page, "OPPONENT", {240, 50}, {-200, 170}, S().gray), &menu, "OnOppTeamStatTat");
+  Wire(MakeButton(e, "YourTab", page, "YOUR TEAM", {240, 50}, {-460, 170}, S().yellow), &menu,
+       "OnYourTeamStatTap");
+  Wire(MakeButton(e, "OppTab", page, "OPPONENT", {240, 50}, {-200, 170}, S().gray), &menu,
+       "OnOppTeamStatTat");
 
-  Node* sheetNode = Panel(e, "TeamSheet", page, {560, 440}, {-330, -90}, Color::White(), S().panel)->node();
+  Node* sheetNode =
+      Panel(e, "TeamSheet", page, {560, 440}, {-330, -90}, Color::White(), S().panel)->node();
   auto* sheet = sheetNode->AddComponent<TeamDetail>();
   menu.detail = sheet;
   for (int i = 0; i < slots; ++i) {
@@ -221,12 +245,14 @@ void BuildPlayerStatPage(engine::Engine& e, Node* canvas, Menu& menu, int slots)
     t.txt = Label(e, "Name", slot->node(), "", {240, 36}, {-100, 0}, 20, Color::Black(), true);
     t.txt->alignment = engine::TextAnchor::MiddleLeft;
     t.styleTxt = Label(e, "Style", slot->node(), "", {120, 36}, {90, 0}, 18, Color::Hex(0x303030));
-    Node* bar = Panel(e, "SkillBg", slot->node(), {100, 12}, {205, 0}, Color::Hex(0x909090))->node();
+    Node* bar =
+        Panel(e, "SkillBg", slot->node(), {100, 12}, {205, 0}, Color::Hex(0x909090))->node();
     t.skillValue = Panel(e, "Skill", bar, {100, 12}, {0, 0}, Color::Hex(0x20a040));
     t.skillValue->fillMethod = engine::FillMethod::Horizontal;
     sheet->teamNameTxt.push_back(t);
   }
-  Wire(MakeButton(e, "ContinueBtn", page, "NEXT", {240, 80}, {480, -300}, S().button), &menu, "OnPlayerStat");
+  Wire(MakeButton(e, "ContinueBtn", page, "NEXT", {240, 80}, {480, -300}, S().button), &menu,
+       "OnPlayerStat");
 }
 
 void BuildTossPage(engine::Engine& e, Node* canvas, Menu& menu) {
@@ -235,25 +261,28 @@ void BuildTossPage(engine::Engine& e, Node* canvas, Menu& menu) {
   Caption(e, page, "TOSS");
   Node* call = Group(e, "MakeACall", page, {700, 180}, {0, -230});
   Label(e, "Caption", call, "MAKE A CALL", {600, 50}, {0, 70}, 32, Color::White(), true);
-  Wire(MakeButton(e, "HeadsBtn", call, "HEADS", {260, 80}, {-160, -20}, S().button), &menu, "OnCallChance",
-       std::string("Heads"));
-  Wire(MakeButton(e, "TailsBtn", call, "TAILS", {260, 80}, {160, -20}, S().button), &menu, "OnCallChance",
-       std::string("Tails"));
+  Wire(MakeButton(e, "HeadsBtn", call, "HEADS", {260, 80}, {-160, -20}, S().button), &menu,
+       "OnCallChance", std::string("Heads"));
+  Wire(MakeButton(e, "TailsBtn", call, "TAILS", {260, 80}, {160, -20}, S().button), &menu,
+       "OnCallChance", std::string("Tails"));
   menu.makeACall = call;
   Node* choose = Group(e, "BatBowlChooses", page, {700, 180}, {0, -230});
   Label(e, "Caption", choose, "YOU CHOOSE TO", {600, 50}, {0, 70}, 32, Color::White(), true);
-  Wire(MakeButton(e, "BatBtn", choose, "BAT", {260, 80}, {-160, -20}, S().button), &menu, "OnChoose",
-       std::string("Bat"));
-  Wire(MakeButton(e, "BowlBtn", choose, "BOWL", {260, 80}, {160, -20}, S().button), &menu, "OnChoose",
-       std::string("Bowl"));
+  Wire(MakeButton(e, "BatBtn", choose, "BAT", {260, 80}, {-160, -20}, S().button), &menu,
+       "OnChoose", std::string("Bat"));
+  Wire(MakeButton(e, "BowlBtn", choose, "BOWL", {260, 80}, {160, -20}, S().button), &menu,
+       "OnChoose", std::string("Bowl"));
   choose->SetActive(false);
   menu.batBowlChooses = choose;
-  Node* header = Panel(e, "HeaderPanelOnToss", page, {940, 70}, {0, 160}, Color::White(), S().panel)->node();
+  Node* header =
+      Panel(e, "HeaderPanelOnToss", page, {940, 70}, {0, 160}, Color::White(), S().panel)->node();
   menu.headerPanelOnTossTxt = Label(e, "Text", header, "", {900, 60}, {0, 0}, 30, kGold, true);
   header->SetActive(false);
   menu.headerPanelOnToss = header;
-  Node* chosen = Panel(e, "ChoosePanelToss", page, {700, 60}, {0, 90}, Color::White(), S().panel)->node();
-  menu.choosePanelTossTxt = Label(e, "Text", chosen, "", {660, 50}, {0, 0}, 28, Color::White(), true);
+  Node* chosen =
+      Panel(e, "ChoosePanelToss", page, {700, 60}, {0, 90}, Color::White(), S().panel)->node();
+  menu.choosePanelTossTxt =
+      Label(e, "Text", chosen, "", {660, 50}, {0, 0}, 28, Color::White(), true);
   chosen->SetActive(false);
   menu.choosePanelToss = chosen;
 }
@@ -299,14 +328,18 @@ void BuildOverlays(engine::Engine& e, Node* canvas, Menu& menu) {
     lit->enabled = false;  // no star lit until one is tapped
     rating->stars.push_back(lit);
   }
-  rating->hintTxt = Label(e, "Hint", rbox, "Tap a star to rate us", {600, 40}, {0, -60}, 24)->node();
-  engine::Button* rateBtn = MakeButton(e, "RateBtn", rbox, "RATE", {240, 70}, {0, -140}, S().button);
+  rating->hintTxt =
+      Label(e, "Hint", rbox, "Tap a star to rate us", {600, 40}, {0, -60}, 24)->node();
+  engine::Button* rateBtn =
+      MakeButton(e, "RateBtn", rbox, "RATE", {240, 70}, {0, -140}, S().button);
   Wire(rateBtn, &menu, "OnRate");
   rating->rateBtn = rateBtn->node();
-  engine::Button* storeBtn = MakeButton(e, "CancleBtn", rbox, "RATE ON STORE", {300, 70}, {0, -140}, S().yellow);
+  engine::Button* storeBtn =
+      MakeButton(e, "CancleBtn", rbox, "RATE ON STORE", {300, 70}, {0, -140}, S().yellow);
   Wire(storeBtn, &menu, "OnRate");
   rating->cancleBtn = storeBtn->node();
-  Wire(MakeButton(e, "CloseBtn", rbox, "X", {60, 60}, {320, 170}, S().gray), rating, "OnCancleRate");
+  Wire(MakeButton(e, "CloseBtn", rbox, "X", {60, 60}, {320, 170}, S().gray), rating,
+       "OnCancleRate");
   rating->panel = panel;
   panel->SetActive(false);
 }

@@ -20,7 +20,8 @@ std::vector<WiredCall>& WiredCalls() {
 void Wire(engine::Button* button, engine::Behaviour* target, const std::string& operation,
           engine::MessageArg arg) {
   if (!target->messages().Has(operation))
-    engine::LogError("Menu scene: no operation " + operation + " to wire to " + button->node()->name);
+    engine::LogError("Menu scene: no operation " + operation + " to wire to " +
+                     button->node()->name);
   WiredCalls().push_back({target, operation, arg});
   engine::Ref<engine::Behaviour> ref(target);
   button->onClick.AddSceneListener([ref, operation, arg] {
@@ -35,14 +36,15 @@ Node* Group(engine::Engine& e, const std::string& name, Node* parent, Vec2 size,
   return n;
 }
 
-engine::Image* Panel(engine::Engine& e, const std::string& name, Node* parent, Vec2 size, Vec2 offset,
-                     engine::Color color, std::shared_ptr<engine::Sprite> sprite) {
+engine::Image* Panel(engine::Engine& e, const std::string& name, Node* parent, Vec2 size,
+                     Vec2 offset, engine::Color color, std::shared_ptr<engine::Sprite> sprite) {
   Node* n = Group(e, name, parent, size, offset);
   return n->AddComponent<engine::Image>(std::move(sprite), color);
 }
 
-engine::Text* Label(engine::Engine& e, const std::string& name, Node* parent, const std::string& text,
-                    Vec2 size, Vec2 offset, float fontSize, engine::Color color, bool bold) {
+engine::Text* Label(engine::Engine& e, const std::string& name, Node* parent,
+                    const std::string& text, Vec2 size, Vec2 offset, float fontSize,
+                    engine::Color color, bool bold) {
   Node* n = Group(e, name, parent, size, offset);
   auto* t = n->AddComponent<engine::Text>(text);
   t->fontSize = fontSize;
@@ -51,13 +53,15 @@ engine::Text* Label(engine::Engine& e, const std::string& name, Node* parent, co
   return t;
 }
 
-engine::Button* MakeButton(engine::Engine& e, const std::string& name, Node* parent, const std::string& caption,
-                           Vec2 size, Vec2 offset, std::shared_ptr<engine::Sprite> face, engine::Color tint) {
+engine::Button* MakeButton(engine::Engine& e, const std::string& name, Node* parent,
+                           const std::string& caption, Vec2 size, Vec2 offset,
+                           std::shared_ptr<engine::Sprite> face, engine::Color tint) {
   engine::Image* image = Panel(e, name, parent, size, offset, tint, std::move(face));
   auto* button = image->node()->AddComponent<engine::Button>();
   button->targetGraphic = image;
   if (!caption.empty())
-    Label(e, "Text", image->node(), caption, size, {0, 0}, size.y * 0.45f, engine::Color::White(), true);
+    Label(e, "Text", image->node(), caption, size, {0, 0}, size.y * 0.45f, engine::Color::White(),
+          true);
   return button;
 }
 

@@ -27,7 +27,9 @@ std::vector<float> Silence(float seconds) {
   return std::vector<float>(static_cast<size_t>(seconds * kRate), 0.0f);
 }
 
-float Midi(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
+float Midi(int note) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f);
+}
 
 // Adds a decaying tone starting at `at` seconds.
 void Pluck(std::vector<float>& pcm, float at, float hz, float seconds, float gain, float decay) {
@@ -53,12 +55,14 @@ Clip MenuMusic() {
   static const Clip clip = [] {
     auto pcm = Silence(8);
     // Two bars of a bright tune in C, eighth notes at 120 beats a minute, bass on the beats.
-    static constexpr int kTune[16] = {72, 76, 79, 76, 74, 77, 81, 77, 72, 76, 79, 84, 83, 79, 74, 71};
+    static constexpr int kTune[16] = {72, 76, 79, 76, 74, 77, 81, 77,
+                                      72, 76, 79, 84, 83, 79, 74, 71};
     static constexpr int kBass[8] = {48, 48, 53, 53, 48, 48, 55, 55};
     for (int bar = 0; bar < 2; ++bar) {
       for (int i = 0; i < 16; ++i)
         Pluck(pcm, bar * 4.0f + i * 0.25f, Midi(kTune[i]), 0.5f, 0.18f, 6.0f);
-      for (int i = 0; i < 8; ++i) Pluck(pcm, bar * 4.0f + i * 0.5f, Midi(kBass[i]), 0.6f, 0.22f, 4.0f);
+      for (int i = 0; i < 8; ++i)
+        Pluck(pcm, bar * 4.0f + i * 0.5f, Midi(kBass[i]), 0.6f, 0.22f, 4.0f);
     }
     return Make("MenuMusic", std::move(pcm));
   }();

@@ -38,7 +38,7 @@ TEST_F(FullRunTest, LoaderMenuSquadAndATwoOverMatchBackToTheMenu) {
   Tap("Canvas/MatchPage/Box/DifficultyMEDIUM");
   Tap("Canvas/MatchPage/Box/Match1");
   Settle();
-  Tap("Canvas/TeamSelectionPage/Your/Next");  // India -> England (Australia skipped)
+  Tap("Canvas/TeamSelectionPage/Your/Next");      // India -> England (Australia skipped)
   Tap("Canvas/TeamSelectionPage/Opponent/Next");  // Australia -> Pakistan (England skipped)
   ASSERT_EQ(menu->countryNameYourTxt->text, "England");
   ASSERT_EQ(menu->countryNameOpponentTxt->text, "Pakistan");

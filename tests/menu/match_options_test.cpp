@@ -9,7 +9,9 @@
 namespace menu_test {
 namespace {
 
-const auto& Sprites() { return content::art::GetMenuSprites(); }
+const auto& Sprites() {
+  return content::art::GetMenuSprites();
+}
 
 TEST_F(MenuSceneTest, StoredLengthAndDifficultyArePreselectedAndTapsStoreNewOnes) {
   engine::Prefs::SetInt(GameData::kCurrentOvers, 10);

@@ -11,19 +11,19 @@
 #include "content/scenes/menu_scene.h"
 #include "engine/ads_sdk/ads_sdk.h"
 #include "engine/ads_sdk/scripted_ad_network.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/input.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
 #include "engine/platform/open_url.h"
 #include "engine/prefs/prefs.h"
-#include "engine/anim/animator.h"
-#include "engine/audio/audio_listener.h"
-#include "engine/core/scene_manager.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
@@ -144,6 +144,8 @@ inline void MakeFourTeamRoster(engine::Engine& e) {
   e.EndBuild();
 }
 
-inline engine::Vec3 Pos(const engine::Node* n) { return n->localPosition; }
+inline engine::Vec3 Pos(const engine::Node* n) {
+  return n->localPosition;
+}
 
 }  // namespace menu_test

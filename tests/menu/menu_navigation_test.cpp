@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "content/scenes/menu_scene_parts.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tween.h"
-#include "content/scenes/menu_scene_parts.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace menu_test {
@@ -14,7 +14,9 @@ namespace {
 
 using engine::Vec3;
 
-MATCHER_P(IsVec, v, "") { return arg.x == v.x && arg.y == v.y && arg.z == v.z; }
+MATCHER_P(IsVec, v, "") {
+  return arg.x == v.x && arg.y == v.y && arg.z == v.z;
+}
 
 TEST_F(MenuSceneTest, EveryWiredButtonReachesARegisteredOperation) {
   engine::ScopedLogCapture capture;
@@ -52,7 +54,8 @@ TEST_F(MenuSceneTest, TitleThroughTossLoadsTheSquadSceneWithTheFeeTakenAfterTwoS
   EXPECT_TRUE(menu->tossArea->activeSelf());
 
   const std::string face = FaceFor(11);
-  Tap(face == "Heads" ? "Canvas/TossPage/MakeACall/HeadsBtn" : "Canvas/TossPage/MakeACall/TailsBtn");
+  Tap(face == "Heads" ? "Canvas/TossPage/MakeACall/HeadsBtn"
+                      : "Canvas/TossPage/MakeACall/TailsBtn");
   ASSERT_TRUE(menu->batBowlChooses->activeSelf());
   Tap("Canvas/TossPage/BatBowlChooses/BowlBtn");
   const double decided = engine.time() - 2 * test_support::kFrameDt;

@@ -21,7 +21,9 @@ struct Row {
   float delay;
 };
 
-Vec3 Value(const engine::Node* n, bool scale) { return scale ? n->localScale : n->localPosition; }
+Vec3 Value(const engine::Node* n, bool scale) {
+  return scale ? n->localScale : n->localPosition;
+}
 
 TEST_F(MenuSceneTest, EveryPageAnimationFollowsItsRow) {
   EnterMenu();
@@ -43,11 +45,31 @@ TEST_F(MenuSceneTest, EveryPageAnimationFollowsItsRow) {
       {"TweenMenu", [](Menu& m) { return m.menu_middle; }, false, {0, 0, 0}, 0.25f, 0},
       {"DeTweenMenu", [](Menu& m) { return m.menu_middle; }, false, {-2048, 0, 0}, 0.25f, 0},
       {"TweenTeamSelection", [](Menu& m) { return m.teamSel_middle; }, false, {0, 0, 0}, 0.25f, 0},
-      {"DeTweenTeamSelection", [](Menu& m) { return m.teamSel_middle; }, false, {2048, 0, 0}, 0.25f, 0},
-      {"TweenStadiumSelection", [](Menu& m) { return m.stadiumSelectionPage; }, false, {0, 0, 0}, 0.25f, 0},
-      {"DeTweenStadiumSelection", [](Menu& m) { return m.stadiumSelectionPage; }, false, {2048, 0, 0}, 0.25f, 0},
+      {"DeTweenTeamSelection",
+       [](Menu& m) { return m.teamSel_middle; },
+       false,
+       {2048, 0, 0},
+       0.25f,
+       0},
+      {"TweenStadiumSelection",
+       [](Menu& m) { return m.stadiumSelectionPage; },
+       false,
+       {0, 0, 0},
+       0.25f,
+       0},
+      {"DeTweenStadiumSelection",
+       [](Menu& m) { return m.stadiumSelectionPage; },
+       false,
+       {2048, 0, 0},
+       0.25f,
+       0},
       {"TweenPlayerStat", [](Menu& m) { return m.playerStatPage; }, false, {0, 0, 0}, 0.25f, 0},
-      {"DeTweenPlayerStat", [](Menu& m) { return m.playerStatPage; }, false, {2048, 0, 0}, 0.25f, 0},
+      {"DeTweenPlayerStat",
+       [](Menu& m) { return m.playerStatPage; },
+       false,
+       {2048, 0, 0},
+       0.25f,
+       0},
       {"TweenTossSelection", [](Menu& m) { return m.tosePage; }, false, {0, 0, 0}, 0.25f, 0},
       {"DeTweenTossSelection", [](Menu& m) { return m.tosePage; }, false, {2048, 0, 0}, 0.25f, 0},
       {"TweenStore", [](Menu& m) { return m.storePage; }, false, {0, 0, 0}, 0.25f, 0},
@@ -75,7 +97,8 @@ TEST_F(MenuSceneTest, EveryPageAnimationFollowsItsRow) {
     Step(end - frames - 1);
     if ((row.target - from).Magnitude() > 0) {
       const Vec3 before = Value(n, row.scale);
-      EXPECT_FALSE(before.x == row.target.x && before.y == row.target.y && before.z == row.target.z);
+      EXPECT_FALSE(before.x == row.target.x && before.y == row.target.y &&
+                   before.z == row.target.z);
     }
     Step(1);
     const Vec3 at = Value(n, row.scale);

@@ -52,8 +52,7 @@ TEST_F(FourTeamTest, ArrowsSkipTheOtherSideAndBounceBackAtTheEnds) {
       {"B", "C", "Opponent/Previous", "B", "A"},  // skips B
       {"A", "B", "Your/Previous", "A", "B"},      // already at the start
       {"A", "D", "Opponent/Next", "A", "D"},      // already at the end
-      {"D", "C", "Your/Previous", "B", "C"},
-      {"B", "A", "Opponent/Next", "B", "C"},
+      {"D", "C", "Your/Previous", "B", "C"},     {"B", "A", "Opponent/Next", "B", "C"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.yours) + " v " + c.opp + ", " + c.arrow);
@@ -125,10 +124,10 @@ TEST_F(StatisticsPageTest, TabsRememberTheirSlotAndTheGalleryShowsThePlayersRole
   ASSERT_NE(figure, nullptr);
   TeamPrefabs* set = TeamPrefabManager::instance->GetTeamPrefabOf("India");
   const playerType type = india[10].playerType;
-  EXPECT_EQ(figure, type == playerType::bowler    ? set->bowler
-                    : type == playerType::keeper  ? set->keeper
-                    : type == playerType::both    ? set->batsMan2
-                                                  : set->batsMan);
+  EXPECT_EQ(figure, type == playerType::bowler   ? set->bowler
+                    : type == playerType::keeper ? set->keeper
+                    : type == playerType::both   ? set->batsMan2
+                                                 : set->batsMan);
 
   Tap("Canvas/PlayerStatPage/OppTab");
   EXPECT_EQ(menu->currentTab, "Australia");

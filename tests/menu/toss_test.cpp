@@ -26,7 +26,8 @@ class TossTest : public MenuSceneTest {
 TEST_F(TossTest, ShowsTheCaptainsInTheirKitsAndTheCallPanel) {
   EXPECT_EQ(menu->captainYour->countryCode, "India");
   EXPECT_EQ(menu->captainOpp->countryCode, "Australia");
-  EXPECT_EQ(menu->captainYour->shirt->material, GameSave::instance->GetMaterialOfCountry("India", "shirt"));
+  EXPECT_EQ(menu->captainYour->shirt->material,
+            GameSave::instance->GetMaterialOfCountry("India", "shirt"));
   EXPECT_TRUE(menu->makeACall->activeSelf());
   EXPECT_FALSE(menu->batBowlChooses->activeSelf());
 }
@@ -85,6 +86,37 @@ TEST_F(TossTest, AboutHalfOfManyTossesAreWonAndHalfTheLostOnesBatFirst) {
   }
   EXPECT_NEAR(won, 5000, 200);
   EXPECT_NEAR(batFirst, lost / 2, 150);
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+TEST_F(MenuSceneTest, TestMatchDressesEveryMenuFigureInWhites) {
+  EnterMenu();
+  GoToStadiums(3);
+  Tap("Canvas/StadiumSelectionPage/Stadium1");
+  Settle();
+  const DressData* whites = GameSave::instance->FindDress("Test");
+  ASSERT_NE(whites, nullptr);
+  int shown = 0;
+  for (SkinController* f : engine.FindComponents<SkinController>(false)) {
+    if (f->countryCode.empty()) continue;  // never dressed: the title figure
+    ++shown;
+    EXPECT_EQ(f->shirt->material, whites->shirt) << f->node()->name;
+    EXPECT_EQ(f->pant->material, whites->pant) << f->node()->name;
+  }
+  EXPECT_EQ(shown, 1);  // the statistics page's figure
+  Tap("Canvas/PlayerStatPage/ContinueBtn");
+  Settle();
+  for (SkinController* captain : {menu->captainYour, menu->captainOpp}) {
+    EXPECT_EQ(captain->shirt->material, whites->shirt);
+    EXPECT_EQ(captain->helmet->material, whites->helmet);
+    EXPECT_EQ(captain->gloves2->material, whites->gloves2);
+  }
+  EXPECT_EQ(menu->captainYour->countryCode, "India");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(CrowdAnimationTest, FourByTwoSheetWalksItsEightFramesAndStartsAgain) {
   std::vector<Vec2> seen = RecordOffsets(2.5f);
   EXPECT_FLOAT_EQ(uv->_xOffset, 0.25f);
   EXPECT_FLOAT_EQ(uv->_yOffset, 0.5f);
-  const std::vector<Vec2> pass = {{0, 0},    {0.25f, 0},     {0.5f, 0},     {0.75f, 0},
+  const std::vector<Vec2> pass = {{0, 0},     {0.25f, 0},     {0.5f, 0},     {0.75f, 0},
                                   {0, -0.5f}, {0.25f, -0.5f}, {0.5f, -0.5f}, {0.75f, -0.5f}};
   ASSERT_GE(seen.size(), pass.size() + 1);
   for (size_t i = 0; i < pass.size(); ++i) {
@@ -77,10 +77,9 @@ TEST_F(CrowdAnimationTest, OnePassOfAFourByTwoSheetTakesEightTenthsOfASecond) {
   // Wait for the first frame change away from (0, 0), then time the pass back to (0, 0).
   ASSERT_GT(StepUntil([&] { return material->textureOffset.x == 0.25f; }), 0);
   const double started = engine.time() - 0.1;
-  ASSERT_GT(StepUntil([&] {
-              return material->textureOffset.x == 0 && material->textureOffset.y == 0;
-            }),
-            0);
+  ASSERT_GT(
+      StepUntil([&] { return material->textureOffset.x == 0 && material->textureOffset.y == 0; }),
+      0);
   EXPECT_NEAR(engine.time() - started, 0.8, 0.02);
 }
 

@@ -143,7 +143,8 @@ class RatingTest : public test_support::EngineTest {
       rating->cancleBtn = engine.CreateNode("CancleBtn", rating->panel);
       rating->hintTxt = engine.CreateNode("Hint", rating->panel);
       for (int i = 0; i < 5; ++i)
-        rating->stars.push_back(engine.CreateNode("Star", rating->panel)->AddComponent<engine::Image>());
+        rating->stars.push_back(
+            engine.CreateNode("Star", rating->panel)->AddComponent<engine::Image>());
       rating->panel->SetActive(false);
     });
   }

@@ -85,7 +85,8 @@ TEST_F(DressTest, FigureFindsItsEightPartsAtTheirPaths) {
   }
   skin->SetDressOf("England");
   for (const SkinController::PartPath& p : SkinController::kParts)
-    EXPECT_EQ((skin->*p.part)->material, save->GetMaterialOfCountry("England", p.dressCode)) << p.dressCode;
+    EXPECT_EQ((skin->*p.part)->material, save->GetMaterialOfCountry("England", p.dressCode))
+        << p.dressCode;
   const auto before = skin->shirt->material;
   skin->SetDressOf("");
   EXPECT_EQ(skin->countryCode, "");
@@ -95,7 +96,8 @@ TEST_F(DressTest, FigureFindsItsEightPartsAtTheirPaths) {
 TEST_F(DressTest, GalleryShowsOneFigurePerRoleAndNeverTheFielderBowlers) {
   TeamPrefabManager* gallery = nullptr;
   Build([&] {
-    gallery = content::prefabs::MakeTeamPrefabGallery(engine, nullptr, save->availableCountries, {}, {0, 0, -1});
+    gallery = content::prefabs::MakeTeamPrefabGallery(engine, nullptr, save->availableCountries, {},
+                                                      {0, 0, -1});
   });
   Step();
   ASSERT_EQ(TeamPrefabManager::instance.get(), gallery);
