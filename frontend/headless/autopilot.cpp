@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/ads_sdk/ads_overlay.h"
 #include "engine/core/node.h"
@@ -15,6 +16,12 @@ namespace frontend::headless {
 
 Autopilot::Autopilot(engine::Engine& engine, std::uint64_t seed, double skill)
     : engine_(engine), rng_(seed), skill_(std::clamp(skill, 0.0, 1.0)) {}
+
+void Autopilot::SetPlans(std::vector<MatchPlan> plans) {
+  plans_ = std::move(plans);
+  planIndex_ = 0;
+  if (!plans_.empty()) plan_ = plans_.front();
+}
 
 void Autopilot::Poll(engine::InputFrame& frame) {
   if (script_.empty() && engine_.frameCount() >= waitUntil_) Think();

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -36,7 +37,13 @@ class Autopilot : public engine::InputSource {
   Autopilot(engine::Engine& engine, std::uint64_t seed, double skill);
 
   // The match the autopilot sets up in the menu next (teams, overs, toss call ...).
-  void SetPlan(const MatchPlan& plan) { plan_ = plan; }
+  void SetPlan(const MatchPlan& plan) {
+    plans_.clear();
+    plan_ = plan;
+  }
+  // The matches to play in turn: the first now, the next each time the menu comes back after a
+  // result (after the last, the first again).
+  void SetPlans(std::vector<MatchPlan> plans);
   const MatchPlan& plan() const { return plan_; }
   double skill() const { return skill_; }
 
@@ -82,11 +89,14 @@ class Autopilot : public engine::InputSource {
   PilotRandom rng_;
   double skill_;
   MatchPlan plan_;
+  std::vector<MatchPlan> plans_;
+  size_t planIndex_ = 0;
+  bool resultSeen_ = false;  // a result page since the last menu
   Counts counts_;
   long long waitUntil_ = 0;
 
   // The delivery the per-delivery choices belong to.
-  const GameManager* deliveryOf_ = nullptr;
+  int deliveryLoad_ = -1;  // the scene load it belongs to (controllers may reuse an address)
   int deliveryKey_ = -1;
   bool holdingForBar_ = false;
   float barTarget_ = 0.7f;
@@ -100,11 +110,11 @@ class Autopilot : public engine::InputSource {
   int aimStillFrames_ = 0;
 
   // Per load of the menu scene.
-  const Menu* menuOf_ = nullptr;
-  int videoTries_ = 0;
+  int menuLoad_ = -1;
+  double coinHuntStart_ = 0;  // unscaled seconds at the menu's load
 
   // Per load of the squad scene.
-  const OtherPages* squadOf_ = nullptr;
+  int squadLoad_ = -1;
   bool squadTapped_ = false;
   bool bowlerPicked_ = false;  // a bowler tapped on this load's sheet (the store may hold a stale one)
   int squadAttempts_ = 0;

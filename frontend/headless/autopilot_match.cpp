@@ -39,8 +39,9 @@ constexpr float kNoBallLevel = 0.885f;
 
 void Autopilot::NewDeliveryIfNeeded(GameManager& gm) {
   const int key = gm.deliveriesEnded;
-  if (deliveryOf_ == &gm && deliveryKey_ == key) return;
-  deliveryOf_ = &gm;
+  const int load = engine_.scenes().loadedCount();
+  if (deliveryLoad_ == load && deliveryKey_ == key) return;
+  deliveryLoad_ = load;
   deliveryKey_ = key;
   holdingForBar_ = false;
   barStopped_ = false;

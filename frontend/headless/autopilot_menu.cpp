@@ -15,8 +15,11 @@
 namespace frontend::headless {
 namespace {
 
-// Videos the autopilot asks for at most before it settles for a stadium it can pay for.
-constexpr int kVideoTries = 8;
+// Seconds of the menu the autopilot spends watching videos for the planned stadium before it
+// settles for one it can pay for, and the pause between two requests (a video takes 5 s, the
+// next one is ready some 3 s after it closed).
+constexpr double kCoinHuntSeconds = 150;
+constexpr int kVideoGapFrames = 200;
 
 bool Shown(const engine::Node* n) { return n && n->activeInHierarchy(); }
 
@@ -40,9 +43,14 @@ const char* DifficultyName(int d) { return d == 3 ? "HARD" : d == 2 ? "MEDIUM" :
 bool Autopilot::ThinkMenu() {
   Menu* menu = Menu::instance.get();
   if (!menu) return false;
-  if (menu != menuOf_) {
-    menuOf_ = menu;
-    videoTries_ = 0;
+  if (menuLoad_ != engine_.scenes().loadedCount()) {
+    menuLoad_ = engine_.scenes().loadedCount();
+    coinHuntStart_ = engine_.unscaledTime();
+    if (resultSeen_ && !plans_.empty()) {
+      planIndex_ = (planIndex_ + 1) % plans_.size();
+      plan_ = plans_[planIndex_];
+    }
+    resultSeen_ = false;
   }
 
   // Overlays first: the rating prompt and the pop-up panel lie over every page.
@@ -54,16 +62,12 @@ bool Autopilot::ThinkMenu() {
   const bool locked = !GameData::IsStadiumUnlock(n);
   const int need = (locked ? menu->prices_Stadium[static_cast<size_t>(n)] : 0) +
                    menu->requiredMonenyToPlay[static_cast<size_t>(n)];
-  const bool wantCoins = coins < need && videoTries_ < kVideoTries;
+  const bool wantCoins = coins < need && engine_.unscaledTime() - coinHuntStart_ < kCoinHuntSeconds;
   if (PopUpManager* pop = PopUpManager::instance.get()) {
     if (Shown(pop->yesNoGroup) && pop->yesBtn && pop->noBtn) {
-      // After a video reward the Yes asks for the next video; for the fee message it opens the
-      // coins page.
-      engine::Button* answer = wantCoins ? pop->yesBtn : pop->noBtn;
-      if (Reachable(answer)) {
-        if (answer == pop->yesBtn) ++videoTries_;
-        return TapButton(answer, 30);
-      }
+      // No to both messages (another video at once, or the coins page): the next video is asked
+      // for from the coins page once it has loaded.
+      if (Reachable(pop->noBtn)) return TapButton(pop->noBtn, 30);
     }
     if (Shown(pop->okGroup) && Reachable(pop->okBtn)) return TapButton(pop->okBtn, 20);
   }
@@ -105,8 +109,7 @@ bool Autopilot::ThinkMenu() {
   } else if (page == "StadiumSelection") {
     if (!Settled(menu->stadiumSelectionPage)) return false;
     if (Shown(menu->freeDealCoins)) {
-      if (wantCoins) ++videoTries_;
-      return TapButton(Named(menu->freeDealCoins, wantCoins ? "YesBtn" : "NoBtn"), 30);
+      return TapButton(Named(menu->freeDealCoins, wantCoins ? "YesBtn" : "NoBtn"), wantCoins ? kVideoGapFrames : 30);
     }
     int stadium = n;
     if (coins < need) {
@@ -125,10 +128,7 @@ bool Autopilot::ThinkMenu() {
     return TapButton(Named(menu->stadiumSelectionPage, "Stadium" + std::to_string(stadium)), 20);
   } else if (page == "Store") {
     if (!Settled(menu->storePage)) return false;
-    if (wantCoins) {
-      ++videoTries_;
-      return TapButton(Named(menu->storePage, "WatchVideoBtn"), 60);
-    }
+    if (wantCoins) return TapButton(Named(menu->storePage, "WatchVideoBtn"), kVideoGapFrames);
     script_.Back();
     Wait(30);
   } else if (page == "PlayerStat") {

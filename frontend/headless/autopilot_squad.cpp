@@ -87,12 +87,13 @@ bool Autopilot::PickOnSheet(TeamDetail& sheet, bool bowler, engine::Node* page) 
 }
 
 void Autopilot::ThinkSquad(OtherPages& op) {
-  if (squadOf_ != &op) {
-    squadOf_ = &op;
+  if (squadLoad_ != engine_.scenes().loadedCount()) {
+    squadLoad_ = engine_.scenes().loadedCount();
     squadTapped_ = false;
     squadAttempts_ = 0;
     bowlerPicked_ = false;
   }
+  if (OtherPages::action == "GameComplete") resultSeen_ = true;
   const double sinceLoad = engine::Time::timeAsDouble() - op.currentLoadTime;
   const std::string mine = GameData::GetYourCurrentTeam();
 

@@ -8,6 +8,9 @@
 #include "frontend/headless/autopilot.h"
 #include "frontend/headless/match_plan.h"
 #include "frontend/headless/match_recorder.h"
+#include "engine/core/node.h"
+#include "match/game_manager.h"
+#include "match/projectile.h"
 #include "match_state/game_data.h"
 #include "squad/other_pages.h"
 
@@ -43,7 +46,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
 
   const int matches = static_cast<int>(planned.plans.size());
   Autopilot pilot(engine, seed, options.skill);
-  pilot.SetPlan(planned.plans.front());
+  pilot.SetPlans(planned.plans);
   MatchRecorder recorder(engine, seed, trace.get(), stdout, options.quiet);
 
   int status = 0;
@@ -54,7 +57,6 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
       std::printf("match %d/%d: %s v %s, %s, coins %d\n", done, matches, r.team.c_str(), r.opponent.c_str(),
                   r.youWin ? "you won" : "you lost", r.coinsAfter);
     }
-    if (done < matches) pilot.SetPlan(planned.plans[static_cast<size_t>(done)]);
     matchStart = engine.unscaledTime();
   };
 
@@ -82,6 +84,14 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
                    recorder.matchesCompleted() + 1, engine.unscaledTime() - matchStart, MatchTimeBound(overs), overs,
                    engine.scenes().activeSceneName().c_str(), OtherPages::action.c_str(), GameData::currentInning,
                    GameData::GetTotalScore(), GameData::GetTotalWicket());
+      if (GameManager* gm = GameManager::instance.get()) {
+        const engine::Vec3 b = gm->ball ? gm->ball->node()->position() : engine::Vec3{};
+        std::fprintf(stderr,
+                     "cricket: the match scene: time scale %.2f, delivery released at %.3f s, ball at "
+                     "(%.2f, %.2f, %.2f), runs %d, hit %d, picked up %d, wicket %d, force bar running %d, run-up %d\n",
+                     engine.timeScale(), gm->releaseTime(), b.x, b.y, b.z, gm->currentBallScore, gm->isBatsManHit,
+                     GameManager::isPickUp, gm->isWicket, gm->startForceBar, gm->startThrow);
+      }
       status = 3;
       break;
     }

@@ -55,14 +55,16 @@ void MatchRecorder::OnSceneLoaded(int index) {
   const std::string& scene = engine_.scenes().NameOf(index);
   const std::string action = OtherPages::action;
   const int inning = GameData::currentInning;
-  Trace(JsonLine()
-            .Add("event", "scene")
-            .Add("frame", engine_.frameCount())
-            .AddSeconds("t", engine_.time())
-            .Add("scene", scene)
-            .Add("action", action)
-            .Add("inning", inning)
-            .str());
+  const std::string sceneLine = JsonLine()
+                                    .Add("event", "scene")
+                                    .Add("frame", engine_.frameCount())
+                                    .AddSeconds("t", engine_.time())
+                                    .Add("scene", scene)
+                                    .Add("action", action)
+                                    .Add("inning", inning)
+                                    .str();
+  // The match line comes first: the toss that set the match was decided before this load.
+  if (!(scene == "GameStart" && action == "VS")) Trace(sceneLine);
 
   if (scene == "GameStart") {
     if (action == "VS") {
@@ -86,6 +88,7 @@ void MatchRecorder::OnSceneLoaded(int index) {
                 .Add("matchType", GameData::GetMatch())
                 .Add("youChoose", pending_.youChoose == "Bat" ? "Bat" : "Bowl")
                 .str());
+      Trace(sceneLine);
       Say("");
       Say(pending_.team + " v " + pending_.opponent + ", " + std::to_string(pending_.overs) + " overs, " +
           GameData::GetCurrentDifficultyAsString() + ", " + GameData::GetCurrentStadiumAsString() + "; " +
@@ -146,7 +149,7 @@ void MatchRecorder::AfterFrame() {
   GameManager* gm = GameManager::instance.get();
   if (!gm) return;
   const double released = gm->releaseTime();
-  if (inAir_ && (gm != inAirOf_ || released != inAirRelease_)) EndDelivery();
+  if (inAir_ && (engine_.scenes().loadedCount() != inAirLoad_ || released != inAirRelease_)) EndDelivery();
   if (!inAir_ && released >= 0) BeginDelivery(*gm);
   if (inAir_) {
     inAir_->hit = inAir_->hit || gm->isBatsManHit;
@@ -176,14 +179,14 @@ void MatchRecorder::BeginDelivery(GameManager& gm) {
   d.noBall = gm.wasNoBall;
   d.released = gm.releaseTime();
   inAir_ = d;
-  inAirOf_ = &gm;
+  inAirLoad_ = engine_.scenes().loadedCount();
   inAirRelease_ = d.released;
 }
 
 void MatchRecorder::EndDelivery() {
   DeliveryRecord d = *inAir_;
   inAir_.reset();
-  inAirOf_ = nullptr;
+  inAirLoad_ = -1;
   inAirRelease_ = -1;
   d.frame = engine_.frameCount();
   d.t = engine_.time();

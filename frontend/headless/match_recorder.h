@@ -82,7 +82,7 @@ class MatchRecorder {
   bool quiet_;
 
   std::optional<DeliveryRecord> inAir_;
-  const GameManager* inAirOf_ = nullptr;
+  int inAirLoad_ = -1;  // the scene load it was bowled in
   double inAirRelease_ = -1;
 
   bool matchStarted_ = false;

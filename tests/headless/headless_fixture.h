@@ -50,6 +50,9 @@ struct SquadStart {
 };
 void EnterSquadScene(engine::Engine& engine, const SquadStart& s);
 
+// The game's four scenes under their build-list names and indices.
+void RegisterGameScenes(engine::Engine& engine);
+
 // Resets the game's statics that outlive an engine (as a fresh process would have them).
 void ResetGameStatics();
 

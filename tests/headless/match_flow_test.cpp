@@ -1,37 +1,57 @@
-// The autopilot plays a whole match from the squad scene's preview: every delivery of the trace
-// was bowled and booked as the game's rules say.
+// A whole match as `cricket --headless` plays it, from the loader to the claimed result: the
+// trace holds every event in its place, obeys the rules, and the commentary is printed.
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/build_list.h"
-#include "match/game_manager.h"
 #include "tests/headless/headless_fixture.h"
+#include "tests/headless/trace_rules.h"
 
 namespace headless_test {
 namespace {
 
-// Whether the build list's match scene holds the match yet (it fills in as the scenes land).
-bool MatchSceneBuilt() {
-  ResetGameStatics();
-  engine::Engine e;
-  content::RegisterScenes(e);
-  e.LoadSceneNow(3);
-  return e.FindComponent<GameManager>(true) != nullptr;
+TEST(HeadlessMatchFlow, PlaysOneMatchFromTheLoaderToTheClaimedResult) {
+  const std::string trace = TempPath("flow");
+  testing::internal::CaptureStdout();
+  RunOutcome r = RunHeadless({"--seed", "7", "--trace", trace, "--overs", "2"});
+  const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(r.status, 0);
+  EXPECT_TRUE(CheckTrace(r.trace).empty()) << testing::PrintToString(CheckTrace(r.trace));
+
+  // The scenes in the order the game loads them, the match once the toss is decided, the result
+  // last.
+  ASSERT_FALSE(r.trace.empty());
+  EXPECT_EQ(r.trace.front()["scene"], "Loader");
+  std::vector<std::string> order;
+  for (const TraceEvent& e : r.trace)
+    if (e["event"] != "delivery") order.push_back(e["event"] == "scene" ? e["scene"] + ":" + e["action"] : e["event"]);
+  ASSERT_GE(order.size(), 6u);
+  EXPECT_EQ(order[1], "Menu:VS");
+  EXPECT_EQ(order[2], "match");
+  EXPECT_EQ(order[3], "GameStart:VS");
+  EXPECT_EQ(order[4], "Game:BowlerTeam");
+  EXPECT_EQ(order[order.size() - 2], "Menu:VS");
+  EXPECT_EQ(order.back(), "result");
+  int deliveries = 0;
+  for (const TraceEvent& e : r.trace)
+    if (e["event"] == "delivery") ++deliveries;
+  EXPECT_GE(deliveries, 12);
+
+  // Commentary: deliveries in cricket notation, both innings, the scorecard and the coins.
+  EXPECT_NE(out.find("0.1  "), std::string::npos) << out;
+  EXPECT_NE(out.find("Innings 1: "), std::string::npos);
+  EXPECT_NE(out.find("Innings 2: "), std::string::npos);
+  EXPECT_NE(out.find(" overs, "), std::string::npos);  // a bowler's figures
+  EXPECT_NE(out.find("Result: "), std::string::npos);
+  EXPECT_NE(out.find("coins 0 -> "), std::string::npos);
 }
 
-TEST(HeadlessMatchFlow, PlaysAMatchFromThePreviewToTheResult) {
-  if (!MatchSceneBuilt()) GTEST_SKIP() << "the build list has no match scene yet";
-  const std::string trace = TempPath("flow");
-  RunOutcome r = RunHeadless({"--seed", "7", "--trace", trace, "--overs", "2"},
-                             [](engine::Engine& e) { EnterSquadScene(e, SquadStart{}); });
-  EXPECT_EQ(r.status, 0);
-  int deliveries = 0, results = 0;
-  for (const TraceEvent& ev : r.trace) {
-    if (ev["event"] == "delivery") ++deliveries;
-    if (ev["event"] == "result") ++results;
-  }
-  EXPECT_GE(deliveries, 12);
-  EXPECT_EQ(results, 1);
+TEST(HeadlessMatchFlow, QuietKeepsOnlyTheResult) {
+  testing::internal::CaptureStdout();
+  RunOutcome r = RunHeadless({"--seed", "8", "--overs", "2", "--quiet"});
+  const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(out.find("0.1  "), std::string::npos) << out;
+  EXPECT_EQ(out.find("Innings 1"), std::string::npos);
 }
 
 }  // namespace

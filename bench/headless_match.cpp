@@ -1,0 +1,97 @@
+// One seeded 20-over match played headless from the loader to the claimed result, as
+// `cricket --headless --overs 20 --seed 1 --quiet` plays it: game time against wall time, and
+// the peak memory of the process.
+//
+//   build/release/bench_headless_match
+//
+// Counters: game_s (seconds of game time the match took, unscaled), x_realtime (game seconds
+// per wall second, one core), frames, peak_MB (the process's peak resident set), ended (1 when
+// the match reached its result).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "ads/ads_bridge.h"
+#include "content/scenes/build_list.h"
+#include "content/scenes/game_scene.h"
+#include "content/scenes/loader_scene.h"
+#include "content/scenes/menu_scene.h"
+#include "content/scenes/squad_scene.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_backend.h"
+#include "frontend/headless/headless_run.h"
+#include "frontend/headless/options.h"
+#include "match/game_manager.h"
+#include "match_state/game_data.h"
+#include "menu/menu.h"
+#include "squad/menu_link.h"
+#include "squad/other_pages.h"
+
+namespace {
+
+void ResetStatics() {
+  GameData::currentInning = 1;
+  GameData::canRate = false;
+  OtherPages::action = "VS";
+  Menu::stadiumOpenCount = 0;
+  AdsBridge::rewardType = 0;
+  MenuLink::Reset();
+}
+
+// The build list, or its builders under the same names while the list still has gaps.
+void RegisterScenes(engine::Engine& e) {
+  static const bool complete = [] {
+    engine::Prefs::Use(engine::MakeMemoryPrefs());
+    engine::Engine probe;
+    content::RegisterScenes(probe);
+    probe.LoadSceneNow(3);
+    return probe.FindComponent<GameManager>(true) != nullptr;
+  }();
+  if (complete) {
+    content::RegisterScenes(e);
+    return;
+  }
+  e.scenes().Add("Loader", [](engine::Engine& x) { content::BuildLoaderScene(x); });
+  e.scenes().Add("Menu", [](engine::Engine& x) { content::BuildMenuScene(x); });
+  e.scenes().Add("GameStart", [](engine::Engine& x) { content::BuildSquadScene(x); });
+  e.scenes().Add("Game", [](engine::Engine& x) { content::BuildGameScene(x); });
+}
+
+void BM_HeadlessMatch20Overs(benchmark::State& state) {
+  frontend::ParseResult parsed = frontend::ParseOptions(
+      {"--headless", "--seed", "1", "--overs", "20", "--team", "India", "--opponent", "Australia", "--stadium",
+       "1", "--difficulty", "medium", "--match-type", "1", "--quiet"});
+  double gameSeconds = 0, wallSeconds = 0;
+  long long frames = 0;
+  int status = -1;
+  for (auto _ : state) {
+    RegisterScenes(*std::make_unique<engine::Engine>());  // the probe, outside the timing
+    ResetStatics();
+    engine::Prefs::Use(engine::MakeMemoryPrefs());
+    engine::Random::InitState(1);
+    const auto start = std::chrono::steady_clock::now();
+    {
+      engine::Engine eng;
+      RegisterScenes(eng);
+      status = frontend::headless::Run(eng, parsed.options, 1);
+      gameSeconds = eng.unscaledTime();
+      frames = eng.frameCount();
+    }
+    wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(wallSeconds);
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["game_s"] = gameSeconds;
+  state.counters["x_realtime"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["ended"] = status == 0 ? 1 : 0;
+}
+BENCHMARK(BM_HeadlessMatch20Overs)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+
+}  // namespace
