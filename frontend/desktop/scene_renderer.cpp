@@ -222,6 +222,33 @@ void SceneRenderer::BindInstances(size_t first) {
   glVertexAttribPointer(12, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
 }
 
+float SceneRenderer::BoundingRadius(engine::Primitive p, const Mat4& world) {
+  // Radius of the unit primitive's bounding sphere, scaled by the longest axis.
+  static constexpr float kUnitRadius[kPrimitiveCount] = {0.87f, 0.5f, 1.12f, 1.12f, 7.08f, 0.71f};
+  float longest = 0;
+  for (int c = 0; c < 3; ++c)
+    longest = std::max(longest, Vec3{world.at(0, c), world.at(1, c), world.at(2, c)}.Magnitude());
+  return kUnitRadius[static_cast<int>(p)] * longest;
+}
+
+void SceneRenderer::SetFrustum(const Mat4& viewProj) {
+  // The six clip planes straight from the matrix rows (w ± x, w ± y, w ± z).
+  for (int i = 0; i < 6; ++i) {
+    int row = i / 2;
+    float sign = i % 2 ? -1.0f : 1.0f;
+    Vec4 p{viewProj.at(3, 0) + sign * viewProj.at(row, 0), viewProj.at(3, 1) + sign * viewProj.at(row, 1),
+           viewProj.at(3, 2) + sign * viewProj.at(row, 2), viewProj.at(3, 3) + sign * viewProj.at(row, 3)};
+    float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    frustum_[i] = len > 0 ? Vec4{p.x / len, p.y / len, p.z / len, p.w / len} : Vec4{0, 0, 0, 1};
+  }
+}
+
+bool SceneRenderer::InView(Vec3 centre, float radius) const {
+  for (const Vec4& p : frustum_)
+    if (p.x * centre.x + p.y * centre.y + p.z * centre.z + p.w < -radius) return false;
+  return true;
+}
+
 void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache& textures, Vec3 eye) {
   if (!node.activeSelf() || node.IsDestroying()) return;
   Vec3 position = node.localPosition, scale = node.localScale;
@@ -233,10 +260,12 @@ void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache
     if (!mr || !mr->enabled || mr->IsDestroying()) continue;
     engine::Material fallback;
     const engine::Material& mat = mr->material ? *mr->material : fallback;
+    Vec3 centre = world.TransformPoint({0, 0, 0});
+    bool visible = InView(centre, BoundingRadius(mr->primitive, world));
+    if (!visible && !mr->castsShadow) continue;
     Item item;
     item.primitive = mr->primitive;
     item.texture = textures.Get(mat.texture);
-    Vec3 centre = world.TransformPoint({0, 0, 0});
     item.depth = (centre - eye).SqrMagnitude();
     std::memcpy(item.instance.model, world.m.data(), sizeof item.instance.model);
     auto normal = world.NormalMatrix();
@@ -247,13 +276,14 @@ void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache
     item.instance.uvTransform[2] = mat.textureOffset.x;
     item.instance.uvTransform[3] = mat.textureOffset.y;
     item.instance.unlit = mat.unlit ? 1.0f : 0.0f;
-    (mat.color.a < 0.999f ? transparent_ : opaque_).push_back(item);
+    if (visible) (mat.color.a < 0.999f ? transparent_ : opaque_).push_back(item);
 
     if (mr->castsShadow) {
       Vec3 x = world.TransformVector({1, 0, 0}), z = world.TransformVector({0, 0, 1});
       // A little wider than the part itself, as a soft sun from above would throw it.
       float size = std::max(std::hypot(x.x, x.z), std::hypot(z.x, z.z)) * 2.0f;
       float lift = std::clamp(1 - centre.y / kShadowFadeHeight, 0.25f, 1.0f);
+      if (!InView({centre.x, kShadowGround, centre.z}, size)) continue;
       Item shadow;
       shadow.primitive = engine::Primitive::Quad;
       shadow.texture = shadow_texture_;
@@ -326,6 +356,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureC
   opaque_.clear();
   transparent_.clear();
   shadows_.clear();
+  SetFrustum(viewProj);
   for (engine::Node* root : engine.roots()) Collect(*root, Mat4::Identity(), textures, eye);
   stats.meshes += static_cast<int>(opaque_.size() + transparent_.size());
   // By primitive and texture for instancing; near to far inside a batch, so hidden pixels of

@@ -59,6 +59,9 @@ class SceneRenderer {
   };
 
   void Collect(engine::Node& node, const Mat4& parent, TextureCache& textures, engine::Vec3 eye);
+  static float BoundingRadius(engine::Primitive p, const Mat4& world);
+  void SetFrustum(const Mat4& viewProj);
+  bool InView(engine::Vec3 centre, float radius) const;
   // Draws runs of equal primitive and texture, one instanced call per run, in the given order.
   void DrawBatches(const std::vector<Item>& items, RenderStats& stats);
   void DrawTrails(engine::Engine& engine, const Mat4& viewProj, engine::Vec3 eye, RenderStats& stats);
@@ -91,6 +94,7 @@ class SceneRenderer {
   std::vector<Instance> upload_;
   std::vector<TrailVertex> trail_vertices_;
   PoseHook pose_;
+  Vec4 frustum_[6];  // inward planes of this frame's view: (normal, distance)
   GLint u_trail_view_proj_ = -1;
 };
 
