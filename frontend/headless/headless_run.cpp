@@ -28,6 +28,16 @@ struct FileCloser {
 
 }  // namespace
 
+std::unique_ptr<Autopilot> MakeAutopilot(engine::Engine& engine, const frontend::Options& options,
+                                         std::uint64_t seed, std::string& error) {
+  PlanResult planned = PlanMatches(options, seed, content::MakeRoster());
+  error = planned.error;
+  if (!error.empty()) return nullptr;
+  auto pilot = std::make_unique<Autopilot>(engine, seed, options.skill);
+  pilot->SetPlans(std::move(planned.plans));
+  return pilot;
+}
+
 int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t seed) {
   const CricketDetail roster = content::MakeRoster();
   PlanResult planned = PlanMatches(options, seed, roster);

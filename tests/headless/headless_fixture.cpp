@@ -119,6 +119,8 @@ bool BuildListComplete() {
 
 }  // namespace
 
+void PrepareSceneList() { BuildListComplete(); }
+
 void RegisterGameScenes(engine::Engine& e) {
   if (BuildListComplete()) {
     content::RegisterScenes(e);

@@ -50,7 +50,9 @@ struct SquadStart {
 };
 void EnterSquadScene(engine::Engine& engine, const SquadStart& s);
 
-// The game's four scenes under their build-list names and indices.
+// The game's four scenes under their build-list names and indices. PrepareSceneList must have
+// run before the engine was made (it looks at the build list on an engine of its own).
+void PrepareSceneList();
 void RegisterGameScenes(engine::Engine& engine);
 
 // Resets the game's statics that outlive an engine (as a fresh process would have them).
