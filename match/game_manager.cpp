@@ -318,7 +318,7 @@ void GameManager::SetTheme() {
 // rest where no fielder noticed it, one the keeper gave up on, a return that fell short of the
 // bowler. After looseBallFetchDelay seconds of such a still ball, a ball beyond the automatic
 // return distance is returned as the scoring does it, and any other is fetched by the nearest
-// fielder. Should a delivery still not end, deliveryTimeLimit seconds after the release the
+// fielder, and one lying at the bowler's feet is gathered by him. Should a delivery still not end, deliveryTimeLimit seconds after the release the
 // bowler takes the ball as from a return, which books the delivery and starts the next one.
 void GameManager::GuardDelivery() {
   if (releaseTime_ < 0 || !ball || !ballRigid) return;
@@ -331,7 +331,7 @@ void GameManager::GuardDelivery() {
   bool chased = false;
   if (!isPickUp) {
     for (FielderController* f : filders)
-      if (f && (f->targetBall.get() == ballNode || f->tryCatching)) chased = true;
+      if (f && (f->targetBall.get() == ballNode || (f->tryCatching && !onBounceFirst))) chased = true;
     if (keeperController && keeperController->targetBall.get() == ballNode) chased = true;
   }
   if (loose && !chased) {
@@ -341,7 +341,13 @@ void GameManager::GuardDelivery() {
       looseSince_ = -1;
       isPickUp = false;
       const float d = centerPoint ? engine::Vec3::Distance(centerPoint->position(), ballNode->position()) : 0;
-      if (d >= 70) {
+      constexpr float kBowlerGathers = 6;  // a return that died at the bowler's feet
+      if (bowlerController && bowlerController->catchPoint &&
+          engine::Vec3::Distance(bowlerController->catchPoint->position(), ballNode->position()) < kBowlerGathers) {
+        OnBallPickUpByFielder();
+        bowlerController->action.clear();
+        bowlerController->Catch();
+      } else if (d >= 70) {
         CheckBallPosition();
       } else {
         FielderController* nearest = nullptr;
@@ -354,11 +360,11 @@ void GameManager::GuardDelivery() {
             best = g;
           }
         }
-        // The keeper goes for a ball that stops within his reach, nearer to him than any fielder.
+        // The keeper goes for a ball that stops close by him (farther off, his own volume in
+        // front of the batsman would call the chase off again).
+        constexpr float kKeeperFetch = 6;
         if (keeperController &&
-            engine::Vec3::Distance(keeperController->startPos, ballNode->position()) <
-                KeeperController::kGiveUpDistance - 2 &&
-            (!nearest || engine::Vec3::Distance(keeperController->node()->position(), ballNode->position()) < best)) {
+            engine::Vec3::Distance(keeperController->node()->position(), ballNode->position()) < kKeeperFetch) {
           keeperController->moveToDestination = false;
           keeperController->targetBall = ballNode;
         } else if (nearest) {

@@ -302,7 +302,9 @@ void BuildKeeper(engine::Engine& e, GameManager& gm) {
     t->keeper = keeper;
     t->catchId = g.catchId;
   }
-  // Around him: behind and wide send him after the ball; in front of the batsman calls it off.
+  // Around his place, fixed to the ground rather than to him (turning to chase must not swing
+  // them round): behind and wide send him after the ball; in front of the batsman calls it off.
+  Node* around = Point(e, "KeeperVolumes", nullptr, f::kKeeperPlace);
   struct Side {
     const char* name;
     Vec3 centre, size;
@@ -315,7 +317,7 @@ void BuildKeeper(engine::Engine& e, GameManager& gm) {
       {"InFront", {0, 1.5f, 10}, {20, 3, 6}, "GoToDestination"},
   };
   for (const Side& s : sides) {
-    Node* v = Point(e, s.name, n, s.centre);
+    Node* v = Point(e, s.name, around, s.centre);
     BoxVolume(v, s.size);
     auto* t = v->AddComponent<KeeperTriggerSideWay>();
     t->keeper = keeper;

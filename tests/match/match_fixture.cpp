@@ -51,6 +51,25 @@ class SquadStand : public engine::Behaviour {
       GameData::ResetTotalWicket();
       const std::string bat = GameData::GetCurrentInningCountry();
       GameData::ResetOversOf(bat);
+      for (const auto& p : Team(bat).players) GameData::ResetSetScoreOf(p.playerName, bat, 0);
+      nextBatsman = 0;
+      GameData::SetFirstStricker(NextBatsman(bat));
+      GameData::SetSecondStricker(NextBatsman(bat));
+      NextBowler(GameData::GetOtherInningCountry());
+      if (GameSave::instance) GameSave::instance->ResetScoreData();
+    } else if (action == "GameComplete" && SquadStub::newMatchAfterResult) {
+      // The next match, sides swapped so the player both bats and bowls.
+      GameData::YouChoose(GameData::IsBowling() ? "Bowl" : "Bat");
+      for (int inning = 2; inning >= 1; --inning) {
+        GameData::currentInning = inning;
+        GameData::ResetCurrentBall();
+        GameData::ResetGetTotalBall();
+        GameData::ResetTotalScore();
+        GameData::ResetTotalWicket();
+      }
+      const std::string bat = GameData::GetCurrentInningCountry();
+      GameData::ResetOversOf(bat);
+      for (const auto& p : Team(bat).players) GameData::ResetSetScoreOf(p.playerName, bat, 0);
       nextBatsman = 0;
       GameData::SetFirstStricker(NextBatsman(bat));
       GameData::SetSecondStricker(NextBatsman(bat));
@@ -86,6 +105,7 @@ void MatchFixture::SetUp() {
   OtherPages::action.clear();
   SquadStub::actions.clear();
   SquadStub::carryOn = false;
+  SquadStub::newMatchAfterResult = false;
   SquadStand::nextBatsman = 2;
   SquadStand::nextBowler = 1;
   engine::Random::InitState(7);
@@ -124,6 +144,12 @@ void MatchFixture::SetUpStore(bool playerBats, int difficulty, int overs, bool h
   GameData::SetSecondStricker(nonStriker_);
   GameData::SetCurrentBowler(bowler_);
   GameData::ResetOversOf(batting);
+}
+
+std::vector<std::string> MatchFixture::PlayersOf(const std::string& team) {
+  std::vector<std::string> out;
+  for (const auto& p : Team(team).players) out.push_back(p.playerName);
+  return out;
 }
 
 void MatchFixture::LoadGame() {

@@ -24,6 +24,7 @@ constexpr float kFrame = 1.0f / 60;
 struct SquadStub {
   static inline std::vector<std::string> actions;  // every action word the match scene left with
   static inline bool carryOn = false;              // play on through overs, wickets and innings
+  static inline bool newMatchAfterResult = false;  // and start the next match after a result
 };
 
 class MatchFixture : public ::testing::Test {
@@ -48,6 +49,9 @@ class MatchFixture : public ::testing::Test {
 
   // Steps until the player's force bar runs (player bowls) and stops it at `level` by a release.
   bool StopBarAt(float level);
+
+  // The players of a team in roster order.
+  static std::vector<std::string> PlayersOf(const std::string& team);
 
   std::unique_ptr<engine::Engine> engine_;
   engine::ScriptedInput input_;
