@@ -63,8 +63,8 @@ void RegisterScenes(engine::Engine& e) {
 
 void BM_HeadlessMatch20Overs(benchmark::State& state) {
   frontend::ParseResult parsed = frontend::ParseOptions(
-      {"--headless", "--seed", "1", "--overs", "20", "--team", "India", "--opponent", "Australia", "--stadium",
-       "1", "--difficulty", "medium", "--match-type", "1", "--quiet"});
+      {"--headless", "--seed", "1", "--overs", "20", "--team", "India", "--opponent", "Australia",
+       "--stadium", "1", "--difficulty", "medium", "--match-type", "1", "--quiet"});
   double gameSeconds = 0, wallSeconds = 0;
   long long frames = 0;
   int status = -1;

@@ -87,7 +87,7 @@ void Autopilot::Swipe(engine::Vec2 direction) {
 }
 
 engine::Vec2 Autopilot::FreePoint() const {
-  static const engine::Vec2 kCandidates[] = {{640, 420}, {640, 560}, {300, 420}, {980, 420},
+  static const engine::Vec2 kCandidates[] = {{640, 420}, {640, 560}, {300, 420},  {980, 420},
                                              {640, 250}, {200, 600}, {1080, 250}, {640, 100}};
   auto* ui = engine_.FindSystem<engine::UiEventSystem>();
   const float sx = static_cast<float>(engine_.screenWidth()) / 1280.0f;

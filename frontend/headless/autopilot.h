@@ -116,7 +116,8 @@ class Autopilot : public engine::InputSource {
   // Per load of the squad scene.
   int squadLoad_ = -1;
   bool squadTapped_ = false;
-  bool bowlerPicked_ = false;  // a bowler tapped on this load's sheet (the store may hold a stale one)
+  bool bowlerPicked_ =
+      false;  // a bowler tapped on this load's sheet (the store may hold a stale one)
   int squadAttempts_ = 0;
 };
 

@@ -16,7 +16,9 @@
 namespace frontend::headless {
 namespace {
 
-bool Shown(const engine::Node* n) { return n && n->activeInHierarchy(); }
+bool Shown(const engine::Node* n) {
+  return n && n->activeInHierarchy();
+}
 
 engine::Button* OkOf(engine::Node* hint) {
   return hint ? hint->GetComponentInChildren<engine::Button>() : nullptr;
@@ -24,12 +26,12 @@ engine::Button* OkOf(engine::Node* hint) {
 
 // The six shots by the direction of the swipe that plays them (screen y up).
 const engine::Vec2 kShotDirections[] = {
-    {1, 0},             // Pull
-    {-0.7f, -0.7f},     // LateCut
-    {0, -1},            // Sweep
-    {0, 1},             // UpperCut
-    {-0.7f, 0.7f},      // SquererCut
-    {-1, 0},            // Hook
+    {1, 0},          // Pull
+    {-0.7f, -0.7f},  // LateCut
+    {0, -1},         // Sweep
+    {0, 1},          // UpperCut
+    {-0.7f, 0.7f},   // SquererCut
+    {-1, 0},         // Hook
 };
 
 constexpr float kNeedleMoment = 345;  // the needle at which a swipe meets the ball best
@@ -58,8 +60,10 @@ void Autopilot::NewDeliveryIfNeeded(GameManager& gm) {
     barTarget_ = static_cast<float>(rng_.Uniform(0.55 + 0.2 * skill_, 0.86));
   // Aim: a good length on the stumps, spread wider the less skilled.
   const double spread = 1 - skill_;
-  aimX_ = static_cast<float>(std::clamp(rng_.Uniform(-1.6, 1.6) * (0.25 + 0.75 * spread), -1.6, 1.6));
-  aimZ_ = static_cast<float>(std::clamp(8.5 + rng_.Uniform(-3.0, 3.0) * (0.3 + 0.7 * spread), 6.0, 11.5));
+  aimX_ =
+      static_cast<float>(std::clamp(rng_.Uniform(-1.6, 1.6) * (0.25 + 0.75 * spread), -1.6, 1.6));
+  aimZ_ = static_cast<float>(
+      std::clamp(8.5 + rng_.Uniform(-3.0, 3.0) * (0.3 + 0.7 * spread), 6.0, 11.5));
   // Timing: on the moment, give or take up to 140 needle units at skill 0.
   swipeAt_ = kNeedleMoment + static_cast<float>(rng_.Uniform(-1, 1) * 140 * (1 - skill_));
 }
@@ -95,7 +99,8 @@ void Autopilot::DragMark(const TargetMovable& mark, float targetX, float targetZ
   // 0.01 world units per pixel: right drags toward +x, up toward +z.
   const engine::Vec2 delta{(tx - at.x) / TargetMovable::kUnitsPerPixel,
                            (tz - at.z) / TargetMovable::kUnitsPerPixel};
-  const float w = static_cast<float>(engine_.screenWidth()), h = static_cast<float>(engine_.screenHeight());
+  const float w = static_cast<float>(engine_.screenWidth()),
+              h = static_cast<float>(engine_.screenHeight());
   engine::Vec2 from{w * 0.5f - delta.x * 0.5f, h * 0.5f - delta.y * 0.5f};
   from.x = std::clamp(from.x, 1.0f, w - 1);
   from.y = std::clamp(from.y, 1.0f, h - 1);

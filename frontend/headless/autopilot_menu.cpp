@@ -21,7 +21,9 @@ namespace {
 constexpr double kCoinHuntSeconds = 150;
 constexpr int kVideoGapFrames = 200;
 
-bool Shown(const engine::Node* n) { return n && n->activeInHierarchy(); }
+bool Shown(const engine::Node* n) {
+  return n && n->activeInHierarchy();
+}
 
 // A page (or element) that has finished sliding or growing into view.
 bool Settled(const engine::Node* n) {
@@ -36,7 +38,9 @@ engine::Button* Named(engine::Node* root, const std::string& name) {
   return nullptr;
 }
 
-const char* DifficultyName(int d) { return d == 3 ? "HARD" : d == 2 ? "MEDIUM" : "EASY"; }
+const char* DifficultyName(int d) {
+  return d == 3 ? "HARD" : d == 2 ? "MEDIUM" : "EASY";
+}
 
 }  // namespace
 
@@ -55,7 +59,8 @@ bool Autopilot::ThinkMenu() {
 
   // Overlays first: the rating prompt and the pop-up panel lie over every page.
   if (RatingHandler* rating = RatingHandler::instance.get(); rating && Shown(rating->panel)) {
-    if (engine::Button* close = Named(rating->panel, "CloseBtn"); Reachable(close)) return TapButton(close);
+    if (engine::Button* close = Named(rating->panel, "CloseBtn"); Reachable(close))
+      return TapButton(close);
   }
   const int coins = GameData::GetCoins();
   const int n = plan_.stadium;
@@ -74,7 +79,8 @@ bool Autopilot::ThinkMenu() {
 
   const std::string& page = menu->currentPage;
   if (page == "Title") {
-    if (Settled(menu->menu_playBtn)) return TapButton(menu->menu_playBtn->GetComponentInChildren<engine::Button>(), 20);
+    if (Settled(menu->menu_playBtn))
+      return TapButton(menu->menu_playBtn->GetComponentInChildren<engine::Button>(), 20);
   } else if (page == "Settings" || page == "Exit") {
     script_.Back();
     Wait(30);
@@ -83,7 +89,9 @@ bool Autopilot::ThinkMenu() {
     if (menu->currentOverSelected != plan_.overs)
       return TapButton(Named(menu->menu_middle, "Overs" + std::to_string(plan_.overs)), 4);
     if (menu->currentDifficulty != plan_.difficulty)
-      return TapButton(Named(menu->menu_middle, std::string("Difficulty") + DifficultyName(plan_.difficulty)), 4);
+      return TapButton(
+          Named(menu->menu_middle, std::string("Difficulty") + DifficultyName(plan_.difficulty)),
+          4);
     return TapButton(Named(menu->menu_middle, "Match" + std::to_string(plan_.matchType)), 20);
   } else if (page == "TeamSelection") {
     if (!Settled(menu->teamSel_middle)) return false;
@@ -101,15 +109,18 @@ bool Autopilot::ThinkMenu() {
       // An arrow jumps over the other side's team; a target held by the other side is freed
       // first.
       if (opp == wantYour)
-        return TapButton(Named(oppSide, opp + 1 < static_cast<int>(list.size()) ? "Next" : "Previous"), 4);
+        return TapButton(
+            Named(oppSide, opp + 1 < static_cast<int>(list.size()) ? "Next" : "Previous"), 4);
       return TapButton(Named(yourSide, wantYour > your ? "Next" : "Previous"), 4);
     }
-    if (wantOpp >= 0 && opp != wantOpp) return TapButton(Named(oppSide, wantOpp > opp ? "Next" : "Previous"), 4);
+    if (wantOpp >= 0 && opp != wantOpp)
+      return TapButton(Named(oppSide, wantOpp > opp ? "Next" : "Previous"), 4);
     return TapButton(Named(menu->teamSel_middle, "ConfirmBtn"), 20);
   } else if (page == "StadiumSelection") {
     if (!Settled(menu->stadiumSelectionPage)) return false;
     if (Shown(menu->freeDealCoins)) {
-      return TapButton(Named(menu->freeDealCoins, wantCoins ? "YesBtn" : "NoBtn"), wantCoins ? kVideoGapFrames : 30);
+      return TapButton(Named(menu->freeDealCoins, wantCoins ? "YesBtn" : "NoBtn"),
+                       wantCoins ? kVideoGapFrames : 30);
     }
     int stadium = n;
     if (coins < need) {
@@ -117,8 +128,9 @@ bool Autopilot::ThinkMenu() {
       // No video came: the best stadium the balance pays for.
       stadium = 1;
       for (int s = 3; s >= 2; --s) {
-        const int cost = (GameData::IsStadiumUnlock(s) ? 0 : menu->prices_Stadium[static_cast<size_t>(s)]) +
-                         menu->requiredMonenyToPlay[static_cast<size_t>(s)];
+        const int cost =
+            (GameData::IsStadiumUnlock(s) ? 0 : menu->prices_Stadium[static_cast<size_t>(s)]) +
+            menu->requiredMonenyToPlay[static_cast<size_t>(s)];
         if (coins >= cost) {
           stadium = s;
           break;
@@ -132,13 +144,15 @@ bool Autopilot::ThinkMenu() {
     script_.Back();
     Wait(30);
   } else if (page == "PlayerStat") {
-    if (Settled(menu->playerStatPage)) return TapButton(Named(menu->playerStatPage, "ContinueBtn"), 20);
+    if (Settled(menu->playerStatPage))
+      return TapButton(Named(menu->playerStatPage, "ContinueBtn"), 20);
   } else if (page == "Toss") {
     if (!Settled(menu->tosePage)) return false;
     if (Shown(menu->makeACall))
       return TapButton(Named(menu->makeACall, plan_.call == "Tails" ? "TailsBtn" : "HeadsBtn"), 30);
     if (Shown(menu->batBowlChooses))
-      return TapButton(Named(menu->batBowlChooses, plan_.choice == "Bowl" ? "BowlBtn" : "BatBtn"), 30);
+      return TapButton(Named(menu->batBowlChooses, plan_.choice == "Bowl" ? "BowlBtn" : "BatBtn"),
+                       30);
   }
   return false;
 }

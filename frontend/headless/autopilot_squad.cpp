@@ -19,7 +19,9 @@ namespace {
 
 constexpr double kTapGuard = 2.1;  // the page takes taps 2 s after it loads
 
-bool Shown(const engine::Node* n) { return n && n->activeInHierarchy(); }
+bool Shown(const engine::Node* n) {
+  return n && n->activeInHierarchy();
+}
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -99,7 +101,8 @@ void Autopilot::ThinkSquad(OtherPages& op) {
 
   // The reward panel of a won match: claim, now and then doubled by a video.
   if (Shown(op.rewardPanel)) {
-    std::vector<engine::Button*> buttons = op.rewardPanel->GetComponentsInChildren<engine::Button>();
+    std::vector<engine::Button*> buttons =
+        op.rewardPanel->GetComponentsInChildren<engine::Button>();
     engine::Button* plain = nullptr;
     engine::Button* doubled = nullptr;
     for (engine::Button* b : buttons) {
@@ -122,7 +125,8 @@ void Autopilot::ThinkSquad(OtherPages& op) {
 
   // The preview and the result page are left with a tap anywhere, once the page takes taps.
   const bool onPreview = OtherPages::action == "VS" && !op.vsObj.empty() && Shown(op.vsObj.front());
-  const bool onResult = OtherPages::action == "GameComplete" && !op.winObj.empty() && Shown(op.winObj.front());
+  const bool onResult =
+      OtherPages::action == "GameComplete" && !op.winObj.empty() && Shown(op.winObj.front());
   if ((onPreview || onResult) && !squadTapped_) {
     if (sinceLoad < kTapGuard) return;
     squadTapped_ = true;
@@ -135,7 +139,8 @@ void Autopilot::ThinkSquad(OtherPages& op) {
     PickOnSheet(*op.batsmanTeamDetail, false, op.batsmanSelection);
     return;
   }
-  if (Shown(op.bowlerSelection) && op.bowlerTeamDetail && GameData::GetOtherInningCountry() == mine) {
+  if (Shown(op.bowlerSelection) && op.bowlerTeamDetail &&
+      GameData::GetOtherInningCountry() == mine) {
     PickOnSheet(*op.bowlerTeamDetail, true, op.bowlerSelection);
     return;
   }

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "content/roster/roster.h"
+#include "engine/core/node.h"
 #include "frontend/headless/autopilot.h"
 #include "frontend/headless/match_plan.h"
 #include "frontend/headless/match_recorder.h"
-#include "engine/core/node.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
 #include "match_state/game_data.h"
@@ -16,7 +16,9 @@
 
 namespace frontend::headless {
 
-double MatchTimeBound(int overs) { return 240.0 * 2 * overs + 600.0; }
+double MatchTimeBound(int overs) {
+  return 240.0 * 2 * overs + 600.0;
+}
 
 namespace {
 
@@ -49,7 +51,8 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
   if (options.tracePath) {
     trace.reset(std::fopen(options.tracePath->c_str(), "w"));
     if (!trace) {
-      std::fprintf(stderr, "cricket: option --trace: cannot write '%s'\n", options.tracePath->c_str());
+      std::fprintf(stderr, "cricket: option --trace: cannot write '%s'\n",
+                   options.tracePath->c_str());
       return 2;
     }
   }
@@ -64,8 +67,8 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
   recorder.onMatchEnd = [&](const MatchResult& r) {
     const int done = recorder.matchesCompleted();
     if (matches > 1) {
-      std::printf("match %d/%d: %s v %s, %s, coins %d\n", done, matches, r.team.c_str(), r.opponent.c_str(),
-                  r.youWin ? "you won" : "you lost", r.coinsAfter);
+      std::printf("match %d/%d: %s v %s, %s, coins %d\n", done, matches, r.team.c_str(),
+                  r.opponent.c_str(), r.youWin ? "you won" : "you lost", r.coinsAfter);
     }
     matchStart = engine.unscaledTime();
   };
@@ -81,26 +84,32 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
   if (engine.scenes().activeSceneIndex() < 0) engine.LoadSceneNow(0);
   while (recorder.matchesCompleted() < matches) {
     if (engine.quitRequested()) {
-      std::fprintf(stderr, "cricket: the game quit after %d of %d matches\n", recorder.matchesCompleted(), matches);
+      std::fprintf(stderr, "cricket: the game quit after %d of %d matches\n",
+                   recorder.matchesCompleted(), matches);
       status = 3;
       break;
     }
     // Unscaled time, so that a game standing still at time scale 0 is caught as well.
     const int overs = planned.plans[static_cast<size_t>(recorder.matchesCompleted())].overs;
     if (engine.unscaledTime() - matchStart > MatchTimeBound(overs)) {
-      std::fprintf(stderr,
-                   "cricket: match %d has not ended after %.0f s of game time (bound %.0f s for %d overs); "
-                   "stopped in scene '%s' with action '%s', innings %d, %d/%d\n",
-                   recorder.matchesCompleted() + 1, engine.unscaledTime() - matchStart, MatchTimeBound(overs), overs,
-                   engine.scenes().activeSceneName().c_str(), OtherPages::action.c_str(), GameData::currentInning,
-                   GameData::GetTotalScore(), GameData::GetTotalWicket());
+      std::fprintf(
+          stderr,
+          "cricket: match %d has not ended after %.0f s of game time (bound %.0f s for %d overs); "
+          "stopped in scene '%s' with action '%s', innings %d, %d/%d\n",
+          recorder.matchesCompleted() + 1, engine.unscaledTime() - matchStart,
+          MatchTimeBound(overs), overs, engine.scenes().activeSceneName().c_str(),
+          OtherPages::action.c_str(), GameData::currentInning, GameData::GetTotalScore(),
+          GameData::GetTotalWicket());
       if (GameManager* gm = GameManager::instance.get()) {
         const engine::Vec3 b = gm->ball ? gm->ball->node()->position() : engine::Vec3{};
-        std::fprintf(stderr,
-                     "cricket: the match scene: time scale %.2f, delivery released at %.3f s, ball at "
-                     "(%.2f, %.2f, %.2f), runs %d, hit %d, picked up %d, wicket %d, force bar running %d, run-up %d\n",
-                     engine.timeScale(), gm->releaseTime(), b.x, b.y, b.z, gm->currentBallScore, gm->isBatsManHit,
-                     GameManager::isPickUp, gm->isWicket, gm->startForceBar, gm->startThrow);
+        std::fprintf(
+            stderr,
+            "cricket: the match scene: time scale %.2f, delivery released at %.3f s, ball at "
+            "(%.2f, %.2f, %.2f), runs %d, hit %d, picked up %d, wicket %d, force bar running %d, "
+            "run-up %d\n",
+            engine.timeScale(), gm->releaseTime(), b.x, b.y, b.z, gm->currentBallScore,
+            gm->isBatsManHit, GameManager::isPickUp, gm->isWicket, gm->startForceBar,
+            gm->startThrow);
       }
       status = 3;
       break;

@@ -11,8 +11,12 @@ namespace frontend::headless {
 class JsonLine {
  public:
   JsonLine& Add(std::string_view key, std::string_view value);
-  JsonLine& Add(std::string_view key, const char* value) { return Add(key, std::string_view(value)); }
-  JsonLine& Add(std::string_view key, const std::string& value) { return Add(key, std::string_view(value)); }
+  JsonLine& Add(std::string_view key, const char* value) {
+    return Add(key, std::string_view(value));
+  }
+  JsonLine& Add(std::string_view key, const std::string& value) {
+    return Add(key, std::string_view(value));
+  }
   JsonLine& Add(std::string_view key, long long value);
   JsonLine& Add(std::string_view key, int value) { return Add(key, static_cast<long long>(value)); }
   JsonLine& Add(std::string_view key, std::uint64_t value);

@@ -34,7 +34,8 @@ PlanResult PlanMatches(const Options& options, std::uint64_t seed, const Cricket
   std::string team, opponent;
   if (options.team) {
     team = FindTeam(roster, *options.team);
-    if (team.empty()) r.error = "option --team: '" + *options.team + "' is not a team of the roster";
+    if (team.empty())
+      r.error = "option --team: '" + *options.team + "' is not a team of the roster";
   }
   if (r.error.empty() && options.opponent) {
     opponent = FindTeam(roster, *options.opponent);

@@ -13,11 +13,11 @@ namespace frontend::headless {
 
 struct MatchPlan {
   int overs = 2;
-  int difficulty = 1;  // 1 easy, 2 medium, 3 hard
-  int matchType = 1;   // 1 to 3
-  int stadium = 1;     // 1 to 3
-  std::string team;      // the player's side, spelled as the roster spells it
-  std::string opponent;  // the computer's side
+  int difficulty = 1;          // 1 easy, 2 medium, 3 hard
+  int matchType = 1;           // 1 to 3
+  int stadium = 1;             // 1 to 3
+  std::string team;            // the player's side, spelled as the roster spells it
+  std::string opponent;        // the computer's side
   std::string call = "Heads";  // the toss call: "Heads" or "Tails"
   std::string choice = "Bat";  // what to do on a won toss: "Bat" or "Bowl"
 };

@@ -13,15 +13,22 @@
 namespace frontend::headless {
 namespace {
 
-std::string OversText(int balls) { return std::to_string(balls / 6) + "." + std::to_string(balls % 6); }
+std::string OversText(int balls) {
+  return std::to_string(balls / 6) + "." + std::to_string(balls % 6);
+}
 
 std::string RunsWords(int runs) {
   switch (runs) {
-    case 0: return "no run";
-    case 1: return "1 run";
-    case 4: return "FOUR";
-    case 6: return "SIX";
-    default: return std::to_string(runs) + " runs";
+    case 0:
+      return "no run";
+    case 1:
+      return "1 run";
+    case 4:
+      return "FOUR";
+    case 6:
+      return "SIX";
+    default:
+      return std::to_string(runs) + " runs";
   }
 }
 
@@ -33,8 +40,8 @@ std::string DeliveryWords(const DeliveryRecord& d) {
   return s + RunsWords(d.runs);
 }
 
-MatchRecorder::MatchRecorder(engine::Engine& engine, std::uint64_t seed, std::FILE* trace, std::FILE* out,
-                             bool quiet)
+MatchRecorder::MatchRecorder(engine::Engine& engine, std::uint64_t seed, std::FILE* trace,
+                             std::FILE* out, bool quiet)
     : engine_(engine), seed_(seed), trace_(trace), out_(out), quiet_(quiet) {}
 
 void MatchRecorder::Trace(const std::string& line) {
@@ -90,9 +97,10 @@ void MatchRecorder::OnSceneLoaded(int index) {
                 .str());
       Trace(sceneLine);
       Say("");
-      Say(pending_.team + " v " + pending_.opponent + ", " + std::to_string(pending_.overs) + " overs, " +
-          GameData::GetCurrentDifficultyAsString() + ", " + GameData::GetCurrentStadiumAsString() + "; " +
-          pending_.team + " " + (pending_.youChoose == "Bat" ? "bat" : "bowl") + " first");
+      Say(pending_.team + " v " + pending_.opponent + ", " + std::to_string(pending_.overs) +
+          " overs, " + GameData::GetCurrentDifficultyAsString() + ", " +
+          GameData::GetCurrentStadiumAsString() + "; " + pending_.team + " " +
+          (pending_.youChoose == "Bat" ? "bat" : "bowl") + " first");
     } else if (action == "Over" || action == "InningComplete" || action == "GameComplete") {
       if (!matchDeliveries_.empty() && matchDeliveries_.back().inning == inning)
         OverSummary(inning, matchDeliveries_.back().over, action);
@@ -129,10 +137,10 @@ void MatchRecorder::OnSceneLoaded(int index) {
               .str());
     const bool youBatFirst = r.youChoose == "Bat";
     const int yours = youBatFirst ? r.first : r.second, theirs = youBatFirst ? r.second : r.first;
-    Say("Result: " + r.team + " " + std::to_string(yours) + ", " + r.opponent + " " + std::to_string(theirs) +
-        ": " + (r.youWin ? "YOU WIN" : r.opponent + " WIN") + ", reward " + std::to_string(r.reward) +
-        (r.doubled ? " doubled" : "") + "; coins " + std::to_string(r.coinsBefore) + " -> " +
-        std::to_string(r.coinsAfter));
+    Say("Result: " + r.team + " " + std::to_string(yours) + ", " + r.opponent + " " +
+        std::to_string(theirs) + ": " + (r.youWin ? "YOU WIN" : r.opponent + " WIN") + ", reward " +
+        std::to_string(r.reward) + (r.doubled ? " doubled" : "") + "; coins " +
+        std::to_string(r.coinsBefore) + " -> " + std::to_string(r.coinsAfter));
     results_.push_back(r);
     if (onMatchEnd) onMatchEnd(r);
   }
@@ -149,7 +157,8 @@ void MatchRecorder::AfterFrame() {
   GameManager* gm = GameManager::instance.get();
   if (!gm) return;
   const double released = gm->releaseTime();
-  if (inAir_ && (engine_.scenes().loadedCount() != inAirLoad_ || released != inAirRelease_)) EndDelivery();
+  if (inAir_ && (engine_.scenes().loadedCount() != inAirLoad_ || released != inAirRelease_))
+    EndDelivery();
   if (!inAir_ && released >= 0) BeginDelivery(*gm);
   if (inAir_) {
     inAir_->hit = inAir_->hit || gm->isBatsManHit;
@@ -193,10 +202,12 @@ void MatchRecorder::EndDelivery() {
   d.total = GameData::GetTotalScore(d.inning);
   d.wickets = GameData::GetTotalWicket();
   d.runs = d.total - d.totalBefore;
-  if (d.wickets > d.wicketsBefore) d.wicket = d.caughtSeen || GameManager::IsCatching ? "caught" : "bowled";
+  if (d.wickets > d.wicketsBefore)
+    d.wicket = d.caughtSeen || GameManager::IsCatching ? "caught" : "bowled";
   if (GameSave* save = GameSave::instance.get()) {
     const auto& cells = save->currentScoreData;
-    if (d.cellIndex >= 0 && d.cellIndex < static_cast<int>(cells.size()) && cells[static_cast<size_t>(d.cellIndex)].val)
+    if (d.cellIndex >= 0 && d.cellIndex < static_cast<int>(cells.size()) &&
+        cells[static_cast<size_t>(d.cellIndex)].val)
       d.cell = *cells[static_cast<size_t>(d.cellIndex)].val;
   }
   WriteDelivery(d);
@@ -226,8 +237,8 @@ void MatchRecorder::WriteDelivery(const DeliveryRecord& d) {
             .Add("totalBalls", d.totalBalls)
             .AddSeconds("released", d.released)
             .str());
-  Say(std::to_string(d.over - 1) + "." + std::to_string(d.ball) + "  " + d.bowler + " to " + d.striker + ", " +
-      DeliveryWords(d));
+  Say(std::to_string(d.over - 1) + "." + std::to_string(d.ball) + "  " + d.bowler + " to " +
+      d.striker + ", " + DeliveryWords(d));
 }
 
 void MatchRecorder::OverSummary(int inning, int over, const std::string& why) {
@@ -256,7 +267,10 @@ void MatchRecorder::InningsSummary(int inning) {
   const std::string batting = any ? any->batting : GameData::GetCurrentInningCountry();
   const int total = GameData::GetTotalScore(inning);
   const int wickets = GameData::GetTotalWicket();
-  const int balls = GameData::GetTotalBall();
+  // Legal deliveries: the store also counts a ball that was a no ball and not bowled again.
+  int balls = 0;
+  for (const DeliveryRecord& d : matchDeliveries_)
+    if (d.inning == inning && !d.noBall) ++balls;
   Say("Innings " + std::to_string(inning) + ": " + batting + " " + std::to_string(total) + "/" +
       std::to_string(wickets) + " (" + OversText(balls) + " overs)");
 
@@ -267,7 +281,8 @@ void MatchRecorder::InningsSummary(int inning) {
   };
   std::map<std::string, Figures> bowling;
   auto note = [](std::vector<std::string>& list, const std::string& name) {
-    if (!name.empty() && std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+    if (!name.empty() && std::find(list.begin(), list.end(), name) == list.end())
+      list.push_back(name);
   };
   for (const DeliveryRecord& d : matchDeliveries_) {
     if (d.inning != inning) continue;

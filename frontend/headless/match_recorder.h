@@ -51,7 +51,8 @@ class MatchRecorder {
  public:
   // `trace` and `out` may be null (no trace, no commentary). `quiet` keeps the commentary to the
   // result lines.
-  MatchRecorder(engine::Engine& engine, std::uint64_t seed, std::FILE* trace, std::FILE* out, bool quiet);
+  MatchRecorder(engine::Engine& engine, std::uint64_t seed, std::FILE* trace, std::FILE* out,
+                bool quiet);
 
   void OnSceneLoaded(int index);
   void AfterFrame();

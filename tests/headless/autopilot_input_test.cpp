@@ -15,8 +15,8 @@ namespace headless_test {
 namespace {
 
 TEST(AutopilotInput, PlaysTheMatchOfTheOptionsAsTheWindowStepsIt) {
-  frontend::ParseResult parsed =
-      frontend::ParseOptions({"--autopilot", "--overs", "2", "--team", "england", "--opponent", "india"});
+  frontend::ParseResult parsed = frontend::ParseOptions(
+      {"--autopilot", "--overs", "2", "--team", "england", "--opponent", "india"});
   ASSERT_TRUE(parsed.error.empty());
   PrepareSceneList();
   ResetGameStatics();
@@ -25,15 +25,18 @@ TEST(AutopilotInput, PlaysTheMatchOfTheOptionsAsTheWindowStepsIt) {
   engine::Engine e;
   RegisterGameScenes(e);
   std::string error;
-  std::unique_ptr<frontend::headless::Autopilot> pilot = frontend::headless::MakeAutopilot(e, parsed.options, 21, error);
+  std::unique_ptr<frontend::headless::Autopilot> pilot =
+      frontend::headless::MakeAutopilot(e, parsed.options, 21, error);
   ASSERT_NE(pilot, nullptr) << error;
   e.SetInputSource(pilot.get());
   e.LoadSceneNow(0);
   // Until the result page has been claimed and the menu is back.
   bool sawResult = false;
-  for (int frame = 0; frame < 60 * 1800 && !(sawResult && e.scenes().activeSceneIndex() == 1); ++frame) {
+  for (int frame = 0; frame < 60 * 1800 && !(sawResult && e.scenes().activeSceneIndex() == 1);
+       ++frame) {
     e.Step(frontend::headless::kFrameSeconds);
-    if (e.scenes().activeSceneName() == "GameStart" && OtherPages::action == "GameComplete") sawResult = true;
+    if (e.scenes().activeSceneName() == "GameStart" && OtherPages::action == "GameComplete")
+      sawResult = true;
   }
   EXPECT_TRUE(sawResult);
   EXPECT_EQ(e.scenes().activeSceneIndex(), 1);

@@ -1,24 +1,25 @@
 #include "tests/headless/headless_fixture.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
+#include "ads/ads_bridge.h"
 #include "content/scenes/build_list.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/squad_scene.h"
-#include "match/game_manager.h"
-#include "ads/ads_bridge.h"
-#include "menu/menu.h"
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/headless/headless_run.h"
+#include "match/game_manager.h"
 #include "match_state/game_data.h"
+#include "menu/menu.h"
 #include "squad/menu_link.h"
 #include "squad/other_pages.h"
 
@@ -30,8 +31,12 @@ const std::string& TraceEvent::operator[](const std::string& k) const {
   return it == f.end() ? kNone : it->second;
 }
 
-int TraceEvent::Int(const std::string& k) const { return std::atoi((*this)[k].c_str()); }
-bool TraceEvent::Bool(const std::string& k) const { return (*this)[k] == "true"; }
+int TraceEvent::Int(const std::string& k) const {
+  return std::atoi((*this)[k].c_str());
+}
+bool TraceEvent::Bool(const std::string& k) const {
+  return (*this)[k] == "true";
+}
 
 namespace {
 
@@ -86,7 +91,8 @@ std::vector<TraceEvent> ReadTrace(const std::string& path) {
 
 std::string TempPath(const std::string& stem) {
   const char* dir = std::getenv("TMPDIR");
-  return std::string(dir ? dir : "/tmp") + "/cricket_" + stem + "_" + std::to_string(::getpid()) + ".jsonl";
+  return std::string(dir ? dir : "/tmp") + "/cricket_" + stem + "_" + std::to_string(::getpid()) +
+         ".jsonl";
 }
 
 void ResetGameStatics() {
@@ -119,7 +125,9 @@ bool BuildListComplete() {
 
 }  // namespace
 
-void PrepareSceneList() { BuildListComplete(); }
+void PrepareSceneList() {
+  BuildListComplete();
+}
 
 void RegisterGameScenes(engine::Engine& e) {
   if (BuildListComplete()) {
@@ -146,8 +154,9 @@ void EnterSquadScene(engine::Engine& engine, const SquadStart& s) {
   engine.LoadSceneNow(2);
 }
 
-RunOutcome RunHeadless(const std::vector<std::string>& args, const std::function<void(engine::Engine&)>& setup,
-                       bool freshStore, const std::function<void(engine::Engine&)>& registerScenes) {
+RunOutcome RunHeadless(const std::vector<std::string>& args,
+                       const std::function<void(engine::Engine&)>& setup, bool freshStore,
+                       const std::function<void(engine::Engine&)>& registerScenes) {
   std::vector<std::string> full = {"--headless"};
   full.insert(full.end(), args.begin(), args.end());
   frontend::ParseResult parsed = frontend::ParseOptions(full);

@@ -39,7 +39,8 @@ struct RunOutcome {
 // (or the store `keepStore` left open: several runs in a row on one store). `setup` runs after
 // the scenes are registered, before the run (e.g. to start from a later scene).
 RunOutcome RunHeadless(const std::vector<std::string>& args,
-                       const std::function<void(engine::Engine&)>& setup = {}, bool freshStore = true,
+                       const std::function<void(engine::Engine&)>& setup = {},
+                       bool freshStore = true,
                        const std::function<void(engine::Engine&)>& registerScenes = {});
 
 // What the menu leaves behind once the toss is decided, for runs that start at the squad scene.

@@ -23,7 +23,8 @@ TEST(HeadlessMatchFlow, PlaysOneMatchFromTheLoaderToTheClaimedResult) {
   EXPECT_EQ(r.trace.front()["scene"], "Loader");
   std::vector<std::string> order;
   for (const TraceEvent& e : r.trace)
-    if (e["event"] != "delivery") order.push_back(e["event"] == "scene" ? e["scene"] + ":" + e["action"] : e["event"]);
+    if (e["event"] != "delivery")
+      order.push_back(e["event"] == "scene" ? e["scene"] + ":" + e["action"] : e["event"]);
   ASSERT_GE(order.size(), 6u);
   EXPECT_EQ(order[1], "Menu:VS");
   EXPECT_EQ(order[2], "match");

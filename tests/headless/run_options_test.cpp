@@ -23,8 +23,9 @@ const TraceEvent* First(const std::vector<TraceEvent>& trace, const std::string&
 TEST(HeadlessOptions, TheMatchPlayedIsTheMatchAskedFor) {
   const std::string path = TempPath("opts");
   testing::internal::CaptureStdout();
-  RunOutcome r = RunHeadless({"--seed", "5", "--overs", "2", "--difficulty", "hard", "--team", "nEW zEALAND",
-                              "--opponent", "england", "--stadium", "1", "--match-type", "3", "--trace", path});
+  RunOutcome r = RunHeadless({"--seed", "5", "--overs", "2", "--difficulty", "hard", "--team",
+                              "nEW zEALAND", "--opponent", "england", "--stadium", "1",
+                              "--match-type", "3", "--trace", path});
   testing::internal::GetCapturedStdout();
   ASSERT_EQ(r.status, 0);
   const TraceEvent* m = First(r.trace, "match");

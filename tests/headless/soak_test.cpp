@@ -19,17 +19,20 @@ namespace headless_test {
 namespace {
 
 // Plays one run and checks its trace; returns what it saw.
-TraceSummary SoakRun(const std::vector<std::string>& args, const std::string& name, int matches, bool freshStore) {
+TraceSummary SoakRun(const std::vector<std::string>& args, const std::string& name, int matches,
+                     bool freshStore) {
   const std::string trace = TempPath("soak_" + name);
   std::vector<std::string> all = args;
-  all.insert(all.end(), {"--overs", "2", "--matches", std::to_string(matches), "--quiet", "--trace", trace});
+  all.insert(all.end(),
+             {"--overs", "2", "--matches", std::to_string(matches), "--quiet", "--trace", trace});
   testing::internal::CaptureStdout();
   RunOutcome r = RunHeadless(all, {}, freshStore);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(r.status, 0) << name;
   TraceSummary s;
   const std::vector<std::string> broken = CheckTrace(r.trace, &s);
-  EXPECT_TRUE(broken.empty()) << name << " (trace kept in " << trace << "): " << testing::PrintToString(broken);
+  EXPECT_TRUE(broken.empty()) << name << " (trace kept in " << trace
+                              << "): " << testing::PrintToString(broken);
   if (broken.empty() && r.status == 0) std::remove(trace.c_str());
   EXPECT_EQ(s.matches, matches) << name;
   return s;
@@ -47,21 +50,23 @@ class HeadlessSoak : public testing::TestWithParam<Soak> {};
 
 TEST_P(HeadlessSoak, FiveMatchesOnOneStoreObeyTheRules) {
   const Soak& p = GetParam();
-  const TraceSummary s = SoakRun({"--seed", p.seed, "--skill", p.skill, "--difficulty", p.difficulty, "--stadium",
-                                  p.stadium, "--match-type", p.matchType},
-                                 std::string("seed") + p.seed, 5, true);
+  const TraceSummary s =
+      SoakRun({"--seed", p.seed, "--skill", p.skill, "--difficulty", p.difficulty, "--stadium",
+               p.stadium, "--match-type", p.matchType},
+              std::string("seed") + p.seed, 5, true);
   // Real cricket happened: the bat met the ball.
   EXPECT_GT(s.hits, 0);
 }
 
 // Every difficulty, stadium and match type, skills from hopeless to perfect. Stadiums 2 and 3
 // are bought with the coins of videos watched in the menu.
-INSTANTIATE_TEST_SUITE_P(Runs, HeadlessSoak,
-                         testing::Values(Soak{"101", "0", "easy", "1", "1"}, Soak{"102", "0.3", "medium", "2", "2"},
-                                         Soak{"103", "0.6", "hard", "3", "3"}, Soak{"104", "1", "easy", "2", "3"},
-                                         Soak{"105", "0.15", "hard", "1", "2"}, Soak{"106", "0.5", "medium", "3", "1"},
-                                         Soak{"107", "0.8", "hard", "2", "1"}, Soak{"108", "0.9", "easy", "3", "2"}),
-                         [](const testing::TestParamInfo<Soak>& info) { return std::string("seed") + info.param.seed; });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, HeadlessSoak,
+    testing::Values(Soak{"101", "0", "easy", "1", "1"}, Soak{"102", "0.3", "medium", "2", "2"},
+                    Soak{"103", "0.6", "hard", "3", "3"}, Soak{"104", "1", "easy", "2", "3"},
+                    Soak{"105", "0.15", "hard", "1", "2"}, Soak{"106", "0.5", "medium", "3", "1"},
+                    Soak{"107", "0.8", "hard", "2", "1"}, Soak{"108", "0.9", "easy", "3", "2"}),
+    [](const testing::TestParamInfo<Soak>& info) { return std::string("seed") + info.param.seed; });
 
 template <class T>
 std::set<T> Distinct(const std::vector<T>& v) {
@@ -69,12 +74,14 @@ std::set<T> Distinct(const std::vector<T>& v) {
 }
 
 TEST(HeadlessLongSoak, TwoHundredMatchesOnOneStore) {
-  if (!std::getenv("CRICKET_LONG_SOAK")) GTEST_SKIP() << "set CRICKET_LONG_SOAK=1 to run the long soak";
+  if (!std::getenv("CRICKET_LONG_SOAK"))
+    GTEST_SKIP() << "set CRICKET_LONG_SOAK=1 to run the long soak";
   TraceSummary all;
   static const char* kSkills[] = {"0", "0.3", "0.6", "0.9"};
   for (int i = 0; i < 8; ++i) {
     const std::string seed = std::to_string(500 + i);
-    const TraceSummary s = SoakRun({"--seed", seed, "--skill", kSkills[i % 4]}, "long" + seed, 25, i == 0);
+    const TraceSummary s =
+        SoakRun({"--seed", seed, "--skill", kSkills[i % 4]}, "long" + seed, 25, i == 0);
     all.matches += s.matches;
     all.difficulties.insert(all.difficulties.end(), s.difficulties.begin(), s.difficulties.end());
     all.stadiums.insert(all.stadiums.end(), s.stadiums.begin(), s.stadiums.end());

@@ -11,11 +11,11 @@ constexpr std::array<int, 4> kRewardBase{0, 250, 500, 1000};  // by stadium numb
 struct Innings {
   std::string batting;
   int total = 0, wickets = 0;
-  int legal = 0;               // legal deliveries
-  int balls = 0;               // the store's count: each ball number once, a no ball's included
+  int legal = 0;  // legal deliveries
+  int balls = 0;  // the store's count: each ball number once, a no ball's included
   bool lastWasNoBall = false;
-  int over = 1, ball = 1;      // where the next delivery must fall
-  int deliveriesInOver = 0;    // also no balls
+  int over = 1, ball = 1;    // where the next delivery must fall
+  int deliveriesInOver = 0;  // also no balls
   int legalInOver = 0;
   bool ended = false;
 };
@@ -60,7 +60,8 @@ class Checker {
     team_ = e["team"];
     opponent_ = e["opponent"];
     youBatFirst_ = e["youChoose"] == "Bat";
-    if (e["youChoose"] != "Bat" && e["youChoose"] != "Bowl") Fail("youChoose is '" + e["youChoose"] + "'");
+    if (e["youChoose"] != "Bat" && e["youChoose"] != "Bowl")
+      Fail("youChoose is '" + e["youChoose"] + "'");
     if (team_ == opponent_) Fail("both sides are " + team_);
     s.difficulties.push_back(e.Int("difficulty"));
     s.stadiums.push_back(stadium_);
@@ -87,7 +88,8 @@ class Checker {
     if (action == "Over") {
       // An over ends after six legal balls (or when the board has no cell left for it).
       if (in.legalInOver != 6 && in.deliveriesInOver < 11)
-        Fail("over " + std::to_string(in.over) + " ended after " + std::to_string(in.legalInOver) + " legal balls");
+        Fail("over " + std::to_string(in.over) + " ended after " + std::to_string(in.legalInOver) +
+             " legal balls");
       ++in.over;
       in.ball = 1;
       in.legalInOver = in.deliveriesInOver = 0;
@@ -109,7 +111,8 @@ class Checker {
   }
 
   static std::string Score(const Innings& in) {
-    return std::to_string(in.total) + "/" + std::to_string(in.wickets) + " in " + std::to_string(in.legal) + " balls";
+    return std::to_string(in.total) + "/" + std::to_string(in.wickets) + " in " +
+           std::to_string(in.legal) + " balls";
   }
 
   void Delivery(const TraceEvent& e) {
@@ -120,12 +123,15 @@ class Checker {
     ++s.deliveries;
     const int inning = e.Int("inning");
     if (inning != inning_) {
-      Fail("delivery of innings " + std::to_string(inning) + " during innings " + std::to_string(inning_));
+      Fail("delivery of innings " + std::to_string(inning) + " during innings " +
+           std::to_string(inning_));
       return;
     }
     Innings& in = inn_[static_cast<size_t>(inning - 1)];
-    if (in.ended || InningsOver(inning - 1)) Fail("a delivery after the innings' end (" + Score(in) + ")");
-    if (e["batting"] != in.batting) Fail("batting side " + e["batting"] + ", expected " + in.batting);
+    if (in.ended || InningsOver(inning - 1))
+      Fail("a delivery after the innings' end (" + Score(in) + ")");
+    if (e["batting"] != in.batting)
+      Fail("batting side " + e["batting"] + ", expected " + in.batting);
     const std::string bowling = in.batting == team_ ? opponent_ : team_;
     if (e["bowling"] != bowling) Fail("bowling side " + e["bowling"] + ", expected " + bowling);
     if (e["striker"].empty() || e["nonStriker"].empty() || e["striker"] == e["nonStriker"])
@@ -136,15 +142,18 @@ class Checker {
     const int runs = e.Int("runs");
     const std::string& wicket = e["wicket"];
     if (e.Int("over") != in.over || e.Int("ball") != in.ball)
-      Fail("delivery " + e["over"] + "." + e["ball"] + ", expected " + std::to_string(in.over) + "." +
-           std::to_string(in.ball));
+      Fail("delivery " + e["over"] + "." + e["ball"] + ", expected " + std::to_string(in.over) +
+           "." + std::to_string(in.ball));
     if (runs != 0 && runs != 1 && runs != 2 && runs != 4 && runs != 6) Fail("runs " + e["runs"]);
-    if (wicket != "none" && wicket != "bowled" && wicket != "caught") Fail("wicket '" + wicket + "'");
+    if (wicket != "none" && wicket != "bowled" && wicket != "caught")
+      Fail("wicket '" + wicket + "'");
     if (wicket != "none" && noBall) Fail("a wicket counted on a no ball");
     if (wicket != "none" && runs != 0) Fail("runs booked with a wicket");
     if (wicket == "caught" && !e.Bool("hit")) Fail("caught without a hit");
     if (!e.Bool("hit") && runs != 0) Fail("runs without a hit");
-    const std::string cell = wicket != "none" ? "Out" : (noBall && runs == 0) ? "NB" : std::to_string(runs);
+    const std::string cell = wicket != "none"        ? "Out"
+                             : (noBall && runs == 0) ? "NB"
+                                                     : std::to_string(runs);
     if (e["cell"] != cell) Fail("cell '" + e["cell"] + "', expected '" + cell + "'");
 
     in.total += runs;
@@ -158,8 +167,10 @@ class Checker {
       ++in.ball;  // a no ball is bowled again with its number
     }
     ++in.deliveriesInOver;
-    if (e.Int("total") != in.total) Fail("total " + e["total"] + ", expected " + std::to_string(in.total));
-    if (e.Int("wickets") != in.wickets) Fail("wickets " + e["wickets"] + ", expected " + std::to_string(in.wickets));
+    if (e.Int("total") != in.total)
+      Fail("total " + e["total"] + ", expected " + std::to_string(in.total));
+    if (e.Int("wickets") != in.wickets)
+      Fail("wickets " + e["wickets"] + ", expected " + std::to_string(in.wickets));
     if (e.Int("totalBalls") != in.balls)
       Fail("totalBalls " + e["totalBalls"] + ", expected " + std::to_string(in.balls));
     if (in.legalInOver > 6) Fail("a seventh legal ball in over " + std::to_string(in.over));
@@ -173,16 +184,22 @@ class Checker {
     inMatch_ = false;
     const int s1 = e.Int("first"), s2 = e.Int("second");
     if (s1 != inn_[0].total || s2 != inn_[1].total)
-      Fail("result " + e["first"] + "-" + e["second"] + ", deliveries add up to " + std::to_string(inn_[0].total) +
-           "-" + std::to_string(inn_[1].total));
+      Fail("result " + e["first"] + "-" + e["second"] + ", deliveries add up to " +
+           std::to_string(inn_[0].total) + "-" + std::to_string(inn_[1].total));
     const bool youWin = s1 > s2 ? youBatFirst_ : s1 < s2 ? !youBatFirst_ : true;
-    if (e.Bool("youWin") != youWin) Fail("youWin " + e["youWin"] + " for " + e["first"] + "-" + e["second"]);
+    if (e.Bool("youWin") != youWin)
+      Fail("youWin " + e["youWin"] + " for " + e["first"] + "-" + e["second"]);
     const int yours = youBatFirst_ ? s1 : s2;
-    const int reward = youWin ? kRewardBase[static_cast<size_t>(stadium_ >= 1 && stadium_ <= 3 ? stadium_ : 1)] + 10 * yours : 0;
-    if (e.Int("reward") != reward) Fail("reward " + e["reward"] + ", expected " + std::to_string(reward));
+    const int reward =
+        youWin ? kRewardBase[static_cast<size_t>(stadium_ >= 1 && stadium_ <= 3 ? stadium_ : 1)] +
+                     10 * yours
+               : 0;
+    if (e.Int("reward") != reward)
+      Fail("reward " + e["reward"] + ", expected " + std::to_string(reward));
     const int paid = (e.Bool("doubled") ? 2 : 1) * reward;
     if (e.Int("coinsAfter") != e.Int("coinsBefore") + paid)
-      Fail("coins " + e["coinsBefore"] + " -> " + e["coinsAfter"] + " for a reward of " + std::to_string(paid));
+      Fail("coins " + e["coinsBefore"] + " -> " + e["coinsAfter"] + " for a reward of " +
+           std::to_string(paid));
   }
 
   size_t at_ = 0;

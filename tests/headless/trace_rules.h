@@ -17,6 +17,7 @@ struct TraceSummary {
   std::vector<std::string> youChoose;
 };
 
-std::vector<std::string> CheckTrace(const std::vector<TraceEvent>& trace, TraceSummary* summary = nullptr);
+std::vector<std::string> CheckTrace(const std::vector<TraceEvent>& trace,
+                                    TraceSummary* summary = nullptr);
 
 }  // namespace headless_test
