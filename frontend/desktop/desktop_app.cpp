@@ -156,7 +156,9 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       metrics = window.metrics();
       engine.SetScreenSize(metrics.drawableWidth, metrics.drawableHeight);
       double dt = std::min(frameStart - last, kMaxStep);
-      if (stats.frames() == 0) dt = kFrameBudget;
+      // A screenshot run steps like the headless game, so its picture at a given game time is
+      // the same on every machine and every run.
+      if (stats.frames() == 0 || options.screenshotPath) dt = kFrameBudget;
       last = frameStart;
       engine.Step(static_cast<float>(dt));
       double stepped = Now();

@@ -13,6 +13,7 @@
 
 #include "frontend/desktop/desktop_app.h"
 #include "tests/desktop/child_process.h"
+#include "tests/desktop/menu_layout.h"
 #include "tests/desktop/png_image.h"
 
 namespace frontend::desktop {
@@ -91,19 +92,31 @@ TEST_F(WindowGame, TimedScreenshotShowsAPictureAndQuitsWithStatusZero) {
   EXPECT_GT(img.DistinctColours(), 8) << "a flat picture";
 }
 
-TEST_F(WindowGame, ScreenshotKeyThenClosingTheWindowQuitsCleanly) {
+// As a player would: wait for the title page, click Play where the layout puts it, see the match
+// page come in, and close the window.
+TEST_F(WindowGame, ClickingPlayOpensTheMatchPageAndClosingTheWindowQuitsCleanly) {
+  Layout layout = MenuLayout();
+  ASSERT_GT(layout.playRect.size.x, 0) << "no " << kPlayButton << " in the menu scene";
   ChildProcess game(Command({}), dir_, log_);
   ASSERT_TRUE(game.started());
   std::string window = FindWindow(game, 60);
   if (window.empty() && PlayedHeadless()) GTEST_SKIP() << "cricket does not open its window yet";
   ASSERT_FALSE(window.empty()) << "no window titled Cricket appeared";
   RunTool({"xdotool", "windowfocus", "--sync", window});
+
+  // The loader's 3 s and the title page's entrance, with room for a slow sanitizer build.
+  std::this_thread::sleep_for(std::chrono::seconds(9));
   RunTool({"xdotool", "key", "F12"});
-  std::string shot = dir_ + "/screenshot-1.png";
-  EXPECT_TRUE(WaitForFile(shot, 30));
-  PngImage img = PngImage::Load(shot);
-  EXPECT_EQ(img.width, 1280);
-  EXPECT_GT(img.DistinctColours(), 8);
+  ASSERT_TRUE(WaitForFile(dir_ + "/screenshot-1.png", 30));
+  std::string x = std::to_string(static_cast<int>(layout.play.x));
+  std::string y = std::to_string(static_cast<int>(720 - layout.play.y));  // X counts from the top
+  RunTool({"xdotool", "mousemove", "--window", window, x, y, "click", "1"});
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  RunTool({"xdotool", "key", "F12"});
+  ASSERT_TRUE(WaitForFile(dir_ + "/screenshot-2.png", 30));
+  ExpectMatchPageOpened(layout, PngImage::Load(dir_ + "/screenshot-1.png"),
+                        PngImage::Load(dir_ + "/screenshot-2.png"));
+
   // The window manager's close button and a desktop's log-out both arrive as a quit request.
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(30), 0);
