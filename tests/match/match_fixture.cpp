@@ -123,7 +123,7 @@ void MatchFixture::TearDown() {
   engine::Prefs::Use(nullptr);
 }
 
-void MatchFixture::SetUpStore(bool playerBats, int difficulty, int overs, bool helpsSeen) {
+void MatchFixture::SetUpStore(bool playerBats, int difficulty, int overs, bool helpsSeen, int inning) {
   if (helpsSeen) {
     GameData::SetSwipeHelpShownTo(1);
     GameData::SetBatsManMoveHelpShownTo(1);
@@ -134,7 +134,7 @@ void MatchFixture::SetUpStore(bool playerBats, int difficulty, int overs, bool h
   GameData::YouChoose(playerBats ? "Bat" : "Bowl");
   GameData::SetCurrentOvers(overs);
   GameData::SetCurrentDifficulty(difficulty);
-  GameData::currentInning = 1;
+  GameData::currentInning = inning;
   const std::string batting = GameData::GetCurrentInningCountry();
   const std::string fielding = GameData::GetOtherInningCountry();
   striker_ = Team(batting).players[0].playerName;

@@ -33,7 +33,8 @@ class MatchFixture : public ::testing::Test {
   void TearDown() override;
 
   // Teams India (player) and Australia, two overs, the first batsmen and bowler chosen.
-  void SetUpStore(bool playerBats, int difficulty = 1, int overs = 2, bool helpsSeen = true);
+  // `playerBats`: what the player's team does in the first innings ("YouChoose").
+  void SetUpStore(bool playerBats, int difficulty = 1, int overs = 2, bool helpsSeen = true, int inning = 1);
   void LoadGame();
   void Step(int frames = 1);
   void StepSeconds(float seconds);
