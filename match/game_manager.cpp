@@ -324,7 +324,6 @@ void GameManager::GuardDelivery() {
   if (releaseTime_ < 0 || !ball || !ballRigid) return;
   const double now = engine::Time::timeAsDouble();
   if (isWicket && !wasNoBall) return;  // the umpire's out signal ends the scene
-  if (currentBallScore == 6) return;   // the six signal returns the ball, and StartGameAgain
   engine::Node* ballNode = ball->node();
   constexpr float kStillSpeed = 0.3f;  // m/s
   const bool loose = !ballRigid->isKinematic && ballRigid->velocity.Magnitude() < kStillSpeed;
@@ -334,7 +333,9 @@ void GameManager::GuardDelivery() {
       if (f && (f->targetBall.get() == ballNode || (f->tryCatching && !onBounceFirst))) chased = true;
     if (keeperController && keeperController->targetBall.get() == ballNode) chased = true;
   }
-  if (loose && !chased) {
+  // A six is returned by the umpire's signal and StartGameAgain; only the time limit below
+  // stands behind them.
+  if (loose && !chased && currentBallScore != 6) {
     if (looseSince_ < 0) {
       looseSince_ = now;
     } else if (now - looseSince_ >= looseBallFetchDelay) {

@@ -60,10 +60,13 @@ void UmpireController::ShowIndicationForScore(int score) {
   }
 }
 
+// The six counts as in progress until its return is done: the return books the six, and the
+// booking signals it again, which would otherwise set the flag anew with its trigger cleared
+// below, leaving no signal to ever clear it (the delivery would never end).
 void UmpireController::OnSixHalfWay() {
-  isIndicatingScore = false;
   if (GameManager* gm = GameManager::instance.get()) gm->AfterUmpireCall();
   if (anim) anim->ResetTrigger("Six");
+  isIndicatingScore = false;
 }
 
 void UmpireController::PlayNoBallAnimation() {
