@@ -23,8 +23,11 @@ inline constexpr Vec3 kStumpsSize{0.3f, 0.72f, 0.06f};        // the "Wicket" bo
 // Boundary: the rope at boundarySize, the fence far enough out that a ball resting beyond the
 // automatic-return distance (70) can still roll past 77.2, where it is checked every frame.
 inline constexpr float kBoundarySize = 69.2f;
-inline constexpr float kRopeRadius = 69.45f;
-inline constexpr float kRopeThickness = 0.3f, kRopeHeight = 0.12f;
+// The rope's inner face lies half a unit outside boundarySize: where the contact is reported the
+// ball may already have bounced back a step's travel (0.4 units at 20 m/s), and a ball touching
+// the rope must still measure beyond the boundary.
+inline constexpr float kRopeRadius = 69.9f;
+inline constexpr float kRopeThickness = 0.3f, kRopeHeight = 0.2f;
 inline constexpr float kFenceRadius = 79.0f;
 inline constexpr float kFenceThickness = 0.4f, kFenceHeight = 1.2f;
 inline constexpr int kRingSegments = 48;
