@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <set>
 
 #include "tests/headless/headless_fixture.h"
@@ -45,6 +46,11 @@ struct Soak {
   const char* stadium;
   const char* matchType;
 };
+
+void PrintTo(const Soak& s, std::ostream* os) {
+  *os << "seed " << s.seed << ", skill " << s.skill << ", " << s.difficulty << ", stadium "
+      << s.stadium << ", match type " << s.matchType;
+}
 
 class HeadlessSoak : public testing::TestWithParam<Soak> {};
 

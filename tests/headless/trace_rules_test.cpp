@@ -1,0 +1,174 @@
+// The soak's rules checker catches each kind of broken trace, and passes a sound one.
+
+#include "tests/headless/trace_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "frontend/headless/json_line.h"
+
+namespace headless_test {
+namespace {
+
+TraceEvent Ev(std::map<std::string, std::string> f) {
+  return TraceEvent{std::move(f)};
+}
+
+// A sound two-over match: the player's side bats first and makes 11 off its 12 balls, the first
+// of them bowled again after a no ball; the computer makes nothing and loses.
+std::vector<TraceEvent> SoundMatch() {
+  std::vector<TraceEvent> t;
+  t.push_back(Ev({{"event", "match"},
+                  {"overs", "2"},
+                  {"difficulty", "1"},
+                  {"team", "A"},
+                  {"opponent", "B"},
+                  {"stadium", "1"},
+                  {"matchType", "1"},
+                  {"youChoose", "Bat"}}));
+  auto innings = [&](int inning, const std::string& bat, const std::string& bowl, int perBall,
+                     bool noBallFirst) {
+    int total = 0, balls = 0;
+    for (int over = 1; over <= 2; ++over) {
+      for (int ball = 1; ball <= 6; ++ball) {
+        const bool nb = noBallFirst && over == 1 && ball == 1;
+        if (nb) {
+          ++balls;
+          t.push_back(Ev({{"event", "delivery"},
+                          {"inning", std::to_string(inning)},
+                          {"batting", bat},
+                          {"bowling", bowl},
+                          {"bowler", "X"},
+                          {"striker", "S"},
+                          {"nonStriker", "N"},
+                          {"over", "1"},
+                          {"ball", "1"},
+                          {"runs", "0"},
+                          {"cell", "NB"},
+                          {"wicket", "none"},
+                          {"noBall", "true"},
+                          {"hit", "false"},
+                          {"total", "0"},
+                          {"wickets", "0"},
+                          {"totalBalls", std::to_string(balls)}}));
+        } else {
+          ++balls;
+        }
+        const int runs = (over == 2 && ball == 6) ? 0 : perBall;
+        total += runs;
+        t.push_back(Ev({{"event", "delivery"},
+                        {"inning", std::to_string(inning)},
+                        {"batting", bat},
+                        {"bowling", bowl},
+                        {"bowler", "X"},
+                        {"striker", "S"},
+                        {"nonStriker", "N"},
+                        {"over", std::to_string(over)},
+                        {"ball", std::to_string(ball)},
+                        {"runs", std::to_string(runs)},
+                        {"cell", std::to_string(runs)},
+                        {"wicket", "none"},
+                        {"noBall", "false"},
+                        {"hit", runs ? "true" : "false"},
+                        {"total", std::to_string(total)},
+                        {"wickets", "0"},
+                        {"totalBalls", std::to_string(balls)}}));  // a repeat is not counted again
+      }
+      if (over == 1)
+        t.push_back(Ev({{"event", "scene"},
+                        {"scene", "GameStart"},
+                        {"action", "Over"},
+                        {"inning", std::to_string(inning)}}));
+    }
+    t.push_back(Ev({{"event", "scene"},
+                    {"scene", "GameStart"},
+                    {"action", inning == 1 ? "InningComplete" : "GameComplete"},
+                    {"inning", std::to_string(inning)}}));
+    return total;
+  };
+  const int first = innings(1, "A", "B", 1, true);
+  const int second = innings(2, "B", "A", 0, false);
+  t.push_back(Ev({{"event", "result"},
+                  {"first", std::to_string(first)},
+                  {"second", std::to_string(second)},
+                  {"youWin", "true"},
+                  {"reward", std::to_string(250 + 10 * first)},
+                  {"doubled", "false"},
+                  {"coinsBefore", "100"},
+                  {"coinsAfter", std::to_string(100 + 250 + 10 * first)}}));
+  return t;
+}
+
+TEST(TraceRules, ASoundMatchPasses) {
+  TraceSummary s;
+  EXPECT_EQ(CheckTrace(SoundMatch(), &s), std::vector<std::string>{});
+  EXPECT_EQ(s.matches, 1);
+  EXPECT_EQ(s.noBalls, 1);
+}
+
+// Each mutation of the sound match breaks one rule; the checker names it.
+TEST(TraceRules, EachBrokenRuleIsReported) {
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<TraceEvent>&)> mutate;
+    const char* says;
+  };
+  auto deliveryAt = [](std::vector<TraceEvent>& t, int n) -> TraceEvent& {
+    for (TraceEvent& e : t)
+      if (e["event"] == "delivery" && n-- == 0) return e;
+    return t.front();
+  };
+  const Case cases[] = {
+      {"a no ball not bowled again", [&](auto& t) { deliveryAt(t, 1).f["ball"] = "2"; },
+       "expected 1.1"},
+      {"runs that do not add up", [&](auto& t) { deliveryAt(t, 3).f["total"] = "9"; }, "total 9"},
+      {"a cell that is not the runs", [&](auto& t) { deliveryAt(t, 2).f["cell"] = "4"; },
+       "cell '4'"},
+      {"an over of five balls",
+       [&](auto& t) {
+         for (size_t i = 0; i < t.size(); ++i)
+           if (t[i]["action"] == "Over") {
+             t.erase(t.begin() + static_cast<long>(i) - 1);
+             break;
+           }
+       },
+       "legal balls"},
+      {"the wrong winner", [&](auto& t) { t.back().f["youWin"] = "false"; }, "youWin false"},
+      {"the wrong reward", [&](auto& t) { t.back().f["reward"] = "10"; }, "reward 10"},
+      {"coins not paid", [&](auto& t) { t.back().f["coinsAfter"] = "100"; }, "coins 100 -> 100"},
+      {"a run without a hit", [&](auto& t) { deliveryAt(t, 2).f["hit"] = "false"; },
+       "runs without a hit"},
+      {"a match that never ends", [&](auto& t) { t.pop_back(); }, "ends inside a match"},
+      {"innings 2 played past the target",
+       [&](auto& t) {
+         for (TraceEvent& e : t)
+           if (e["inning"] == "2" && e["event"] == "delivery") {
+             e.f["runs"] = "6";
+             e.f["cell"] = "6";
+             e.f["hit"] = "true";
+           }
+       },
+       "after the innings' end"},
+  };
+  for (const Case& c : cases) {
+    std::vector<TraceEvent> t = SoundMatch();
+    c.mutate(t);
+    const std::vector<std::string> errors = CheckTrace(t);
+    bool found = false;
+    for (const std::string& e : errors) found = found || e.find(c.says) != std::string::npos;
+    EXPECT_TRUE(found) << c.name << ": " << testing::PrintToString(errors);
+  }
+}
+
+TEST(JsonLine, QuotesStringsAndFixesTheDecimals) {
+  using frontend::headless::JsonLine;
+  EXPECT_EQ(
+      JsonLine().Add("a", "x\"y\\z\n").Add("n", 3).Add("b", false).AddSeconds("t", 1.0 / 3).str(),
+      "{\"a\":\"x\\\"y\\\\z\\n\",\"n\":3,\"b\":false,\"t\":0.333}");
+  EXPECT_EQ(JsonLine().AddSeconds("t", 12.0006).str(), "{\"t\":12.001}");
+  EXPECT_EQ(JsonLine().Add("c", std::string(1, '\x01')).str(), "{\"c\":\"\\u0001\"}");
+}
+
+}  // namespace
+}  // namespace headless_test
