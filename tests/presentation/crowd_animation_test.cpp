@@ -83,6 +83,19 @@ TEST_F(CrowdAnimationTest, OnePassOfAFourByTwoSheetTakesEightTenthsOfASecond) {
   EXPECT_NEAR(engine.time() - started, 0.8, 0.02);
 }
 
+TEST_F(CrowdAnimationTest, CrowdOnFromTheStartRunsTwoCyclesSideBySide) {
+  UVAnimation* uv = MakeCrowd({4, 2}, true);
+  Step();
+  EXPECT_TRUE(uv->animate);  // Update started a cycle in the first frame
+  EXPECT_EQ(engine.routineCount(), 2u);  // that cycle and the start routine
+  Step(40);  // the start routine's wait is over: it has started the second cycle and ended
+  EXPECT_EQ(engine.routineCount(), 2u);
+  uv->animateCrowd = false;
+  Step(120);  // both stop at the start of their next pass
+  EXPECT_EQ(engine.routineCount(), 0u);
+  EXPECT_FALSE(uv->animate);
+}
+
 TEST_F(CrowdAnimationTest, CrowdSwitchedOffEndsTheCycleWithoutShowingAFrame) {
   MakeCrowd({4, 2}, false);
   material->textureOffset = {0.3f, -0.3f};
