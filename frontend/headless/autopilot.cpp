@@ -80,7 +80,7 @@ void Autopilot::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
 }
 
 void Autopilot::Swipe(engine::Vec2 direction) {
-  const engine::Vec2 from{640, 360};
+  const engine::Vec2 from{engine_.screenWidth() * 0.5f, engine_.screenHeight() * 0.5f};
   script_.Press(from);
   script_.Release(from + direction * 120.0f);
   ++counts_.swipes;

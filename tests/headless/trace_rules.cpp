@@ -141,9 +141,13 @@ class Checker {
     const bool noBall = e.Bool("noBall");
     const int runs = e.Int("runs");
     const std::string& wicket = e["wicket"];
-    if (e.Int("over") != in.over || e.Int("ball") != in.ball)
+    // After a broken rule the checker takes the trace's figures, so that each fault is reported
+    // once and not again on every later delivery.
+    if (e.Int("over") != in.over || e.Int("ball") != in.ball) {
       Fail("delivery " + e["over"] + "." + e["ball"] + ", expected " + std::to_string(in.over) +
            "." + std::to_string(in.ball));
+      in.ball = e.Int("ball");
+    }
     if (runs != 0 && runs != 1 && runs != 2 && runs != 4 && runs != 6) Fail("runs " + e["runs"]);
     if (wicket != "none" && wicket != "bowled" && wicket != "caught")
       Fail("wicket '" + wicket + "'");
@@ -167,12 +171,18 @@ class Checker {
       ++in.ball;  // a no ball is bowled again with its number
     }
     ++in.deliveriesInOver;
-    if (e.Int("total") != in.total)
+    if (e.Int("total") != in.total) {
       Fail("total " + e["total"] + ", expected " + std::to_string(in.total));
-    if (e.Int("wickets") != in.wickets)
+      in.total = e.Int("total");
+    }
+    if (e.Int("wickets") != in.wickets) {
       Fail("wickets " + e["wickets"] + ", expected " + std::to_string(in.wickets));
-    if (e.Int("totalBalls") != in.balls)
+      in.wickets = e.Int("wickets");
+    }
+    if (e.Int("totalBalls") != in.balls) {
       Fail("totalBalls " + e["totalBalls"] + ", expected " + std::to_string(in.balls));
+      in.balls = e.Int("totalBalls");
+    }
     if (in.legalInOver > 6) Fail("a seventh legal ball in over " + std::to_string(in.over));
     if (noBall) ++s.noBalls;
     if (wicket != "none") ++s.wickets;

@@ -142,11 +142,14 @@ TEST(TraceRules, EachBrokenRuleIsReported) {
       {"a match that never ends", [&](auto& t) { t.pop_back(); }, "ends inside a match"},
       {"innings 2 played past the target",
        [&](auto& t) {
+         int total = 0;
          for (TraceEvent& e : t)
            if (e["inning"] == "2" && e["event"] == "delivery") {
+             total += 6;
              e.f["runs"] = "6";
              e.f["cell"] = "6";
              e.f["hit"] = "true";
+             e.f["total"] = std::to_string(total);
            }
        },
        "after the innings' end"},
