@@ -63,6 +63,36 @@ Vec3 Node::lossyScale() const {
   return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale;
 }
 
+namespace {
+unsigned long long poseStamps = 0;
+}  // namespace
+
+Node::WorldPose Node::worldPose() const {
+  unsigned long long parentStamp = 0;
+  if (parent_) {
+    parent_->worldPose();
+    parentStamp = parent_->pose_stamp_;
+  }
+  if (pose_stamp_ != 0 && cached_parent_ == parent_ && cached_parent_stamp_ == parentStamp &&
+      cached_position_ == localPosition && cached_rotation_ == localRotation && cached_scale_ == localScale)
+    return pose_cache_;
+  if (parent_) {
+    const WorldPose& p = parent_->pose_cache_;
+    pose_cache_.position = p.position + p.rotation * Vec3::Scale(p.scale, localPosition);
+    pose_cache_.rotation = p.rotation * localRotation;
+    pose_cache_.scale = Vec3::Scale(p.scale, localScale);
+  } else {
+    pose_cache_ = {localPosition, localRotation, localScale};
+  }
+  cached_position_ = localPosition;
+  cached_rotation_ = localRotation;
+  cached_scale_ = localScale;
+  cached_parent_ = parent_;
+  cached_parent_stamp_ = parentStamp;
+  pose_stamp_ = ++poseStamps;
+  return pose_cache_;
+}
+
 void Node::LookAt(Vec3 worldPoint, Vec3 worldUp) {
   Vec3 dir = worldPoint - position();
   if (dir.SqrMagnitude() < 1e-12f) return;

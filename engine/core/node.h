@@ -39,6 +39,20 @@ class Node : public Object {
   Quat rotation() const;
   void SetRotation(Quat world);
   Vec3 lossyScale() const;
+  // World position, rotation and scale in one walk up the hierarchy (cheaper than asking for
+  // each apart; with non-uniform scale under rotation the scale is the usual approximation).
+  struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  // Cached: recomputed only when this node's or an ancestor's local transform has changed.
+  WorldPose worldPose() const;
+  // Changes whenever worldPose() was recomputed; equal stamps mean an unchanged pose.
+  unsigned long long poseStamp() const {
+    worldPose();
+    return pose_stamp_;
+  }
   Vec3 forward() const { return rotation() * Vec3::Forward(); }
   Vec3 right() const { return rotation() * Vec3::Right(); }
   Vec3 up() const { return rotation() * Vec3::Up(); }
@@ -98,6 +112,14 @@ class Node : public Object {
   std::vector<Node*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  // worldPose() cache: the local transform and parent it was computed from.
+  mutable WorldPose pose_cache_;
+  mutable Vec3 cached_position_;
+  mutable Quat cached_rotation_;
+  mutable Vec3 cached_scale_;
+  mutable const Node* cached_parent_ = nullptr;
+  mutable unsigned long long cached_parent_stamp_ = 0;
+  mutable unsigned long long pose_stamp_ = 0;  // 0: nothing cached
   bool activeInHierarchy_ = true;
   bool kept_across_loads_ = false;
   bool reaped_ = false;  // collected by the engine's destroy pass; freed at its end

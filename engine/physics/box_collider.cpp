@@ -13,4 +13,8 @@ WorldShape BoxCollider::BuildShape(Vec3 worldCenter, Quat rotation, Vec3 scale) 
   return w;
 }
 
+Collider::ShapeParams BoxCollider::Params() const {
+  return {{size.x, size.y, size.z, 0, 0}};
+}
+
 }  // namespace engine

@@ -11,6 +11,7 @@ class BoxCollider : public Collider {
 
  protected:
   WorldShape BuildShape(Vec3 worldCenter, Quat rotation, Vec3 scale) const override;
+  ShapeParams Params() const override;
 };
 
 }  // namespace engine

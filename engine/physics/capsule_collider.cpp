@@ -20,4 +20,8 @@ WorldShape CapsuleCollider::BuildShape(Vec3 worldCenter, Quat rotation, Vec3 sca
   return w;
 }
 
+Collider::ShapeParams CapsuleCollider::Params() const {
+  return {{radius, height, static_cast<float>(direction), 0, 0}};
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@ class CapsuleCollider : public Collider {
 
  protected:
   WorldShape BuildShape(Vec3 worldCenter, Quat rotation, Vec3 scale) const override;
+  ShapeParams Params() const override;
 };
 
 }  // namespace engine

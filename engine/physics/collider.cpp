@@ -16,9 +16,22 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 WorldShape Collider::ComputeWorldShape() const {
   const Node* n = node();
-  WorldShape s = BuildShape(n->TransformPoint(center), n->rotation(), n->lossyScale());
+  const Node::WorldPose pose = n->worldPose();
+  WorldShape s = BuildShape(pose.position + pose.rotation * Vec3::Scale(pose.scale, center), pose.rotation,
+                            pose.scale);
   s.ComputeBounds();
   return s;
+}
+
+bool Collider::ShapeUnchanged() const {
+  return built_pose_stamp_ != 0 && built_pose_stamp_ == node()->poseStamp() && built_center_ == center &&
+         built_params_ == Params();
+}
+
+void Collider::NoteBuilt() {
+  built_pose_stamp_ = node()->poseStamp();
+  built_center_ = center;
+  built_params_ = Params();
 }
 
 void Collider::OnAttach() {

@@ -48,6 +48,12 @@ class Collider : public Component {
  protected:
   // `worldCenter` is `center` in world space; `scale` the node's lossy scale.
   virtual WorldShape BuildShape(Vec3 worldCenter, Quat rotation, Vec3 scale) const = 0;
+  // The shape's own fields (size, radius ...), so a step can tell an unchanged shape cheaply.
+  struct ShapeParams {
+    float v[5] = {0, 0, 0, 0, 0};
+    bool operator==(const ShapeParams&) const = default;
+  };
+  virtual ShapeParams Params() const = 0;
 
  private:
   friend class PhysicsWorld;
@@ -58,6 +64,12 @@ class Collider : public Component {
   Rigidbody* owner_ = nullptr;  // as of the last step
   bool live_ = false;           // took part in the last step
   bool mobile_ = false;         // its node has moved between two steps at some time
+  // What shape_ was built from: when these are unchanged the shape is too.
+  unsigned long long built_pose_stamp_ = 0;
+  Vec3 built_center_;
+  ShapeParams built_params_;
+  bool ShapeUnchanged() const;
+  void NoteBuilt();
 };
 
 }  // namespace engine

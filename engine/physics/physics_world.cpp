@@ -136,7 +136,13 @@ void PhysicsWorld::Classify(float dt) {
 }
 
 void PhysicsWorld::UpdateShape(Collider* c, float dt) {
+  // Most colliders stand still (the ground, the stumps, a waiting fielder's volumes).
+  if (c->live_ && c->ShapeUnchanged()) {
+    c->velocity_ = {};
+    return;
+  }
   WorldShape s = c->ComputeWorldShape();
+  c->NoteBuilt();
   if (c->live_ && !(s == c->shape_)) {
     c->mobile_ = true;
     c->velocity_ = ((s.a + s.b) - (c->shape_.a + c->shape_.b)) * (0.5f / dt);

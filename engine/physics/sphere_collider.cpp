@@ -14,4 +14,8 @@ WorldShape SphereCollider::BuildShape(Vec3 worldCenter, Quat, Vec3 scale) const 
   return w;
 }
 
+Collider::ShapeParams SphereCollider::Params() const {
+  return {{radius, 0, 0, 0, 0}};
+}
+
 }  // namespace engine

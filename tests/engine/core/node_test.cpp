@@ -48,6 +48,43 @@ TEST_F(NodeTest, TransformsComposeThroughTheHierarchy) {
   EXPECT_NEAR(Quat::Angle(seat->localRotation, Quat::AngleAxis(-90, Vec3::Up())), 0, 1e-3f);
 }
 
+// The cached world pose follows any change up the chain, and its stamp tells when it moved.
+TEST_F(NodeTest, WorldPoseAgreesWithTheTransformAndFollowsChangesUpTheChain) {
+  Node* stand = engine.CreateNode("Stand");
+  stand->localPosition = {10, 0, 0};
+  stand->localRotation = Quat::AngleAxis(90, Vec3::Up());
+  stand->localScale = {2, 2, 2};
+  Node* row = engine.CreateNode("Row", stand);
+  row->localPosition = {0, 3, 1};
+  Node* seat = engine.CreateNode("Seat", row);
+  seat->localPosition = {1, 0, 0};
+  seat->localRotation = Quat::AngleAxis(30, Vec3::Right());
+
+  auto expectAgrees = [&] {
+    Node::WorldPose pose = seat->worldPose();
+    ExpectNear(pose.position, seat->position());
+    EXPECT_NEAR(Quat::Angle(pose.rotation, seat->rotation()), 0, 1e-3f);
+    ExpectNear(pose.scale, seat->lossyScale());
+  };
+  expectAgrees();
+  const auto still = seat->poseStamp();
+  EXPECT_EQ(seat->poseStamp(), still);  // nothing moved
+
+  stand->localPosition = {-4, 1, 2};  // a grandparent moves
+  EXPECT_NE(seat->poseStamp(), still);
+  expectAgrees();
+
+  const auto before = seat->poseStamp();
+  row->localRotation = Quat::AngleAxis(45, Vec3::Forward());
+  expectAgrees();
+  EXPECT_NE(seat->poseStamp(), before);
+
+  const auto beforeReparent = seat->poseStamp();
+  seat->SetParent(nullptr, false);  // same local values, another parent
+  EXPECT_NE(seat->poseStamp(), beforeReparent);
+  ExpectNear(seat->worldPose().position, {1, 0, 0});
+}
+
 TEST_F(NodeTest, LookAtTurnsForwardOntoThePoint) {
   Node* camera = engine.CreateNode("Camera");
   camera->localPosition = {0, 5, -10};

@@ -257,3 +257,35 @@ TEST_F(TriggerTest, TheSameSceneReplaysTheSameTrace) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A still volume is not rebuilt every step; growing it or moving its parent must still count.
+TEST_F(PhysicsTest, AStillVolumeThatGrowsOrIsCarriedReachesTheRestingBall) {
+  MakeGround();
+  engine::Rigidbody* ball = MakeBall({0, kBallRadius, 0});
+  Listener* heard = Listen(ball->node(), "ball");
+  engine::Node* fielder = engine.CreateNode("Fielder");
+  fielder->localPosition = {3, 0, 0};
+  engine::Node* reach = engine.CreateNode("Reach", fielder);
+  auto* volume = reach->AddComponent<engine::SphereCollider>();
+  volume->isTrigger = true;
+  volume->radius = 1;
+  Steps(10);
+  EXPECT_TRUE(heard->triggerEnters.empty());
+
+  volume->radius = 3.5f;  // same node, same place: only the shape changed
+  Steps(2);
+  ASSERT_EQ(heard->triggerEnters.size(), 1u);
+
+  volume->radius = 1;
+  Steps(2);
+  ASSERT_EQ(heard->triggerExits.size(), 1u);
+  fielder->localPosition = {0.5f, 0, 0};  // the parent carries the volume onto the ball
+  Steps(2);
+  EXPECT_EQ(heard->triggerEnters.size(), 2u);
+}
+
+}  // namespace
+}  // namespace physics_test
