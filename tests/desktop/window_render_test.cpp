@@ -116,6 +116,56 @@ TEST_F(WindowRender, NightIsDarkerThanDayAndTheSkyFillsTheBackground) {
   EXPECT_NEAR(sky.r, 0x30, 3);
 }
 
+// A 2 × 2 picture (red, green over blue, white) on a quad that fills the middle of the view: the
+// picture's top row shows at the top, tiling repeats it and an offset slides it.
+TEST_F(WindowRender, TexturesTileAndSlideAsTheirMaterialSays) {
+  auto tex = std::make_shared<engine::Texture>("Quadrants", 2, 2);
+  tex->smooth = false;
+  tex->SetPixel(0, 0, Color::Red());
+  tex->SetPixel(1, 0, Color::Green());
+  tex->SetPixel(0, 1, Color::Blue());
+  tex->SetPixel(1, 1, Color::White());
+  // The quad spans columns 328..952 and rows 48..672 at this distance.
+  struct Case {
+    engine::Vec2 scale, offset;
+    int left, right;     // columns sampled, on rows 240 and 480
+    const char* expect;  // colours seen top-left, top-right, bottom-left, bottom-right
+  } cases[] = {
+      {{1, 1}, {0, 0}, 520, 760, "RGBW"},
+      {{2, 1}, {0, 0}, 400, 560, "RGBW"},     // the left half of the quad holds one whole copy
+      {{1, 1}, {0.5f, 0}, 520, 760, "GRWB"},  // slid half a picture sideways
+      {{1, 1}, {0, 0.5f}, 520, 760, "BWRG"},  // and upward
+  };
+  auto classify = [](Rgb p) {
+    if (p.r > 200 && p.g > 200 && p.b > 200) return 'W';
+    if (p.r > 200 && p.g < 60 && p.b < 60) return 'R';
+    if (p.g > 200 && p.r < 60 && p.b < 60) return 'G';
+    if (p.b > 200 && p.r < 60 && p.g < 60) return 'B';
+    return '?';
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expect);
+    engine::Engine e;
+    e.BeginBuild();
+    Camera(e, {0, 0, -2});
+    Node* quad = e.CreateNode("Board");
+    quad->localScale = {2, 2, 1};
+    auto m = std::make_shared<engine::Material>();
+    m->texture = tex;
+    m->unlit = true;
+    m->textureScale = c.scale;
+    m->textureOffset = c.offset;
+    quad->AddComponent<engine::MeshRenderer>(Primitive::Quad, m);
+    e.EndBuild();
+    PngImage img = Shoot(e);
+    ASSERT_FALSE(img.pixels.empty());
+    std::string seen;
+    for (int y : {240, 480})
+      for (int x : {c.left, c.right}) seen += classify(img.At(x, y));
+    EXPECT_EQ(seen, c.expect);
+  }
+}
+
 // The canvas keeps its 16:9 shape and sits in the middle of a taller window.
 TEST_F(WindowRender, CanvasIsScaledAndCentredWithItsFillsAndText) {
   engine::Engine e;
