@@ -50,8 +50,8 @@ inline constexpr Vec2 kBatsmanBoundX{-0.6f, 2.8f}, kBatsmanBoundZ{0.8f, 1.0f};
 
 // Hit zones, in the batsman's frame: in front of the bat and 1.1 to his off side, where the
 // ball passes a batsman standing on his mark.
-inline constexpr Vec3 kZoneCentre{-1.1f, 0.6f, 0.3f};
-inline constexpr Vec3 kZoneSize{1.8f, 1.4f, 1.6f};
+inline constexpr Vec3 kZoneCentre{-1.1f, 0.9f, 0.3f};
+inline constexpr Vec3 kZoneSize{1.8f, 1.8f, 1.6f};
 
 // Bowler: the run-up, 12 units from the top of the mark to the delivery point.
 inline constexpr Vec3 kBowlingStart{0, 0, 30.5f};
