@@ -1,16 +1,14 @@
 // Many two-over matches in a row, across difficulties, stadiums, match types, both toss
 // outcomes and several skills: every match ends, and every trace obeys the rules of the game.
 //
-// The CI soak is eight runs of five matches, each run on one store (coins, bought stadiums and
-// the team choices carry from match to match); together they cover every setting and skill.
-// Eight short runs rather than one long one keep each test inside the test timeout under the
-// sanitizers. The long soak, 200 matches on one store with every choice drawn from the seed,
-// runs only when CRICKET_LONG_SOAK is set.
+// The CI soak is eight runs of five matches one after another on one store (coins, bought
+// stadiums and the team choices carry from match to match); together they cover every setting
+// and skill. The long soak, 200 matches on one store with every choice drawn from the seed, runs
+// only when CRICKET_LONG_SOAK is set.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ostream>
 #include <set>
 
 #include "tests/headless/headless_fixture.h"
@@ -47,32 +45,32 @@ struct Soak {
   const char* matchType;
 };
 
-void PrintTo(const Soak& s, std::ostream* os) {
-  *os << "seed " << s.seed << ", skill " << s.skill << ", " << s.difficulty << ", stadium "
-      << s.stadium << ", match type " << s.matchType;
-}
-
-class HeadlessSoak : public testing::TestWithParam<Soak> {};
-
-TEST_P(HeadlessSoak, FiveMatchesOnOneStoreObeyTheRules) {
-  const Soak& p = GetParam();
-  const TraceSummary s =
-      SoakRun({"--seed", p.seed, "--skill", p.skill, "--difficulty", p.difficulty, "--stadium",
-               p.stadium, "--match-type", p.matchType},
-              std::string("seed") + p.seed, 5, true);
-  // Real cricket happened: the bat met the ball.
-  EXPECT_GT(s.hits, 0);
-}
-
 // Every difficulty, stadium and match type, skills from hopeless to perfect. Stadiums 2 and 3
-// are bought with the coins of videos watched in the menu.
-INSTANTIATE_TEST_SUITE_P(
-    Runs, HeadlessSoak,
-    testing::Values(Soak{"101", "0", "easy", "1", "1"}, Soak{"102", "0.3", "medium", "2", "2"},
-                    Soak{"103", "0.6", "hard", "3", "3"}, Soak{"104", "1", "easy", "2", "3"},
-                    Soak{"105", "0.15", "hard", "1", "2"}, Soak{"106", "0.5", "medium", "3", "1"},
-                    Soak{"107", "0.8", "hard", "2", "1"}, Soak{"108", "0.9", "easy", "3", "2"}),
-    [](const testing::TestParamInfo<Soak>& info) { return std::string("seed") + info.param.seed; });
+// are bought with the coins of videos watched in the menu and of the matches won before.
+const Soak kRuns[] = {{"101", "0", "easy", "1", "1"},    {"102", "0.3", "medium", "2", "2"},
+                      {"103", "0.6", "hard", "3", "3"},  {"104", "1", "easy", "2", "3"},
+                      {"105", "0.15", "hard", "1", "2"}, {"106", "0.5", "medium", "3", "1"},
+                      {"107", "0.8", "hard", "2", "1"},  {"108", "0.9", "easy", "3", "2"}};
+
+TEST(HeadlessSoak, FortyMatchesOnOneStoreObeyTheRules) {
+  int matches = 0, hits = 0;
+  std::set<std::string> youChoose;
+  bool fresh = true;
+  for (const Soak& p : kRuns) {
+    const TraceSummary s =
+        SoakRun({"--seed", p.seed, "--skill", p.skill, "--difficulty", p.difficulty, "--stadium",
+                 p.stadium, "--match-type", p.matchType},
+                std::string("seed") + p.seed, 5, fresh);
+    fresh = false;
+    matches += s.matches;
+    hits += s.hits;
+    youChoose.insert(s.youChoose.begin(), s.youChoose.end());
+  }
+  EXPECT_EQ(matches, 40);
+  EXPECT_EQ(youChoose, (std::set<std::string>{"Bat", "Bowl"}));
+  // Real cricket happened: the bat met the ball.
+  EXPECT_GT(hits, 40);
+}
 
 template <class T>
 std::set<T> Distinct(const std::vector<T>& v) {
