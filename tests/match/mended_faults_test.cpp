@@ -1,0 +1,101 @@
+// The faults of the rules as written, mended: a chaser at the ball picks it up, a launch at a
+// target above its line still flies, and a delivery whose ball is left alone still ends.
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.h"
+#include "engine/core/node.h"
+#include "engine/physics/rigidbody.h"
+#include "match/bowler_controller.h"
+#include "match/fielder_controller.h"
+#include "match/game_manager.h"
+#include "match/keeper_controller.h"
+#include "match/projectile.h"
+#include "match_state/game_data.h"
+#include "tests/match/match_fixture.h"
+
+namespace match_test {
+namespace {
+
+class MendedFaultsTest : public MatchFixture {
+ protected:
+  // The computer has bowled; the player lets the ball go by and the shot is made by hand below.
+  void AfterRelease() {
+    SetUpStore(/*playerBats=*/true);
+    LoadGame();
+    Step();
+    ASSERT_TRUE(StepUntil([&] { return gm() && gm()->releaseTime() > 0; }, 15));
+    Step(2);
+  }
+  void RestBallAt(engine::Vec3 p) {
+    gm()->ball->node()->SetPosition({p.x, Projectile::kRadius, p.z});
+    gm()->ballRigid->isKinematic = false;
+    gm()->ballRigid->velocity = engine::Vec3::Zero();
+  }
+  bool DeliveryEnds(float seconds) {
+    const int ended = gm()->deliveriesEnded;
+    return StepUntil([&] { return gm()->deliveriesEnded > ended; }, seconds);
+  }
+};
+
+TEST_F(MendedFaultsTest, AFielderWhoStartsAFrameWithinAUnitOfTheBallPicksItUp) {
+  AfterRelease();
+  gm()->isBatsManHit = true;
+  FielderController* f = gm()->filders[0];
+  f->moveToDestination = false;
+  RestBallAt(f->node()->position() + engine::Vec3{0.5f, 0, 0});
+  f->targetBall = gm()->ball->node();
+  Step();
+  EXPECT_TRUE(GameManager::isPickUp);
+  EXPECT_TRUE(gm()->isScoreTrigger) << "the pick-up booked the delivery";
+  EXPECT_EQ(f->targetBall.get(), nullptr);
+  EXPECT_TRUE(DeliveryEnds(10)) << "picked, thrown, caught by the bowler";
+}
+
+TEST_F(MendedFaultsTest, TheKeeperWithinAUnitOfTheBallPicksItUpToo) {
+  AfterRelease();
+  KeeperController* k = gm()->keeperController;
+  k->moveToDestination = false;
+  RestBallAt(k->node()->position() + engine::Vec3{0, 0, -0.6f});
+  k->targetBall = gm()->ball->node();
+  Step();
+  EXPECT_TRUE(GameManager::isPickUp);
+  EXPECT_TRUE(k->isPickedBall);
+  EXPECT_TRUE(DeliveryEnds(10));
+}
+
+TEST_F(MendedFaultsTest, ALaunchAtATargetAboveItsLineStillFliesToIt) {
+  AfterRelease();
+  Projectile* ball = gm()->ball;
+  engine::Node* target = gm()->bowlerController->catchPoint;
+  const engine::Vec3 below = target->position() + engine::Vec3{0.8f, -1.2f, 0.8f};
+  ball->ThrowBallTo(below, target);
+  const engine::Vec3 v = gm()->ballRigid->velocity;
+  ASSERT_TRUE(v.IsFinite());
+  EXPECT_GT(v.y, 0) << "a steeper flight, not a drop";
+  for (int i = 0; i < 120; ++i) {
+    Step();
+    ASSERT_TRUE(ball->node()->position().IsFinite());
+  }
+}
+
+TEST_F(MendedFaultsTest, ABallLeftWhereNobodyNoticedItIsFetchedAndTheDeliveryEnds) {
+  AfterRelease();
+  gm()->isBatsManHit = true;
+  RestBallAt({-6, 0, 46});  // between mid-off and long-off, outside both of their domes
+  EXPECT_TRUE(DeliveryEnds(15));
+  EXPECT_EQ(GameData::GetTotalScore(), 1) << "fielded about 36 from the centre: one run";
+}
+
+TEST_F(MendedFaultsTest, AReturnThatDiesAtTheBowlersFeetIsGatheredByHim) {
+  AfterRelease();
+  gm()->isBatsManHit = true;
+  gm()->OnBallPickUpByFielder();  // fielded and thrown: booked, and claimed
+  GameManager::isPickUp = true;
+  gm()->bowlerController->action.clear();  // the catch it should have started is gone
+  RestBallAt(gm()->bowlerController->node()->position() + engine::Vec3{1.5f, 0, -1});
+  EXPECT_TRUE(DeliveryEnds(6));
+}
+
+}  // namespace
+}  // namespace match_test
