@@ -1,6 +1,6 @@
 #pragma once
-// The coins tied to each stadium: the fee the menu takes to play there and the base of the
-// winner's reward. Indexed by stadium number; entry 0 stands for no stadium.
+// The result page's reward base by stadium number (entry 0 stands for no stadium). The menu's
+// playing fees are another table of the same name, kept by the menu: {0, 0, 500, 1000}.
 
 #include <array>
 
@@ -12,10 +12,6 @@ inline constexpr std::array<int, 4> requiredMonenyToPlay{0, 250, 500, 1000};
 // value never reads past the table.
 constexpr int StadiumIndex(int stadiumNo) {
   return stadiumNo >= 1 && stadiumNo <= 3 ? stadiumNo : 1;
-}
-
-constexpr int FeeOf(int stadiumNo) {
-  return requiredMonenyToPlay[StadiumIndex(stadiumNo)];
 }
 
 }  // namespace stadium_fees

@@ -1,5 +1,6 @@
 #include "content/scenes/build_list.h"
 
+#include "content/prefabs/music_controller_prefab.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/menu_scene.h"
@@ -8,6 +9,8 @@
 namespace content {
 
 void RegisterScenes(engine::Engine& engine) {
+  // The music service is made from its template by whichever scene first needs it.
+  prefabs::RegisterMusicController();
   auto& scenes = engine.scenes();
   scenes.Add("Loader", BuildLoaderScene);
   scenes.Add("Menu", BuildMenuScene);
