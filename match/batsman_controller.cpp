@@ -6,8 +6,8 @@
 #include "engine/core/input.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
-#include "engine/physics/collider.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/log.h"
 #include "match/game_manager.h"
 #include "match_state/game_data.h"
@@ -23,7 +23,9 @@ void BatsmanController::Register(engine::Messages& m) {
   m.Add("TryAiBatting", &BatsmanController::TryAiBatting);
 }
 
-void BatsmanController::Awake() { anim = node()->GetComponent<engine::Animator>(); }
+void BatsmanController::Awake() {
+  anim = node()->GetComponent<engine::Animator>();
+}
 
 void BatsmanController::Update() {
   GameManager* gm = GameManager::instance.get();
@@ -72,12 +74,18 @@ void BatsmanController::Swipe() {
 
 std::string BatsmanController::ShotForId(int id) {
   switch (id) {
-    case 2: return "LateCut";
-    case 3: return "Sweep";
-    case 4: return "UpperCut";
-    case 5: return "SquererCut";
-    case 6: return "Hook";
-    default: return "Pull";
+    case 2:
+      return "LateCut";
+    case 3:
+      return "Sweep";
+    case 4:
+      return "UpperCut";
+    case 5:
+      return "SquererCut";
+    case 6:
+      return "Hook";
+    default:
+      return "Pull";
   }
 }
 
@@ -88,10 +96,17 @@ void BatsmanController::TryAiBatting(int id) {
   if (id == 4) {
     int lo = 50, hi = -1;
     switch (GameData::GetCurrentDifficulty()) {
-      case 1: hi = 80; break;
-      case 2: hi = 70; break;
-      case 3: hi = 60; break;
-      default: break;
+      case 1:
+        hi = 80;
+        break;
+      case 2:
+        hi = 70;
+        break;
+      case 3:
+        hi = 60;
+        break;
+      default:
+        break;
     }
     if (!(r2 >= lo && r2 <= hi)) id = 3;
   }
@@ -103,7 +118,8 @@ void BatsmanController::TryAiBatting(int id) {
 void BatsmanController::LoadTrigger(int triggerID) {
   for (engine::Node* t : triggers)
     if (t) t->SetActive(false);
-  if (triggerID >= 0 && triggerID < static_cast<int>(triggers.size()) && triggers[static_cast<size_t>(triggerID)])
+  if (triggerID >= 0 && triggerID < static_cast<int>(triggers.size()) &&
+      triggers[static_cast<size_t>(triggerID)])
     triggers[static_cast<size_t>(triggerID)]->SetActive(true);
 }
 
@@ -142,25 +158,40 @@ bool BatsmanController::RangeFor(const std::string& shot, int table, HitRange& o
   if (shot == "UpperCut") {
     o = {-35, 34, 35, far ? 50 + e : 50};
   } else if (shot == "Sweep") {
-    if (table == kShort) o = {15, 19, -15, 9};
-    else if (table == kNormal) o = {20, 24, -20, 14};
-    else o = {20, 24 + e, -20, 14 + e};
+    if (table == kShort)
+      o = {15, 19, -15, 9};
+    else if (table == kNormal)
+      o = {20, 24, -20, 14};
+    else
+      o = {20, 24 + e, -20, 14 + e};
   } else if (shot == "Hook") {
-    if (table == kShort) o = {-20, -11, -15, -1};
-    else if (table == kNormal) o = {-36, -11, -20, -1};
-    else o = {-55 - e, -31, -55 - e, -1};
+    if (table == kShort)
+      o = {-20, -11, -15, -1};
+    else if (table == kNormal)
+      o = {-36, -11, -20, -1};
+    else
+      o = {-55 - e, -31, -55 - e, -1};
   } else if (shot == "SquererCut") {
-    if (table == kShort) o = {-20, -11, -15, -1};
-    else if (table == kNormal) o = {-35, -11, -20, -1};
-    else o = {-55 - e, -31, -55 - e, -1};
+    if (table == kShort)
+      o = {-20, -11, -15, -1};
+    else if (table == kNormal)
+      o = {-35, -11, -20, -1};
+    else
+      o = {-55 - e, -31, -55 - e, -1};
   } else if (shot == "LateCut") {
-    if (table == kShort) o = {-15, -11, -10, 9};
-    else if (table == kNormal) o = {-20, -11, -10, 9};
-    else o = {-55 - e, -31, -10, 9};
+    if (table == kShort)
+      o = {-15, -11, -10, 9};
+    else if (table == kNormal)
+      o = {-20, -11, -10, 9};
+    else
+      o = {-55 - e, -31, -10, 9};
   } else if (shot == "Pull") {
-    if (table == kShort) o = {0, 9, -10, -1};
-    else if (table == kNormal) o = {0, 26, -25, -1};
-    else o = {0, 54 + e, -55 - e, -1};
+    if (table == kShort)
+      o = {0, 9, -10, -1};
+    else if (table == kNormal)
+      o = {0, 26, -25, -1};
+    else
+      o = {0, 54 + e, -55 - e, -1};
   } else {
     return false;
   }

@@ -45,9 +45,11 @@ void GameManager::SwipeTiming() {
   if (y >= kAiMoment) {
     int id = -100;
     if (batsMan && ballingTarget) {
-      engine::Node* holder = batsMan->node()->parent() ? batsMan->node()->parent() : batsMan->node();
+      engine::Node* holder =
+          batsMan->node()->parent() ? batsMan->node()->parent() : batsMan->node();
       const float g = engine::Vec3::Distance(holder->position(), ballingTarget->node()->position());
-      if (g <= kSweepReach && (GameData::GetCurrentDifficulty() > 1 || GameData::GetTotalWicket() >= 2))
+      if (g <= kSweepReach &&
+          (GameData::GetCurrentDifficulty() > 1 || GameData::GetTotalWicket() >= 2))
         id = 3;
     }
     TryAIBatting(id);
@@ -74,7 +76,9 @@ void GameManager::TryAIBatting(int id) {
   }
 }
 
-void GameManager::canSwipe() { stopSwipeTimingNeedle = false; }
+void GameManager::canSwipe() {
+  stopSwipeTimingNeedle = false;
+}
 
 void GameManager::AISetBatsmanMovable() {
   if (batsManMovable) batsManMovable->SetAIRandom();

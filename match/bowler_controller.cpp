@@ -24,7 +24,9 @@ void BowlerController::Register(engine::Messages& m) {
   m.Add("StartAgain", &BowlerController::StartAgain);
 }
 
-void BowlerController::Awake() { anim = node()->GetComponent<engine::Animator>(); }
+void BowlerController::Awake() {
+  anim = node()->GetComponent<engine::Animator>();
+}
 
 void BowlerController::LateUpdate() {
   if (!camHolder) return;
@@ -45,11 +47,13 @@ void BowlerController::TurnStep(engine::Vec3 p) {
   }
   const float step = kTurnDegreesPerSecond * engine::Time::deltaTime();
   const float remaining = engine::Quat::Angle(now, want);
-  node()->SetRotation(engine::Quat::Slerp(now, want, remaining > 0 ? std::min(1.0f, step / remaining) : 1.0f));
+  node()->SetRotation(
+      engine::Quat::Slerp(now, want, remaining > 0 ? std::min(1.0f, step / remaining) : 1.0f));
 }
 
 void BowlerController::MoveStep(engine::Vec3 p) {
-  node()->SetPosition(engine::Vec3::MoveTowards(node()->position(), p, kRunSpeed * engine::Time::deltaTime()));
+  node()->SetPosition(
+      engine::Vec3::MoveTowards(node()->position(), p, kRunSpeed * engine::Time::deltaTime()));
 }
 
 void BowlerController::RotateToBatsman() {

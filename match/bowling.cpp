@@ -8,8 +8,8 @@
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/render/renderers.h"
 #include "engine/platform/log.h"
+#include "engine/render/renderers.h"
 #include "engine/ui/image.h"
 #include "match/bowler_controller.h"
 #include "match/game_manager.h"
@@ -19,23 +19,30 @@
 #include "match_state/game_data.h"
 
 namespace {
-constexpr float kBarStep = 0.02f;       // per frame, not per second: 50 frames empty to full
+constexpr float kBarStep = 0.02f;  // per frame, not per second: 50 frames empty to full
 constexpr float kLeastPace = 0.25f;
 constexpr float kAiWaitMin = 2.5f, kAiWaitMax = 3.0f;  // seconds before the computer stops
 constexpr float kAiLeast = 0.45f;
 constexpr float kAiTopMin = 0.85f, kAiTopMax = 1.0f;
 constexpr float kAiPoll = 0.01f;
-constexpr float kNeedleDelay = 0.35f;   // release to the timing needle
+constexpr float kNeedleDelay = 0.35f;  // release to the timing needle
 constexpr float kBatsmanMarkMin = 1.0f, kBatsmanMarkMax = 2.5f;
 }  // namespace
 
 bool GameManager::IsForcedNoBallDraw(int r, int difficulty) {
   int top;
   switch (difficulty) {
-    case 3: top = 54; break;
-    case 2: top = 58; break;
-    case 1: top = 62; break;
-    default: return false;
+    case 3:
+      top = 54;
+      break;
+    case 2:
+      top = 58;
+      break;
+    case 1:
+      top = 62;
+      break;
+    default:
+      return false;
   }
   return r >= 50 && r <= top;
 }
@@ -69,7 +76,9 @@ engine::Routine GameManager::AIStopForceBar() {
   const int r = engine::Random::Range(0, 101);
   const float top = engine::Random::Range(kAiTopMin, kAiTopMax);
   const int difficulty = GameData::GetCurrentDifficulty();
-  auto level = [this] { return forceBar_Fill ? static_cast<float>(forceBar_Fill->fillAmount) : 0.5f; };
+  auto level = [this] {
+    return forceBar_Fill ? static_cast<float>(forceBar_Fill->fillAmount) : 0.5f;
+  };
   if (IsForcedNoBallDraw(r, difficulty)) {
     engine::Log("Should Be A No Ball");
     while (!(level() >= top)) co_await engine::WaitSeconds(kAiPoll);

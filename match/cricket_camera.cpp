@@ -10,9 +10,13 @@
 
 engine::Ref<CricketCamera> CricketCamera::instance;
 
-void CricketCamera::Register(engine::Messages& m) { m.Add("SetCamera", &CricketCamera::SetCamera); }
+void CricketCamera::Register(engine::Messages& m) {
+  m.Add("SetCamera", &CricketCamera::SetCamera);
+}
 
-void CricketCamera::Awake() { instance = this; }
+void CricketCamera::Awake() {
+  instance = this;
+}
 
 void CricketCamera::LateUpdate() {
   const float dt = engine::Time::deltaTime();
@@ -23,14 +27,16 @@ void CricketCamera::LateUpdate() {
                                               std::min(1.0f, 360 * dt)));
   }
   if (target)
-    node()->SetPosition(engine::Vec3::Slerp(node()->position(), target->position(), std::min(1.0f, 2 * dt)));
+    node()->SetPosition(
+        engine::Vec3::Slerp(node()->position(), target->position(), std::min(1.0f, 2 * dt)));
 }
 
 void CricketCamera::SetCamera(const std::string& to) {
   if (to != "Bowler") return;
   GameManager* gm = GameManager::instance.get();
-  BowlerController* bowler = gm && gm->bowlerController ? gm->bowlerController
-                                                         : engine().FindComponent<BowlerController>();
+  BowlerController* bowler = gm && gm->bowlerController
+                                 ? gm->bowlerController
+                                 : engine().FindComponent<BowlerController>();
   if (!bowler) return;
   target = bowler->camFollowPoint;
   lookAt = bowler->camLookPoint;

@@ -54,7 +54,8 @@ void FielderController::TurnToward(engine::Vec3 p) {
 void FielderController::RunToward(engine::Vec3 p) {
   initialDamp = std::min(initialDamp + 0.1f, 1.0f);
   const engine::Vec3 me = node()->position();
-  node()->SetPosition(engine::Vec3::MoveTowards(me, {p.x, me.y, p.z}, speed * initialDamp * engine::Time::deltaTime()));
+  node()->SetPosition(engine::Vec3::MoveTowards(me, {p.x, me.y, p.z},
+                                                speed * initialDamp * engine::Time::deltaTime()));
 }
 
 void FielderController::Update() {
@@ -68,7 +69,8 @@ void FielderController::Update() {
   }
   if (tryCatching && !gm->onBounceFirst) {
     distance = engine::Vec3::Distance(me, catchPoint);
-    const float fromCentre = gm->centerPoint ? engine::Vec3::Distance(me, gm->centerPoint->position()) : 0;
+    const float fromCentre =
+        gm->centerPoint ? engine::Vec3::Distance(me, gm->centerPoint->position()) : 0;
     if (distance > 1 && fromCentre < gm->boundarySize - 1) {
       SetSpeed(1);
       if (gm->ball) TurnToward(gm->ball->node()->position());
@@ -79,7 +81,8 @@ void FielderController::Update() {
     if (gm->ball) {
       const engine::Vec3 b = gm->ball->node()->position();
       const float toBall = engine::Vec3::Distance(node()->position(), b);
-      const float ballFromCentre = gm->centerPoint ? engine::Vec3::Distance(b, gm->centerPoint->position()) : 0;
+      const float ballFromCentre =
+          gm->centerPoint ? engine::Vec3::Distance(b, gm->centerPoint->position()) : 0;
       if (toBall <= kCatchReach && ballFromCentre < gm->boundarySize && !GameManager::IsCatching &&
           !gm->onBounceFirst) {
         GameManager::IsCatching = true;
@@ -220,9 +223,13 @@ void FielderController::DisableBall() {
   if (ballRen) ballRen->enabled = false;
 }
 
-void FielderController::OnBallReported(engine::Node* ball) { targetBall = ball; }
+void FielderController::OnBallReported(engine::Node* ball) {
+  targetBall = ball;
+}
 
-void FielderController::OnBatsManHit() { Invoke("RunAndCatch", 1.0f); }
+void FielderController::OnBatsManHit() {
+  Invoke("RunAndCatch", 1.0f);
+}
 
 void FielderController::RunAndCatch() {
   if (GameManager* gm = GameManager::instance.get())

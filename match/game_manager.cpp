@@ -7,9 +7,9 @@
 #include "engine/core/node.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
 #include "engine/platform/open_url.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/text.h"
 #include "match/batsman_controller.h"
@@ -131,7 +131,9 @@ void GameManager::OnStart() {
   AfterNoBallCall();
 }
 
-void GameManager::StartGameAgain() { OnStart(); }
+void GameManager::StartGameAgain() {
+  OnStart();
+}
 
 void GameManager::AfterNoBallCall() {
   currentBallScore = 0;
@@ -293,10 +295,18 @@ engine::Routine GameManager::TryLeaving(std::string sceneName) {
   engine::SceneManager::LoadScene(sceneName);
 }
 
-void GameManager::OnRestart() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveSceneName()); }
-void GameManager::OnBatting() { OnRestart(); }
-void GameManager::OnBowling() { OnRestart(); }
-void GameManager::OnMoreGames() { engine::OpenURL(moreGamesUrl); }
+void GameManager::OnRestart() {
+  engine::SceneManager::LoadScene(engine::SceneManager::GetActiveSceneName());
+}
+void GameManager::OnBatting() {
+  OnRestart();
+}
+void GameManager::OnBowling() {
+  OnRestart();
+}
+void GameManager::OnMoreGames() {
+  engine::OpenURL(moreGamesUrl);
+}
 
 void GameManager::SetBatsManSkin() {
   const std::string team = GameData::GetCurrentInningCountry();
@@ -318,8 +328,9 @@ void GameManager::SetTheme() {
 // rest where no fielder noticed it, one the keeper gave up on, a return that fell short of the
 // bowler. After looseBallFetchDelay seconds of such a still ball, a ball beyond the automatic
 // return distance is returned as the scoring does it, and any other is fetched by the nearest
-// fielder, and one lying at the bowler's feet is gathered by him. Should a delivery still not end, deliveryTimeLimit seconds after the release the
-// bowler takes the ball as from a return, which books the delivery and starts the next one.
+// fielder, and one lying at the bowler's feet is gathered by him. Should a delivery still not end,
+// deliveryTimeLimit seconds after the release the bowler takes the ball as from a return, which
+// books the delivery and starts the next one.
 void GameManager::GuardDelivery() {
   if (releaseTime_ < 0 || !ball || !ballRigid) return;
   const double now = engine::Time::timeAsDouble();
@@ -330,7 +341,8 @@ void GameManager::GuardDelivery() {
   bool chased = false;
   if (!isPickUp) {
     for (FielderController* f : filders)
-      if (f && (f->targetBall.get() == ballNode || (f->tryCatching && !onBounceFirst))) chased = true;
+      if (f && (f->targetBall.get() == ballNode || (f->tryCatching && !onBounceFirst)))
+        chased = true;
     if (keeperController && keeperController->targetBall.get() == ballNode) chased = true;
   }
   // A six is returned by the umpire's signal and StartGameAgain; only the time limit below
@@ -341,10 +353,12 @@ void GameManager::GuardDelivery() {
     } else if (now - looseSince_ >= looseBallFetchDelay) {
       looseSince_ = -1;
       isPickUp = false;
-      const float d = centerPoint ? engine::Vec3::Distance(centerPoint->position(), ballNode->position()) : 0;
+      const float d =
+          centerPoint ? engine::Vec3::Distance(centerPoint->position(), ballNode->position()) : 0;
       constexpr float kBowlerGathers = 6;  // a return that died at the bowler's feet
       if (bowlerController && bowlerController->catchPoint &&
-          engine::Vec3::Distance(bowlerController->catchPoint->position(), ballNode->position()) < kBowlerGathers) {
+          engine::Vec3::Distance(bowlerController->catchPoint->position(), ballNode->position()) <
+              kBowlerGathers) {
         OnBallPickUpByFielder();
         bowlerController->action.clear();
         bowlerController->Catch();
@@ -364,8 +378,8 @@ void GameManager::GuardDelivery() {
         // The keeper goes for a ball that stops close by him (farther off, his own volume in
         // front of the batsman would call the chase off again).
         constexpr float kKeeperFetch = 6;
-        if (keeperController &&
-            engine::Vec3::Distance(keeperController->node()->position(), ballNode->position()) < kKeeperFetch) {
+        if (keeperController && engine::Vec3::Distance(keeperController->node()->position(),
+                                                       ballNode->position()) < kKeeperFetch) {
           keeperController->moveToDestination = false;
           keeperController->targetBall = ballNode;
         } else if (nearest) {

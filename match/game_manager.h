@@ -93,7 +93,7 @@ class GameManager : public engine::Behaviour {
   int currentBallScore = 0;
   bool onBounceFirst = false;
   bool isScoreTrigger = false;
-  float autoThorwTime = 0;  // game seconds
+  float autoThorwTime = 0;                     // game seconds
   std::vector<engine::Node*> particleEffects;  // 0 six, 1 four, 2 out, 3 no ball
 
   bool wasNoBall = false;
@@ -177,7 +177,7 @@ class GameManager : public engine::Behaviour {
   void LoadParticle(int id);
   void DisableParticle();
   static int SymbolIndexOf(const std::string& val);
-  static std::string ShortName(const std::string& name);  // 10 characters and ".."
+  static std::string ShortName(const std::string& name);        // 10 characters and ".."
   static std::string ShortCountry(const std::string& country);  // first three characters
 
   // Bowling controls (bowling.cpp).

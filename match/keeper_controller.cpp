@@ -58,7 +58,8 @@ void KeeperController::TurnToward(engine::Vec3 p) {
 void KeeperController::RunToward(engine::Vec3 p) {
   initialDamp = std::min(initialDamp + 0.1f, 1.0f);
   const engine::Vec3 me = node()->position();
-  node()->SetPosition(engine::Vec3::MoveTowards(me, {p.x, me.y, p.z}, speed * initialDamp * engine::Time::deltaTime()));
+  node()->SetPosition(engine::Vec3::MoveTowards(me, {p.x, me.y, p.z},
+                                                speed * initialDamp * engine::Time::deltaTime()));
 }
 
 void KeeperController::Update() {
@@ -144,7 +145,9 @@ void KeeperController::ResetParameter(const std::string&) {
   if (anim) anim->SetBool("Ready", false);
 }
 
-void KeeperController::OnBatsManMiss() { isHit = true; }
+void KeeperController::OnBatsManMiss() {
+  isHit = true;
+}
 
 void KeeperController::OnStart() {
   targetBall = nullptr;
@@ -152,7 +155,8 @@ void KeeperController::OnStart() {
 }
 
 void KeeperController::GloveCheck(engine::Collider& other) {
-  if (other.node()->name != "Ball" || isHit || targetBall || moveToDestination || GameManager::isPickUp)
+  if (other.node()->name != "Ball" || isHit || targetBall || moveToDestination ||
+      GameManager::isPickUp)
     return;
   GameManager* gm = GameManager::instance.get();
   if (anim) {

@@ -94,7 +94,8 @@ void Projectile::Launch(engine::Node* targetAt) {
   const engine::Vec3 p = node()->position();
   const engine::Vec3 t = targetAt ? targetAt->position() : p;
   const engine::Vec3 below{t.x, 0, t.z};
-  if ((below - p).SqrMagnitude() > 1e-10f) node()->SetRotation(engine::Quat::LookRotation(below - p));
+  if ((below - p).SqrMagnitude() > 1e-10f)
+    node()->SetRotation(engine::Quat::LookRotation(below - p));
   const float H = t.y + PlatformOffset() - p.y;
   const float R = std::sqrt((p.x - t.x) * (p.x - t.x) + (p.z - t.z) * (p.z - t.z));
   const engine::Vec3 local = LocalLaunchVelocity(R, H, LaunchAngle, kGravityY);
@@ -102,7 +103,9 @@ void Projectile::Launch(engine::Node* targetAt) {
   bTargetReady = false;
 }
 
-void Projectile::LaunchDefault() { Launch(TargetObjectTF); }
+void Projectile::LaunchDefault() {
+  Launch(TargetObjectTF);
+}
 
 void Projectile::ThrowBallTo(engine::Vec3 fromPoint, engine::Node* target) {
   if (rigid) rigid->velocity = engine::Vec3::Zero();
@@ -141,8 +144,9 @@ void Projectile::ResetBall() {
 void Projectile::ActivateLookAt() {
   CricketCamera* cam = CricketCamera::instance.get();
   GameManager* gm = GameManager::instance.get();
-  BowlerController* bowler = gm && gm->bowlerController ? gm->bowlerController
-                                                         : engine().FindComponent<BowlerController>();
+  BowlerController* bowler = gm && gm->bowlerController
+                                 ? gm->bowlerController
+                                 : engine().FindComponent<BowlerController>();
   if (!cam) return;
   cam->target = bowler ? bowler->camFollowC : nullptr;
   cam->lookAt = camLookPoint;
@@ -199,7 +203,9 @@ void Projectile::OnCollisionEnter(const engine::Collision& collision) {
   }
 }
 
-void Projectile::OnCollisionExit(const engine::Collision&) { bTouchingGround = false; }
+void Projectile::OnCollisionExit(const engine::Collision&) {
+  bTouchingGround = false;
+}
 
 void Projectile::OnTriggerEnter(engine::Collider& other) {
   if (other.node()->tag != "BattingTrigger") return;

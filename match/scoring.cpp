@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr float kShortRun = 42;          // a fielded ball farther than this is worth 2
-constexpr float kEveryFrameBeyond = 8;   // beyond boundarySize + 8 the ball is checked each frame
-constexpr float kAutoReturn = 70;        // the ball comes back by itself from here
+constexpr float kShortRun = 42;         // a fielded ball farther than this is worth 2
+constexpr float kEveryFrameBeyond = 8;  // beyond boundarySize + 8 the ball is checked each frame
+constexpr float kAutoReturn = 70;       // the ball comes back by itself from here
 constexpr float kAutoReturnValid = 69.5f;
-constexpr float kRetry = 5;              // seconds after autoThorwTime
+constexpr float kRetry = 5;  // seconds after autoThorwTime
 
 float DistanceFromCentre(const GameManager& gm) {
   if (!gm.centerPoint || !gm.ball) return 0;
@@ -147,7 +147,8 @@ void GameManager::CallOnStartsFielder() {
 }
 
 void GameManager::SetScoreDetailOnBoard(const std::string& val) {
-  const int i = GameData::GetBallsOf(GameData::GetCurrentBowler(), GameData::GetOtherInningCountry());
+  const int i =
+      GameData::GetBallsOf(GameData::GetCurrentBowler(), GameData::GetOtherInningCountry());
   if (GameSave::instance) {
     auto& cells = GameSave::instance->currentScoreData;
     if (i >= 0 && i < static_cast<int>(cells.size())) cells[static_cast<size_t>(i)].val = val;
@@ -164,9 +165,8 @@ int GameManager::SymbolIndexOf(const std::string& val) {
 
 void GameManager::SetBoradImage(const std::string& val, int currentBall) {
   const int symbol = SymbolIndexOf(val);
-  const int cellCount = GameSave::instance
-                            ? static_cast<int>(GameSave::instance->currentScoreData.size())
-                            : 0;
+  const int cellCount =
+      GameSave::instance ? static_cast<int>(GameSave::instance->currentScoreData.size()) : 0;
   const bool hasImage = currentBall >= 0 && currentBall < static_cast<int>(scoreImage.size()) &&
                         scoreImage[static_cast<size_t>(currentBall)];
   const bool hasSymbol =
@@ -182,7 +182,8 @@ void GameManager::SetBoradImage(const std::string& val, int currentBall) {
 }
 
 void GameManager::CheckOrResetScoreBoard() {
-  const int n = GameData::GetBallsOf(GameData::GetCurrentBowler(), GameData::GetOtherInningCountry());
+  const int n =
+      GameData::GetBallsOf(GameData::GetCurrentBowler(), GameData::GetOtherInningCountry());
   if (!GameSave::instance) return;
   if (GameSave::instance->currentScoreData.empty()) GameSave::instance->ResetScoreData();
   for (int i = 1; i <= n - 1; ++i) {
@@ -199,7 +200,9 @@ std::string GameManager::ShortName(const std::string& name) {
 }
 
 // Names shorter than three characters are shown whole.
-std::string GameManager::ShortCountry(const std::string& country) { return country.substr(0, 3); }
+std::string GameManager::ShortCountry(const std::string& country) {
+  return country.substr(0, 3);
+}
 
 void GameManager::SetDetail() {
   const std::string batting = GameData::GetCurrentInningCountry();
@@ -210,31 +213,38 @@ void GameManager::SetDetail() {
   if (currentPlayingCountryTxt) currentPlayingCountryTxt->text = ShortCountry(batting);
   if (playedOrUnPlayedCountryTxt) playedOrUnPlayedCountryTxt->text = ShortCountry(fielding);
   if (ballVsWicketScoreTxt)
-    ballVsWicketScoreTxt->text =
-        std::to_string(GameData::GetTotalScore()) + "-" + std::to_string(GameData::GetTotalWicket());
+    ballVsWicketScoreTxt->text = std::to_string(GameData::GetTotalScore()) + "-" +
+                                 std::to_string(GameData::GetTotalWicket());
   if (strickerNameTxt) strickerNameTxt->text = ShortName(striker);
   if (nonStrickerNameTxt) nonStrickerNameTxt->text = ShortName(other);
-  if (strickerScoreTxt) strickerScoreTxt->text = std::to_string(GameData::GetScoreOf(striker, batting));
-  if (nonStrickerScoreTxt) nonStrickerScoreTxt->text = std::to_string(GameData::GetScoreOf(other, batting));
+  if (strickerScoreTxt)
+    strickerScoreTxt->text = std::to_string(GameData::GetScoreOf(striker, batting));
+  if (nonStrickerScoreTxt)
+    nonStrickerScoreTxt->text = std::to_string(GameData::GetScoreOf(other, batting));
   if (bowlerNameTxt) bowlerNameTxt->text = ShortName(bowler);
   const int balls = GameData::GetBallsOf(bowler, fielding);
   const int noBalls = GameData::GetNoBallsOf(bowler, fielding);
   const int legal = balls - noBalls;
-  if (bowlerBalls) bowlerBalls->text = std::to_string(legal / 6) + "." + std::to_string(legal - 6 * (legal / 6));
+  if (bowlerBalls)
+    bowlerBalls->text = std::to_string(legal / 6) + "." + std::to_string(legal - 6 * (legal / 6));
   if (noBallTxt && noBalls > 0) noBallTxt->text = "(NB: " + std::to_string(noBalls) + ")";
   const int t = GameData::GetTotalBall();
   if (totalBallsTxt)
-    totalBallsTxt->text = "(" + std::to_string(t / 6) + "." + std::to_string(t - 6 * (t / 6)) + " )";
+    totalBallsTxt->text =
+        "(" + std::to_string(t / 6) + "." + std::to_string(t - 6 * (t / 6)) + " )";
   if (inningFirstScore)
     inningFirstScore->text =
         GameData::currentInning == 2 ? "SCORE : " + std::to_string(GameData::GetTotalScore(1)) : "";
 }
 
-void GameManager::LoadParticle(int id) { StartRoutine(TryLoadParticle(id)); }
+void GameManager::LoadParticle(int id) {
+  StartRoutine(TryLoadParticle(id));
+}
 
 engine::Routine GameManager::TryLoadParticle(int id) {
   co_await engine::WaitSeconds(1.0f);
-  if (id >= 0 && id < static_cast<int>(particleEffects.size()) && particleEffects[static_cast<size_t>(id)])
+  if (id >= 0 && id < static_cast<int>(particleEffects.size()) &&
+      particleEffects[static_cast<size_t>(id)])
     particleEffects[static_cast<size_t>(id)]->SetActive(true);
   Invoke("DisableParticle", 4.0f);
 }

@@ -49,4 +49,6 @@ void TargetMovable::SetAIRandom() {
       .SetEase(engine::Ease::EaseInCirc);
 }
 
-void TargetMovable::OnReset() { node()->SetPosition(currentPosition); }
+void TargetMovable::OnReset() {
+  node()->SetPosition(currentPosition);
+}

@@ -90,7 +90,9 @@ void UmpireController::NoBallAndNotOutAnimEnd() {
   if (anim) anim->SetTrigger("NotOutAndNoBall");
 }
 
-void UmpireController::CatchOutCamera() { CameraOnUmpire(); }
+void UmpireController::CatchOutCamera() {
+  CameraOnUmpire();
+}
 
 void UmpireController::OutAnimEnd() {
   if (GameSave::instance)

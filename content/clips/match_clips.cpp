@@ -17,7 +17,8 @@ std::shared_ptr<const engine::AnimatorController> Bowler() {
   b.AddState("Bowl", AnimationClip("Bowl", kBowlLength)
                          .Event(0.0f, "EnableBall")
                          .Event(kBowlRelease, "OnThrowBall"));
-  b.AddState("Catch", AnimationClip("BowlerCatch", kBowlerCatchLength).Event(kBowlerCatchTake, "Catch"));
+  b.AddState("Catch",
+             AnimationClip("BowlerCatch", kBowlerCatchLength).Event(kBowlerCatchTake, "Catch"));
   b.AddTransition("Idle", "Walk").When("BowlStartPoint");
   b.AddTransition("Walk", "Idle").WhenNot("BowlStartPoint");
   b.AddTransition("Idle", "Bowl").When("BowlStartThrow");
@@ -101,12 +102,14 @@ std::shared_ptr<const engine::AnimatorController> Keeper() {
 
 std::shared_ptr<const engine::AnimatorController> Umpire() {
   AnimatorControllerBuilder b("Umpire");
-  b.AddTrigger("Six").AddTrigger("Four").AddTrigger("Out").AddTrigger("NoBall").AddTrigger("NotOutAndNoBall");
+  b.AddTrigger("Six").AddTrigger("Four").AddTrigger("Out").AddTrigger("NoBall").AddTrigger(
+      "NotOutAndNoBall");
   b.AddState("Idle", AnimationClip("UmpireIdle", 1.0f, true));
   b.AddState("Six", AnimationClip("SignalSix", kSixLength).Event(kSixHalfWay, "OnSixHalfWay"));
   b.AddState("Four", AnimationClip("SignalFour", kFourLength));
   b.AddState("Out", AnimationClip("SignalOut", kOutLength).Event(kOutEnd, "OutAnimEnd"));
-  b.AddState("NoBall", AnimationClip("SignalNoBall", kNoBallLength).Event(kNoBallEnd, "NoBallAnimEnd"));
+  b.AddState("NoBall",
+             AnimationClip("SignalNoBall", kNoBallLength).Event(kNoBallEnd, "NoBallAnimEnd"));
   b.AddState("NotOutAndNoBall",
              AnimationClip("SignalNotOut", kNoBallLength).Event(kNoBallEnd, "NoBallAnimEnd"));
   for (const char* s : {"Six", "Four", "Out", "NoBall", "NotOutAndNoBall"}) {

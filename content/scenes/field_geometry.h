@@ -13,12 +13,12 @@ using engine::Vec3;
 // Pitch and stumps.
 inline constexpr float kBatsmanStumpZ = 0;
 inline constexpr float kBowlerStumpZ = 20;
-inline constexpr Vec3 kCentre{0, 0, 10};          // centerPoint: boundaries are measured from here
+inline constexpr Vec3 kCentre{0, 0, 10};  // centerPoint: boundaries are measured from here
 inline constexpr float kPitchHalfWidth = 1.5f;
 // z extent of "Platform": from in front of the batsman's crease, so a delivery takes its pace
 // from the bar once, at the pitch, and its second bounce falls on the outfield.
 inline constexpr float kPitchFrom = 2.5f, kPitchTo = 22.5f;
-inline constexpr Vec3 kStumpsSize{0.3f, 0.72f, 0.06f};        // the "Wicket" box
+inline constexpr Vec3 kStumpsSize{0.3f, 0.72f, 0.06f};  // the "Wicket" box
 
 // Boundary: the rope at boundarySize, the fence far enough out that a ball resting beyond the
 // automatic-return distance (70) can still roll past 77.2, where it is checked every frame.
@@ -35,7 +35,7 @@ inline constexpr float kGroundHalfSize = 160;  // "BouncePoint" reaches past the
 
 // Ball: rests out of sight under the ground between deliveries, away from every volume.
 inline constexpr Vec3 kBallRest{0, -3, 10};
-inline constexpr float kLaunchAngle = 30;  // degrees, every flight
+inline constexpr float kLaunchAngle = 30;        // degrees, every flight
 inline constexpr float kFrontForceSpeed = 2.2f;  // pace multiplier along z after the pitch
 inline constexpr float kBallBounciness = 0.5f, kBallFriction = 0.35f;
 inline constexpr float kPitchBounciness = 0.55f, kPitchFriction = 0.05f;
@@ -43,7 +43,7 @@ inline constexpr float kBallCatchVolume = 1.0f;  // radius of the ball's catch v
 
 // Aiming mark and the batsman's mark (TargetMovable bounds).
 inline constexpr Vec3 kAimStart{0, 0.02f, 8};
-inline constexpr float kMarkHeight = 0.05f;      // local y of the "Mark" child: the launch offset
+inline constexpr float kMarkHeight = 0.05f;  // local y of the "Mark" child: the launch offset
 inline constexpr Vec2 kAimBoundX{-1.6f, 1.6f}, kAimBoundZ{6.0f, 11.5f};
 inline constexpr Vec3 kBatsmanMarkStart{1.1f, 0, 0.9f};
 inline constexpr Vec2 kBatsmanBoundX{-0.6f, 2.8f}, kBatsmanBoundZ{0.8f, 1.0f};
@@ -56,13 +56,13 @@ inline constexpr Vec3 kZoneSize{1.8f, 1.8f, 1.6f};
 // Bowler: the run-up, 12 units from the top of the mark to the delivery point.
 inline constexpr Vec3 kBowlingStart{0, 0, 30.5f};
 inline constexpr Vec3 kBowlingEnd{0, 0, 18.5f};
-inline constexpr Vec3 kBowlerEye{0, 1.6f, 0.9f};  // the batsman's eyes
-inline constexpr Vec3 kBowlerHand{0.3f, 2.0f, 0.3f};   // local, the release point
+inline constexpr Vec3 kBowlerEye{0, 1.6f, 0.9f};      // the batsman's eyes
+inline constexpr Vec3 kBowlerHand{0.3f, 2.0f, 0.3f};  // local, the release point
 // Local, target of every return, in front of his chest and clear of his bowling hand: a ball
 // placed in the hand at the release must not start inside the "CatchPoint" volume.
 inline constexpr Vec3 kBowlerCatch{0, 1.3f, 0.9f};
-inline constexpr float kBowlerArrivalRadius = 4.5f;    // starts the catch
-inline constexpr float kBowlerHandsRadius = 0.5f;      // "CatchPoint"
+inline constexpr float kBowlerArrivalRadius = 4.5f;  // starts the catch
+inline constexpr float kBowlerHandsRadius = 0.5f;    // "CatchPoint"
 
 // Keeper behind the stumps.
 inline constexpr Vec3 kKeeperPlace{0, 0, -2.6f};
@@ -82,17 +82,17 @@ struct FielderSpot {
   float initialDamp;
 };
 inline constexpr FielderSpot kField[9] = {
-    {"MidOff", -14, 32, 7.0f, 0.2f},     {"MidOn", 14, 32, 7.0f, 0.2f},
-    {"LongOff", -25, 60, 8.0f, 0.3f},    {"LongOn", 25, 60, 8.0f, 0.3f},
-    {"Point", -22, 10, 7.0f, 0.2f},      {"DeepPoint", -50, -12, 8.0f, 0.3f},
-    {"ThirdMan", -36, -40, 8.0f, 0.3f},  {"SquareLeg", 29, 12, 7.0f, 0.2f},
+    {"MidOff", -14, 32, 7.0f, 0.2f},    {"MidOn", 14, 32, 7.0f, 0.2f},
+    {"LongOff", -25, 60, 8.0f, 0.3f},   {"LongOn", 25, 60, 8.0f, 0.3f},
+    {"Point", -22, 10, 7.0f, 0.2f},     {"DeepPoint", -50, -12, 8.0f, 0.3f},
+    {"ThirdMan", -36, -40, 8.0f, 0.3f}, {"SquareLeg", 29, 12, 7.0f, 0.2f},
     {"FineLeg", 36, -36, 8.0f, 0.3f},
 };
 // A fielder notices the ball in a dome around him: a sphere sunk below the ground, about 7.7
 // units around his feet and closing at 4 units up, so a ball high over his head starts neither a
 // chase nor a catch attempt; a ball coming down near him or running along the ground does.
 inline constexpr float kNoticeRadius = 9.5f;
-inline constexpr float kNoticeDepth = -5.5f;   // centre of the dome's sphere, below his feet
+inline constexpr float kNoticeDepth = -5.5f;  // centre of the dome's sphere, below his feet
 inline constexpr float kFielderCatchRadius = 2.5f;
 
 }  // namespace content::field

@@ -81,7 +81,9 @@ Node* Point(engine::Engine& e, const std::string& name, Node* parent, Vec3 local
   return n;
 }
 
-Quat Facing(Vec3 dir) { return Quat::LookRotation(dir); }
+Quat Facing(Vec3 dir) {
+  return Quat::LookRotation(dir);
+}
 
 // A ring of boxes around the centre: the rope ("Boundary") or the fence ("Boundaries").
 void Ring(engine::Engine& e, const std::string& name, Node* parent, float radius, float thickness,
@@ -90,7 +92,8 @@ void Ring(engine::Engine& e, const std::string& name, Node* parent, float radius
   const float length = 2 * radius * std::tan(step / 2) + 0.05f;
   for (int i = 0; i < f::kRingSegments; ++i) {
     const float a = step * static_cast<float>(i);
-    const Vec3 c{f::kCentre.x + radius * std::sin(a), height / 2, f::kCentre.z + radius * std::cos(a)};
+    const Vec3 c{f::kCentre.x + radius * std::sin(a), height / 2,
+                 f::kCentre.z + radius * std::cos(a)};
     Node* seg = SolidBox(e, name, parent, c, {length, height, thickness}, m);
     seg->localRotation = Quat::Euler(0, a * engine::kRad2Deg, 0);
   }
@@ -109,7 +112,8 @@ void BuildGround(engine::Engine& e, GameManager& gm) {
                          Paint("Pitch", Color::Hex(0xc8b27a)));
   pitch->GetComponent<engine::BoxCollider>()->material =
       engine::PhysicsMaterial{f::kPitchBounciness, f::kPitchFriction};
-  Ring(e, "Boundary", ground, f::kRopeRadius, f::kRopeThickness, f::kRopeHeight, Paint("Rope", Color::White()));
+  Ring(e, "Boundary", ground, f::kRopeRadius, f::kRopeThickness, f::kRopeHeight,
+       Paint("Rope", Color::White()));
   Ring(e, "Boundaries", ground, f::kFenceRadius, f::kFenceThickness, f::kFenceHeight,
        Paint("Fence", Color::Hex(0x1f3f8f)));
 
@@ -166,8 +170,8 @@ void BuildBall(engine::Engine& e, GameManager& gm, Node* aim) {
 Node* BuildAimingMark(engine::Engine& e, GameManager& gm) {
   Node* aim = e.CreateNode("BallingTarget");
   aim->localPosition = f::kAimStart;
-  Node* mark = Mesh(e, "Mark", aim, {0, f::kMarkHeight, 0}, {0.5f, 0.01f, 0.5f}, Primitive::Cylinder,
-                    Paint("AimMark", Color::Hex(0xff4040)));
+  Node* mark = Mesh(e, "Mark", aim, {0, f::kMarkHeight, 0}, {0.5f, 0.01f, 0.5f},
+                    Primitive::Cylinder, Paint("AimMark", Color::Hex(0xff4040)));
   (void)mark;
   auto* movable = aim->AddComponent<TargetMovable>();
   movable->isBalling = true;
@@ -353,15 +357,15 @@ void BuildThemes(engine::Engine& e, GameManager& gm) {
     auto m = Paint("Stand" + std::to_string(t + 1), stands[t]);
     for (int i = 0; i < 8; ++i) {
       const float a = engine::kPi / 4 * static_cast<float>(i);
-      Node* s = Mesh(e, "Stand", group, {95 * std::sin(a), 6, f::kCentre.z + 95 * std::cos(a)}, {60, 12, 10},
-                     Primitive::Box, m);
+      Node* s = Mesh(e, "Stand", group, {95 * std::sin(a), 6, f::kCentre.z + 95 * std::cos(a)},
+                     {60, 12, 10}, Primitive::Box, m);
       s->localRotation = Quat::Euler(0, a * engine::kRad2Deg, 0);
     }
     if (t == 2)
       for (int i = 0; i < 4; ++i) {
         const float a = engine::kPi / 2 * static_cast<float>(i) + engine::kPi / 4;
-        Mesh(e, "Floodlight", group, {100 * std::sin(a), 25, f::kCentre.z + 100 * std::cos(a)}, {1, 25, 1},
-             Primitive::Cylinder, Paint("Floodlight", Color::Hex(0xdddddd)));
+        Mesh(e, "Floodlight", group, {100 * std::sin(a), 25, f::kCentre.z + 100 * std::cos(a)},
+             {1, 25, 1}, Primitive::Cylinder, Paint("Floodlight", Color::Hex(0xdddddd)));
       }
     lists[t]->push_back(group);
   }
@@ -382,8 +386,8 @@ void BuildEffects(engine::Engine& e, GameManager& gm) {
     auto m = Paint(names[i], colours[i]);
     for (int k = 0; k < 12; ++k) {
       const float a = engine::kPi / 6 * static_cast<float>(k);
-      Mesh(e, "Piece", fx, {3 * std::sin(a), 0.5f * static_cast<float>(k % 3), 3 * std::cos(a)}, Vec3::One() * 0.3f,
-           Primitive::Box, m);
+      Mesh(e, "Piece", fx, {3 * std::sin(a), 0.5f * static_cast<float>(k % 3), 3 * std::cos(a)},
+           Vec3::One() * 0.3f, Primitive::Box, m);
     }
     fx->SetActive(false);
     gm.particleEffects.push_back(fx);

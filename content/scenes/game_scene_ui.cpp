@@ -115,8 +115,8 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   Node* history = Rect(e, "OverHistory", canvas, {10, -170}, {520, 44}, {0, 1}, {0, 1});
   gm.scoreImage.push_back(nullptr);
   for (int i = 1; i < kHistoryCells; ++i) {
-    Node* cell = Rect(e, "Cell" + std::to_string(i), history, {static_cast<float>(i - 1) * 46 + 22, -22},
-                      {40, 40}, {0, 1});
+    Node* cell = Rect(e, "Cell" + std::to_string(i), history,
+                      {static_cast<float>(i - 1) * 46 + 22, -22}, {40, 40}, {0, 1});
     auto* img = cell->AddComponent<engine::RawImage>(gm.scoreSymbol[9]);
     img->enabled = false;
     img->raycastTarget = false;
@@ -124,7 +124,8 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   }
 
   // Force bar, right edge: the fill rises and falls; above the line the delivery is a no ball.
-  Node* bar = Panel(e, "ForceBar", canvas, {-60, 0}, {40, 300}, Color(0.1f, 0.1f, 0.1f, 0.8f), {1, 0.5f});
+  Node* bar =
+      Panel(e, "ForceBar", canvas, {-60, 0}, {40, 300}, Color(0.1f, 0.1f, 0.1f, 0.8f), {1, 0.5f});
   bar->GetComponent<engine::Image>()->raycastTarget = false;
   Node* fill = Rect(e, "Fill", bar, {0, 0}, {32, 292});
   auto* fillImage = fill->AddComponent<engine::Image>(nullptr, Color::Hex(0x40d040));
@@ -132,26 +133,32 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   fillImage->fillAmount = 0;
   fillImage->raycastTarget = false;
   Panel(e, "NoBallLine", bar, {0, 292 * (GameManager::kNoBallLevel - 0.5f)}, {40, 3}, Color::Red())
-      ->GetComponent<engine::Image>()->raycastTarget = false;
+      ->GetComponent<engine::Image>()
+      ->raycastTarget = false;
   gm.forceBar = bar;
   gm.forceBar_Fill = fillImage;
   bar->SetActive(false);
 
   // Timing needle, left edge: it climbs 0..477 as the ball comes down the pitch.
   Node* timing = Rect(e, "TimingBar", canvas, {40, 120}, {30, kNeedleTravel + 20}, {0, 0}, {0, 0});
-  timing->AddComponent<engine::Image>(nullptr, Color(0.1f, 0.1f, 0.1f, 0.6f))->raycastTarget = false;
+  timing->AddComponent<engine::Image>(nullptr, Color(0.1f, 0.1f, 0.1f, 0.6f))->raycastTarget =
+      false;
   Node* needle = Rect(e, "Needle", timing, {15, 0}, {40, 6}, {0, 0}, {0.5f, 0});
   needle->AddComponent<engine::Image>(nullptr, Color::Hex(0xffe040))->raycastTarget = false;
   gm.needleSwipeTimer = needle->GetComponent<engine::RectTransform>();
 
   // Help hints.
-  gm.tapToStopHand = Hint(e, "TapToStopHand", canvas, "Tap to stop the force bar", gm, "OnOkBowlerTapHelp");
-  gm.moveTargetHand = Hint(e, "MoveTargetHand", canvas, "Drag to move the aiming mark", gm, "OnOkBowlerSwipeHelp");
-  gm.moveBatsmanHand = Hint(e, "MoveBatsmanHand", canvas, "Drag to move the batsman", gm, "OnOkBatsManSwipeHelp");
+  gm.tapToStopHand =
+      Hint(e, "TapToStopHand", canvas, "Tap to stop the force bar", gm, "OnOkBowlerTapHelp");
+  gm.moveTargetHand =
+      Hint(e, "MoveTargetHand", canvas, "Drag to move the aiming mark", gm, "OnOkBowlerSwipeHelp");
+  gm.moveBatsmanHand =
+      Hint(e, "MoveBatsmanHand", canvas, "Drag to move the batsman", gm, "OnOkBatsManSwipeHelp");
   gm.swipeToHitPage = Hint(e, "SwipeToHitPage", canvas, "Swipe to play a shot", gm, "");
 
   // Pause button and page, loading page.
-  gm.pauseBtn = MakeButton(e, "PauseButton", canvas, {-50, -45}, {80, 60}, "II", &gm, "OnPauseClick", {1, 1});
+  gm.pauseBtn =
+      MakeButton(e, "PauseButton", canvas, {-50, -45}, {80, 60}, "II", &gm, "OnPauseClick", {1, 1});
   Node* pause = Panel(e, "PausePage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 0.75f));
   MakeButton(e, "Resume", pause, {0, 150}, {300, 70}, "RESUME", &gm, "OnResume");
   MakeButton(e, "Restart", pause, {0, 60}, {300, 70}, "RESTART", &gm, "OnRestart");

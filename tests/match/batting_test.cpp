@@ -49,16 +49,19 @@ TEST_F(BattingTest, TheNeedleFollowsTheBallAndTheComputerPlaysAt320) {
   EXPECT_NEAR(opened, 0.35f, 0.03f);
   Step();  // the needle's first reading
   bool sawBelow = false;
-  ASSERT_TRUE(StepUntil([&] {
-    const float L = engine::Vec3::Distance(gm()->bowlerSideStump->position(), gm()->batsmanSideStump->position());
-    const float d = engine::Vec3::Distance(gm()->ballPos, gm()->batsmanSideStump->position());
-    EXPECT_NEAR(needle(), GameManager::NeedleFor(d, L), 1e-3f);
-    if (needle() < 320) {
-      sawBelow = true;
-      EXPECT_FALSE(gm()->isBatsManAITry);
-    }
-    return needle() >= 320;
-  }, 3));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const float L = engine::Vec3::Distance(gm()->bowlerSideStump->position(),
+                                               gm()->batsmanSideStump->position());
+        const float d = engine::Vec3::Distance(gm()->ballPos, gm()->batsmanSideStump->position());
+        EXPECT_NEAR(needle(), GameManager::NeedleFor(d, L), 1e-3f);
+        if (needle() < 320) {
+          sawBelow = true;
+          EXPECT_FALSE(gm()->isBatsManAITry);
+        }
+        return needle() >= 320;
+      },
+      3));
   EXPECT_TRUE(sawBelow);
   EXPECT_TRUE(gm()->isBatsManAITry) << "the computer chose its shot in that frame";
   EXPECT_FALSE(gm()->batsmanController->currentShot.empty());
@@ -100,39 +103,43 @@ TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
     float needle;  // 0: late, 0.55 s after the needle passed 385
     bool hits;
   };
-  const Case cases[] = {{395, true}, {150, false}, {380, true}, {0, false}, {395, true}, {405, true}};
+  const Case cases[] = {{395, true}, {150, false}, {380, true},
+                        {0, false},  {395, true},  {405, true}};
   for (const Case& c : cases) {
-   bool played = false;
-   // A ball that takes the stumps first, or dies before it reaches the batsman, is bowled again.
-   for (int attempt = 0; attempt < 6 && !played; ++attempt) {
-    ASSERT_TRUE(StepUntil([&] { return gm() && gm()->releaseTime() > 0; }, 30));
-    const int ended = gm()->deliveriesEnded;
-    const int loads = scenesLoaded();
-    bool swiped = false, hit = false;
-    int readings = 0;  // the needle reads this ball from the frame after the window opens
-    double late = -1;
-    float maxNeedle = 0;
-    StepUntil([&] {
-      if (!gm() || scenesLoaded() != loads) return true;
-      KeepOnLine();
-      if (readings > 0 && needle() >= 385 && late < 0) late = engine_->time();
-      const bool now = c.needle > 0 ? needle() >= c.needle - 8 : late > 0 && engine_->time() > late + 0.55;
-      if (!swiped && !gm()->stopSwipeTimingNeedle && readings++ > 0 && now) {
-        swiped = true;
-        input_.Press({640, 300});
-        input_.Release({640, 500});
-      }
-      hit |= gm()->isBatsManHit;
-      if (!gm()->stopSwipeTimingNeedle) maxNeedle = std::max(maxNeedle, needle());
-      return gm()->deliveriesEnded > ended;
-    }, 40);
-    const bool bowled = scenesLoaded() != loads && !hit;
-    ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
-    if (bowled || !swiped) continue;
-    played = true;
-    EXPECT_EQ(hit, c.hits) << "swipe at needle " << c.needle << " (highest " << maxNeedle << ")";
-   }
-   EXPECT_TRUE(played) << c.needle;
+    bool played = false;
+    // A ball that takes the stumps first, or dies before it reaches the batsman, is bowled again.
+    for (int attempt = 0; attempt < 6 && !played; ++attempt) {
+      ASSERT_TRUE(StepUntil([&] { return gm() && gm()->releaseTime() > 0; }, 30));
+      const int ended = gm()->deliveriesEnded;
+      const int loads = scenesLoaded();
+      bool swiped = false, hit = false;
+      int readings = 0;  // the needle reads this ball from the frame after the window opens
+      double late = -1;
+      float maxNeedle = 0;
+      StepUntil(
+          [&] {
+            if (!gm() || scenesLoaded() != loads) return true;
+            KeepOnLine();
+            if (readings > 0 && needle() >= 385 && late < 0) late = engine_->time();
+            const bool now =
+                c.needle > 0 ? needle() >= c.needle - 8 : late > 0 && engine_->time() > late + 0.55;
+            if (!swiped && !gm()->stopSwipeTimingNeedle && readings++ > 0 && now) {
+              swiped = true;
+              input_.Press({640, 300});
+              input_.Release({640, 500});
+            }
+            hit |= gm()->isBatsManHit;
+            if (!gm()->stopSwipeTimingNeedle) maxNeedle = std::max(maxNeedle, needle());
+            return gm()->deliveriesEnded > ended;
+          },
+          40);
+      const bool bowled = scenesLoaded() != loads && !hit;
+      ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
+      if (bowled || !swiped) continue;
+      played = true;
+      EXPECT_EQ(hit, c.hits) << "swipe at needle " << c.needle << " (highest " << maxNeedle << ")";
+    }
+    EXPECT_TRUE(played) << c.needle;
   }
 }
 

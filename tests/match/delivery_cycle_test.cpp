@@ -35,9 +35,13 @@ class DeliveryCycleTest : public MatchFixture {
   bool WaitNextDelivery(float seconds = 40) {
     const int ended = gm()->deliveriesEnded;
     const int loads = scenesLoaded();
-    return StepUntil([&] { return scenesLoaded() != loads || (gm() && gm()->deliveriesEnded > ended); }, seconds);
+    return StepUntil(
+        [&] { return scenesLoaded() != loads || (gm() && gm()->deliveriesEnded > ended); },
+        seconds);
   }
-  std::string umpireState() const { return UmpireController::instance->anim->GetCurrentStateName(); }
+  std::string umpireState() const {
+    return UmpireController::instance->anim->GetCurrentStateName();
+  }
   // The player drags the aiming mark a little to the left, so the ball comes in at the stumps.
   void AimAtTheStumps() {
     input_.Press({640, 300});
@@ -71,7 +75,9 @@ TEST_F(DeliveryCycleTest, ANoBallThenALegalBallCountTheBallOnceAndTheBowlerTwice
   EXPECT_EQ(BallsOfBowler(), 2);
   EXPECT_EQ(NoBallsOfBowler(), 1);
   const std::string first = Cell(1);
-  EXPECT_TRUE(first == "NB" || first == "1" || first == "2" || first == "4" || first == "6" || first == "Out") << first;
+  EXPECT_TRUE(first == "NB" || first == "1" || first == "2" || first == "4" || first == "6" ||
+              first == "Out")
+      << first;
   if (first == "NB") EXPECT_EQ(gm()->noBallTxt->text, "(NB: 1)");
 
   ASSERT_TRUE(StopBarAt(0.884f));
@@ -125,7 +131,8 @@ TEST_F(DeliveryCycleTest, BowledAtTheNinthAndTenthWicket) {
     int before, inning;
     const char* action;
   };
-  const Case cases[] = {{0, 1, "Out"}, {8, 1, "Out"}, {9, 1, "InningComplete"}, {9, 2, "GameComplete"}};
+  const Case cases[] = {
+      {0, 1, "Out"}, {8, 1, "Out"}, {9, 1, "InningComplete"}, {9, 2, "GameComplete"}};
   for (const Case& c : cases) {
     TearDown();
     SetUp();
@@ -142,13 +149,16 @@ TEST_F(DeliveryCycleTest, BowledAtTheNinthAndTenthWicket) {
     ASSERT_TRUE(StopBarAt(0.46f));
     AimAtTheStumps();
     float crossX = 99, lastZ = 99;
-    const bool w = StepUntil([&] {
-      auto p = gm()->ball->node()->position();
-      if (lastZ > 0.03f && p.z <= 0.03f && gm()->releaseTime() > 0) crossX = p.x;
-      lastZ = p.z;
-      return gm()->isWicket;
-    }, 10);
-    ASSERT_TRUE(w) << "bowled; crossed at x " << crossX << " hit " << gm()->isBatsManHit << " aim " << gm()->ballingTarget->node()->position().x;
+    const bool w = StepUntil(
+        [&] {
+          auto p = gm()->ball->node()->position();
+          if (lastZ > 0.03f && p.z <= 0.03f && gm()->releaseTime() > 0) crossX = p.x;
+          lastZ = p.z;
+          return gm()->isWicket;
+        },
+        10);
+    ASSERT_TRUE(w) << "bowled; crossed at x " << crossX << " hit " << gm()->isBatsManHit << " aim "
+                   << gm()->ballingTarget->node()->position().x;
     EXPECT_EQ(GameData::GetTotalWicket(), c.before + 1);
     EXPECT_EQ(Cell(1), "Out");
     ASSERT_TRUE(StepUntil([&] { return activeScene() == "GameStart"; }, 6));

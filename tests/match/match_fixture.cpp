@@ -86,11 +86,13 @@ class SquadStand : public engine::Behaviour {
  private:
   static std::string NextBatsman(const std::string& team) {
     const auto& players = Team(team).players;
-    return players[static_cast<size_t>(nextBatsman++ % static_cast<int>(players.size()))].playerName;
+    return players[static_cast<size_t>(nextBatsman++ % static_cast<int>(players.size()))]
+        .playerName;
   }
   static void NextBowler(const std::string& team) {
     const auto& players = Team(team).players;
-    const std::string name = players[players.size() - 1 - static_cast<size_t>(nextBowler++ % 5)].playerName;
+    const std::string name =
+        players[players.size() - 1 - static_cast<size_t>(nextBowler++ % 5)].playerName;
     GameData::SetCurrentBowler(name);
     GameData::ResetBallsOf(name, team);
   }
@@ -114,7 +116,8 @@ void MatchFixture::SetUp() {
   auto& scenes = engine_->scenes();
   scenes.Add("Loader", [](engine::Engine&) {});
   scenes.Add("Menu", [](engine::Engine&) {});
-  scenes.Add("GameStart", [](engine::Engine& e) { e.CreateNode("Squad")->AddComponent<SquadStand>(); });
+  scenes.Add("GameStart",
+             [](engine::Engine& e) { e.CreateNode("Squad")->AddComponent<SquadStand>(); });
   scenes.Add("Game", content::BuildGameScene);
 }
 
@@ -123,7 +126,8 @@ void MatchFixture::TearDown() {
   engine::Prefs::Use(nullptr);
 }
 
-void MatchFixture::SetUpStore(bool playerBats, int difficulty, int overs, bool helpsSeen, int inning) {
+void MatchFixture::SetUpStore(bool playerBats, int difficulty, int overs, bool helpsSeen,
+                              int inning) {
   if (helpsSeen) {
     GameData::SetSwipeHelpShownTo(1);
     GameData::SetBatsManMoveHelpShownTo(1);
@@ -155,14 +159,17 @@ std::vector<std::string> MatchFixture::PlayersOf(const std::string& team) {
 void MatchFixture::LoadGame() {
   engine_->LoadSceneNow(3);
   // The squad scene clears the over history at every new over and innings.
-  if (GameSave::instance && GameSave::instance->currentScoreData.empty()) GameSave::instance->ResetScoreData();
+  if (GameSave::instance && GameSave::instance->currentScoreData.empty())
+    GameSave::instance->ResetScoreData();
 }
 
 void MatchFixture::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine_->Step(kFrame);
 }
 
-void MatchFixture::StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+void MatchFixture::StepSeconds(float seconds) {
+  Step(static_cast<int>(seconds * 60 + 0.5f));
+}
 
 bool MatchFixture::StepUntil(const std::function<bool()>& done, float seconds) {
   const int frames = static_cast<int>(seconds * 60);
@@ -173,9 +180,15 @@ bool MatchFixture::StepUntil(const std::function<bool()>& done, float seconds) {
   return done();
 }
 
-GameManager* MatchFixture::gm() const { return GameManager::instance.get(); }
-int MatchFixture::scenesLoaded() const { return engine_->scenes().loadedCount(); }
-const std::string& MatchFixture::activeScene() const { return engine_->scenes().activeSceneName(); }
+GameManager* MatchFixture::gm() const {
+  return GameManager::instance.get();
+}
+int MatchFixture::scenesLoaded() const {
+  return engine_->scenes().loadedCount();
+}
+const std::string& MatchFixture::activeScene() const {
+  return engine_->scenes().activeSceneName();
+}
 
 void MatchFixture::Release(engine::Vec2 at) {
   input_.Press(at);
@@ -193,7 +206,8 @@ void MatchFixture::Swipe(engine::Vec2 from, engine::Vec2 to, int frames) {
 }
 
 bool MatchFixture::StopBarAt(float level) {
-  if (!StepUntil([&] { return gm() && gm()->startForceBar && gm()->forceBar_Fill; }, 10)) return false;
+  if (!StepUntil([&] { return gm() && gm()->startForceBar && gm()->forceBar_Fill; }, 10))
+    return false;
   input_.Press({640, 200});
   Step();
   // The bar stands where the test puts it in the frame of the release.

@@ -34,7 +34,8 @@ class MatchFixture : public ::testing::Test {
 
   // Teams India (player) and Australia, two overs, the first batsmen and bowler chosen.
   // `playerBats`: what the player's team does in the first innings ("YouChoose").
-  void SetUpStore(bool playerBats, int difficulty = 1, int overs = 2, bool helpsSeen = true, int inning = 1);
+  void SetUpStore(bool playerBats, int difficulty = 1, int overs = 2, bool helpsSeen = true,
+                  int inning = 1);
   void LoadGame();
   void Step(int frames = 1);
   void StepSeconds(float seconds);

@@ -18,9 +18,9 @@ TEST(SwipeDirections, ChooseTheShotOfTheirSector) {
     const char* shot;
   };
   const Case cases[] = {
-      {100, 0, "Pull"},     {0, 100, "UpperCut"},  {-70, 70, "SquererCut"}, {-100, -20, "Hook"},
-      {-60, -80, "LateCut"}, {60, -80, "Sweep"},   {30, -95, "Sweep"},      {80, 60, "Pull"},
-      {0, -50, "Sweep"},
+      {100, 0, "Pull"},    {0, 100, "UpperCut"},  {-70, 70, "SquererCut"},
+      {-100, -20, "Hook"}, {-60, -80, "LateCut"}, {60, -80, "Sweep"},
+      {30, -95, "Sweep"},  {80, 60, "Pull"},      {0, -50, "Sweep"},
   };
   for (const Case& c : cases) {
     const engine::Vec2 v = engine::Vec2{c.x, c.y}.Normalized();
@@ -41,12 +41,14 @@ TEST(LandingTables, ByDrawAndDifficulty) {
     int r, difficulty, table;
   };
   const Case cases[] = {
-      {1, 1, 0},  {9, 1, 0},  {9, 2, 2},  {9, 3, 2},  {10, 1, 2}, {29, 2, 2}, {30, 1, 1},
-      {49, 2, 1}, {49, 3, 2}, {50, 3, 1}, {70, 1, 1}, {71, 1, 2}, {80, 2, 2}, {71, 3, 3},
-      {81, 1, 3}, {100, 2, 3}, {5, 7, 2},  // an unknown difficulty plays as MEDIUM
+      {1, 1, 0},  {9, 1, 0},  {9, 2, 2},  {9, 3, 2},   {10, 1, 2}, {29, 2, 2},
+      {30, 1, 1}, {49, 2, 1}, {49, 3, 2}, {50, 3, 1},  {70, 1, 1}, {71, 1, 2},
+      {80, 2, 2}, {71, 3, 3}, {81, 1, 3}, {100, 2, 3}, {5, 7, 2},  // an unknown difficulty plays as
+                                                                   // MEDIUM
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BatsmanController::TableFor(c.r, c.difficulty), c.table) << c.r << " " << c.difficulty;
+    EXPECT_EQ(BatsmanController::TableFor(c.r, c.difficulty), c.table)
+        << c.r << " " << c.difficulty;
 }
 
 TEST(LandingTables, RangesOfTheShots) {
@@ -85,10 +87,11 @@ TEST(ForcedNoBalls, DrawRangesByDifficulty) {
     int r, difficulty;
     bool forced;
   };
-  const Case cases[] = {{49, 3, false}, {50, 3, true}, {54, 3, true}, {55, 3, false},
+  const Case cases[] = {{49, 3, false}, {50, 3, true},  {54, 3, true}, {55, 3, false},
                         {58, 2, true},  {59, 2, false}, {62, 1, true}, {63, 1, false},
                         {50, 0, false}, {50, 4, false}};
-  for (const Case& c : cases) EXPECT_EQ(GameManager::IsForcedNoBallDraw(c.r, c.difficulty), c.forced);
+  for (const Case& c : cases)
+    EXPECT_EQ(GameManager::IsForcedNoBallDraw(c.r, c.difficulty), c.forced);
 }
 
 TEST(TimingNeedle, ClimbsAsTheBallComesDown) {

@@ -33,11 +33,12 @@ TEST_F(MatchFixture, EveryClipEventButtonAndNamedCallResolves) {
   int events = 0;
   for (engine::Animator* anim : engine_->FindComponents<engine::Animator>(true)) {
     ASSERT_NE(anim->controller(), nullptr) << anim->node()->name;
-    anim->controller()->ForEachEvent([&](const engine::AnimatorState& state, const engine::AnimationEvent& e) {
-      ++events;
-      EXPECT_TRUE(NodeAnswers(*anim->node(), e.function))
-          << anim->node()->name << " / " << state.name << " / " << e.function;
-    });
+    anim->controller()->ForEachEvent(
+        [&](const engine::AnimatorState& state, const engine::AnimationEvent& e) {
+          ++events;
+          EXPECT_TRUE(NodeAnswers(*anim->node(), e.function))
+              << anim->node()->name << " / " << state.name << " / " << e.function;
+        });
   }
   EXPECT_GT(events, 20);
 
@@ -55,10 +56,13 @@ TEST_F(MatchFixture, EveryClipEventButtonAndNamedCallResolves) {
   };
   GameManager* g = gm();
   const Named named[] = {
-      {g, {"AfterNoBallCall", "CheckForOvers", "ResetWickets", "StartGameAgain", "ChangePlayerByDelay",
-           "ThrowByBoundary", "DisableParticle", "LaunchBall", "canSwipe", "AISetBatsmanMovable",
-           "CheckForCatchOut"}},
-      {g->ball, {"LaunchDefault", "ResetBall", "ActivateLookAt", "ActivateBatsManCamera", "DeActivateCamera"}},
+      {g,
+       {"AfterNoBallCall", "CheckForOvers", "ResetWickets", "StartGameAgain", "ChangePlayerByDelay",
+        "ThrowByBoundary", "DisableParticle", "LaunchBall", "canSwipe", "AISetBatsmanMovable",
+        "CheckForCatchOut"}},
+      {g->ball,
+       {"LaunchDefault", "ResetBall", "ActivateLookAt", "ActivateBatsManCamera",
+        "DeActivateCamera"}},
       {g->bowlerController, {"StartAgain"}},
       {g->filders.front(), {"MoveToDestination", "RunAndCatch"}},
       {g->keeperController, {"ResetParamRetry", "MoveToDestination"}},

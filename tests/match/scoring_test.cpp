@@ -42,7 +42,9 @@ class ScoringTest : public MatchFixture {
     const engine::Vec3 c = gm()->centerPoint->position();
     return {c.x, y, c.z + d};
   }
-  std::string umpireState() const { return UmpireController::instance->anim->GetCurrentStateName(); }
+  std::string umpireState() const {
+    return UmpireController::instance->anim->GetCurrentStateName();
+  }
 };
 
 TEST_F(ScoringTest, OneRunAtFortyTwoTwoBeyondAndTheBatsmenCrossOneSecondAfterATwo) {
@@ -56,7 +58,8 @@ TEST_F(ScoringTest, OneRunAtFortyTwoTwoBeyondAndTheBatsmenCrossOneSecondAfterATw
     engine::ScopedLogCapture log;
     StartDelivery();
     gm()->ballRigid->isKinematic = true;
-    gm()->ball->node()->SetPosition({gm()->centerPoint->position().x, 0, gm()->centerPoint->position().z + c.d});
+    gm()->ball->node()->SetPosition(
+        {gm()->centerPoint->position().x, 0, gm()->centerPoint->position().z + c.d});
     gm()->OnBallPickUpByFielder();
     EXPECT_EQ(gm()->currentBallScore, c.runs);
     EXPECT_EQ(GameData::GetTotalScore(), c.runs);
@@ -116,7 +119,8 @@ TEST_F(ScoringTest, FarBeyondTheRopeTheBallComesBackByItselfAsAFour) {
   StartDelivery();
   gm()->onBounceFirst = true;  // it bounced inside the rope
   Fly(AtDistance(76), {0, 0, 6});
-  ASSERT_TRUE(StepUntil([&] { return GameManager::isPickUp; }, 2)) << "checked every frame past 77.2";
+  ASSERT_TRUE(StepUntil([&] { return GameManager::isPickUp; }, 2))
+      << "checked every frame past 77.2";
   EXPECT_EQ(gm()->currentBallScore, 4);
   EXPECT_TRUE(gm()->IsInvoking("ThrowByBoundary"));
   StepSeconds(1.05f);
@@ -124,7 +128,8 @@ TEST_F(ScoringTest, FarBeyondTheRopeTheBallComesBackByItselfAsAFour) {
   EXPECT_FALSE(gm()->ballRigid->isKinematic);
   EXPECT_GT(gm()->ballRigid->velocity.SqrMagnitude(), 1) << "thrown to the bowler";
   const int ended = gm()->deliveriesEnded;
-  EXPECT_TRUE(StepUntil([&] { return gm()->deliveriesEnded > ended; }, 10)) << "the bowler's catch ends it";
+  EXPECT_TRUE(StepUntil([&] { return gm()->deliveriesEnded > ended; }, 10))
+      << "the bowler's catch ends it";
 }
 
 TEST_F(ScoringTest, OverHistoryRedrawsTheOverAndEndsItWhenTheCellsRunOut) {

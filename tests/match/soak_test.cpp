@@ -77,7 +77,8 @@ class SoakTest : public MatchFixture {
     if (!g) return;
     ASSERT_TRUE(g->ball->node()->position().IsFinite());
     ASSERT_TRUE(g->ballRigid->velocity.IsFinite());
-    for (FielderController* f : g->filders) ASSERT_TRUE(f->node()->position().IsFinite()) << f->node()->name;
+    for (FielderController* f : g->filders)
+      ASSERT_TRUE(f->node()->position().IsFinite()) << f->node()->name;
     ASSERT_TRUE(g->keeperController->node()->position().IsFinite());
   }
 
@@ -137,7 +138,8 @@ TEST_F(SoakTest, ThreeHundredSeededDeliveriesAllEndAndKeepTheRules) {
     if (HasFatalFailure()) return;
     GameManager* g = gm();
     if (g && g->releaseTime() > 0 && released < 0) released = g->releaseTime();
-    const bool ended = (g && g == before && g->deliveriesEnded > endedBefore) || scenesLoaded() != loads;
+    const bool ended =
+        (g && g == before && g->deliveriesEnded > endedBefore) || scenesLoaded() != loads;
     if (released >= 0 && ended) {
       const double took = engine_->time() - released;
       longest = std::max(longest, took);
@@ -147,7 +149,8 @@ TEST_F(SoakTest, ThreeHundredSeededDeliveriesAllEndAndKeepTheRules) {
       swipedThisBall_ = false;
       swipeAt_ = dice_.Range(150, 470);
     }
-    if (released >= 0) ASSERT_LE(engine_->time() - released, 60.0) << "delivery " << deliveries << " hangs";
+    if (released >= 0)
+      ASSERT_LE(engine_->time() - released, 60.0) << "delivery " << deliveries << " hangs";
     if (ended && gm()) {
       CheckCounters();
       if (HasFatalFailure()) return;
