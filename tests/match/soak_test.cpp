@@ -109,6 +109,43 @@ class SoakTest : public MatchFixture {
     }
   }
 
+  // Plays `count` deliveries from a fresh store with the given seeds and returns a digest of the
+  // match as it went: scores, wickets and where the ball came to rest after every delivery.
+  unsigned long long PlayAndDigest(int count, unsigned long long seed) {
+    dice_ = Dice{seed};
+    engine::Random::InitState(seed);
+    unsigned long long digest = 1469598103934665603ULL;
+    auto mix = [&](long long v) {
+      digest = (digest ^ static_cast<unsigned long long>(v)) * 1099511628211ULL;
+    };
+    int deliveries = 0;
+    for (int frames = 0; deliveries < count && frames < 60 * 60 * 30; ++frames) {
+      Play();
+      const int loads = scenesLoaded();
+      GameManager* before = gm();
+      const int endedBefore = before ? before->deliveriesEnded : 0;
+      Step();
+      GameManager* g = gm();
+      const bool ended =
+          (g && g == before && g->deliveriesEnded > endedBefore) || scenesLoaded() != loads;
+      if (!ended) continue;
+      ++deliveries;
+      swipedThisBall_ = false;
+      swipeAt_ = dice_.Range(150, 470);
+      mix(frames);
+      mix(GameData::GetTotalScore());
+      mix(GameData::GetTotalWicket());
+      mix(GameData::GetTotalBall());
+      if (g) {
+        const engine::Vec3 p = g->ball->node()->position();
+        mix(static_cast<long long>(p.x * 1000));
+        mix(static_cast<long long>(p.z * 1000));
+      }
+    }
+    mix(deliveries);
+    return digest;
+  }
+
   Dice dice_{12345};
   float swipeAt_ = 300;
   bool swipedThisBall_ = false;
@@ -161,6 +198,31 @@ TEST_F(SoakTest, ThreeHundredSeededDeliveriesAllEndAndKeepTheRules) {
   EXPECT_FALSE(log.sink.Contains("unknown"));
   EXPECT_LE(longest, 20.0) << "the longest delivery of this seed";
   EXPECT_GE(SquadStub::actions.size(), 20u) << "overs, wickets and innings came and went";
+}
+
+// A seed replays the same match: the same input on the same store gives the same delivery by
+// delivery record.
+TEST_F(SoakTest, ASeededMatchReplaysExactly) {
+  SquadStub::carryOn = true;
+  SetUpStore(false, 3, 5);
+  LoadGame();
+  Step();
+  const unsigned long long first = PlayAndDigest(24, 77);
+  TearDown();
+  SetUp();
+  SquadStub::carryOn = true;
+  SetUpStore(false, 3, 5);
+  LoadGame();
+  Step();
+  const unsigned long long second = PlayAndDigest(24, 77);
+  EXPECT_EQ(first, second);
+  TearDown();
+  SetUp();
+  SquadStub::carryOn = true;
+  SetUpStore(false, 3, 5);
+  LoadGame();
+  Step();
+  EXPECT_NE(PlayAndDigest(24, 78), first) << "another seed plays another match";
 }
 
 }  // namespace
