@@ -160,6 +160,7 @@ void GameManager::AfterNoBallCall() {
   }
   wasNoBall = false;
   isWicket = false;
+  wicketTaken_ = false;
   startForceBar = true;
   CallOnStartsFielder();
   if (keeperController) {
@@ -200,7 +201,11 @@ void GameManager::LeaveTo(const std::string& action) {
   engine::SceneManager::LoadScene("GameStart");
 }
 
+// A delivery takes one wicket: a shot that clips the stumps and is then caught, or a ball that
+// hits them again, is not counted (nor signalled) twice.
 void GameManager::OnWicketOut() {
+  if (wicketTaken_) return;
+  wicketTaken_ = true;
   if (!wasNoBall) {
     GameData::SetTotalWicket(1);
     SetScoreDetailOnBoard("Out");
@@ -214,6 +219,8 @@ void GameManager::OnWicketOut() {
 }
 
 void GameManager::CheckForCatchOut() {
+  if (wicketTaken_) return;
+  wicketTaken_ = true;
   if (!wasNoBall) {
     GameData::SetTotalWicket(1);
     SetScoreDetailOnBoard("Out");

@@ -221,4 +221,5 @@ class GameManager : public engine::Behaviour {
   double releaseTime_ = -1;
   double looseSince_ = -1;
   bool timedOut_ = false;
+  bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery
 };

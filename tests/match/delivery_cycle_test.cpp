@@ -204,8 +204,11 @@ TEST_F(DeliveryCycleTest, ACatchIsAWicketWhenTheFielderThrows) {
   f->ThrowBall();
   EXPECT_EQ(GameData::GetTotalWicket(), 1);
   EXPECT_EQ(Cell(1), "Out");
+  gm()->OnWicketOut();  // the return clips the stumps: still one wicket on this delivery
+  EXPECT_EQ(GameData::GetTotalWicket(), 1);
   ASSERT_TRUE(StepUntil([&] { return activeScene() == "GameStart"; }, 3));
   EXPECT_EQ(OtherPages::action, "Out");
+  EXPECT_EQ(GameSave::instance->outPlayer.size(), 1u);
 }
 
 TEST_F(DeliveryCycleTest, TheChaseIsDecidedHalfASecondIntoTheNextDelivery) {
