@@ -15,17 +15,12 @@
 
 #include "ads/ads_bridge.h"
 #include "content/scenes/build_list.h"
-#include "content/scenes/game_scene.h"
-#include "content/scenes/loader_scene.h"
-#include "content/scenes/menu_scene.h"
-#include "content/scenes/squad_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/headless/headless_run.h"
 #include "frontend/headless/options.h"
-#include "match/game_manager.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
 #include "squad/menu_link.h"
@@ -42,25 +37,6 @@ void ResetStatics() {
   MenuLink::Reset();
 }
 
-// The build list, or its builders under the same names while the list still has gaps.
-void RegisterScenes(engine::Engine& e) {
-  static const bool complete = [] {
-    engine::Prefs::Use(engine::MakeMemoryPrefs());
-    engine::Engine probe;
-    content::RegisterScenes(probe);
-    probe.LoadSceneNow(3);
-    return probe.FindComponent<GameManager>(true) != nullptr;
-  }();
-  if (complete) {
-    content::RegisterScenes(e);
-    return;
-  }
-  e.scenes().Add("Loader", [](engine::Engine& x) { content::BuildLoaderScene(x); });
-  e.scenes().Add("Menu", [](engine::Engine& x) { content::BuildMenuScene(x); });
-  e.scenes().Add("GameStart", [](engine::Engine& x) { content::BuildSquadScene(x); });
-  e.scenes().Add("Game", [](engine::Engine& x) { content::BuildGameScene(x); });
-}
-
 void BM_HeadlessMatch20Overs(benchmark::State& state) {
   frontend::ParseResult parsed = frontend::ParseOptions(
       {"--headless", "--seed", "1", "--overs", "20", "--team", "India", "--opponent", "Australia",
@@ -69,14 +45,13 @@ void BM_HeadlessMatch20Overs(benchmark::State& state) {
   long long frames = 0;
   int status = -1;
   for (auto _ : state) {
-    RegisterScenes(*std::make_unique<engine::Engine>());  // the probe, outside the timing
     ResetStatics();
     engine::Prefs::Use(engine::MakeMemoryPrefs());
     engine::Random::InitState(1);
     const auto start = std::chrono::steady_clock::now();
     {
       engine::Engine eng;
-      RegisterScenes(eng);
+      content::RegisterScenes(eng);
       status = frontend::headless::Run(eng, parsed.options, 1);
       gameSeconds = eng.unscaledTime();
       frames = eng.frameCount();

@@ -18,7 +18,6 @@ TEST(AutopilotInput, PlaysTheMatchOfTheOptionsAsTheWindowStepsIt) {
   frontend::ParseResult parsed = frontend::ParseOptions(
       {"--autopilot", "--overs", "2", "--team", "england", "--opponent", "india"});
   ASSERT_TRUE(parsed.error.empty());
-  PrepareSceneList();
   ResetGameStatics();
   engine::Prefs::Use(engine::MakeMemoryPrefs());
   engine::Random::InitState(21);

@@ -9,15 +9,10 @@
 
 #include "ads/ads_bridge.h"
 #include "content/scenes/build_list.h"
-#include "content/scenes/game_scene.h"
-#include "content/scenes/loader_scene.h"
-#include "content/scenes/menu_scene.h"
-#include "content/scenes/squad_scene.h"
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/headless/headless_run.h"
-#include "match/game_manager.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
 #include "squad/menu_link.h"
@@ -104,41 +99,8 @@ void ResetGameStatics() {
   MenuLink::Reset();
 }
 
-namespace {
-
-// Whether the build list builds every scene yet: the menu and the match scene hold their
-// controllers. Asked once, on a scratch engine and store.
-bool BuildListComplete() {
-  static const bool complete = [] {
-    ResetGameStatics();
-    engine::Prefs::Use(engine::MakeMemoryPrefs());
-    engine::Engine e;
-    content::RegisterScenes(e);
-    e.LoadSceneNow(1);
-    const bool menu = e.FindComponent<Menu>(true) != nullptr;
-    e.LoadSceneNow(3);
-    const bool match = e.FindComponent<GameManager>(true) != nullptr;
-    return menu && match;
-  }();
-  return complete;
-}
-
-}  // namespace
-
-void PrepareSceneList() {
-  BuildListComplete();
-}
-
 void RegisterGameScenes(engine::Engine& e) {
-  if (BuildListComplete()) {
-    content::RegisterScenes(e);
-    return;
-  }
-  // The same builders under the build list's names and indices, while the list still has gaps.
-  e.scenes().Add("Loader", [](engine::Engine& x) { content::BuildLoaderScene(x); });
-  e.scenes().Add("Menu", [](engine::Engine& x) { content::BuildMenuScene(x); });
-  e.scenes().Add("GameStart", [](engine::Engine& x) { content::BuildSquadScene(x); });
-  e.scenes().Add("Game", [](engine::Engine& x) { content::BuildGameScene(x); });
+  content::RegisterScenes(e);
 }
 
 void EnterSquadScene(engine::Engine& engine, const SquadStart& s) {
@@ -167,7 +129,6 @@ RunOutcome RunHeadless(const std::vector<std::string>& args,
   }
   const std::string trace = parsed.options.tracePath.value_or("");
   const std::uint64_t seed = parsed.options.seed.value_or(1);
-  BuildListComplete();
   ResetGameStatics();
   if (freshStore) engine::Prefs::Use(engine::MakeMemoryPrefs());
   engine::Random::InitState(seed);

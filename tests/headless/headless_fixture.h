@@ -51,9 +51,7 @@ struct SquadStart {
 };
 void EnterSquadScene(engine::Engine& engine, const SquadStart& s);
 
-// The game's four scenes under their build-list names and indices. PrepareSceneList must have
-// run before the engine was made (it looks at the build list on an engine of its own).
-void PrepareSceneList();
+// The game's build list: "Loader", "Menu", "GameStart", "Game".
 void RegisterGameScenes(engine::Engine& engine);
 
 // Resets the game's statics that outlive an engine (as a fresh process would have them).
