@@ -302,7 +302,10 @@ engine::Routine GameManager::TryLeaving(std::string sceneName) {
   engine::SceneManager::LoadScene(sceneName);
 }
 
+// The pause page's restart: the time scale outlives the scene, so it is set back to 1 first, or
+// the match would load standing still behind a hidden pause page.
 void GameManager::OnRestart() {
+  engine::Time::SetTimeScale(1);
   engine::SceneManager::LoadScene(engine::SceneManager::GetActiveSceneName());
 }
 void GameManager::OnBatting() {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
+#include "engine/platform/open_url.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/fielder_controller.h"
@@ -256,6 +258,45 @@ TEST_F(DeliveryCycleTest, PauseStopsTheDelayedCallsAndResumeGoesOnWhereTheyStood
   StepSeconds(0.15f);
   EXPECT_EQ(activeScene(), "GameStart");
   EXPECT_EQ(OtherPages::action, "Over");
+}
+
+TEST_F(DeliveryCycleTest, ThePausePageLeadsHomeRestartsOrOpensTheMakersGames) {
+  std::vector<std::string> opened;
+  engine::SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  SetUpStore(false);
+  LoadGame();
+  Step();
+  auto press = [&](const char* button) {
+    input_.Tap(engine::ScreenCenterOf(*gm()->pausePage->Find(button)));
+    Step(2);
+  };
+  input_.Tap(engine::ScreenCenterOf(*gm()->pauseBtn));
+  Step(2);
+  press("MoreGames");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], gm()->moreGamesUrl);
+  // Restart loads the match scene again; the store is untouched, so the next delivery follows.
+  const int loads = scenesLoaded();
+  press("Restart");
+  EXPECT_EQ(scenesLoaded(), loads + 1);
+  EXPECT_EQ(activeScene(), "Game");
+  Step();
+  EXPECT_EQ(GameData::GetCurrentBall(), 2) << "the interrupted delivery counts as bowled";
+  EXPECT_EQ(engine_->timeScale(), 1) << "the new load does not stand still";
+  // Home: the loading page, then the menu 3.5 s later.
+  input_.Tap(engine::ScreenCenterOf(*gm()->pauseBtn));
+  Step(2);
+  press("Home");
+  EXPECT_EQ(engine_->timeScale(), 1);
+  EXPECT_TRUE(gm()->loadingPage->activeSelf());
+  StepSeconds(3.4f);
+  EXPECT_EQ(activeScene(), "Game");
+  StepSeconds(0.2f);
+  EXPECT_EQ(activeScene(), "Menu");
+  engine::SetUrlOpener(nullptr);
 }
 
 }  // namespace
