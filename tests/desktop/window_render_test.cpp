@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -166,6 +167,43 @@ TEST_F(WindowRender, TexturesTileAndSlideAsTheirMaterialSays) {
   }
 }
 
+// A ball flying across the view leaves its trail behind it and throws a blob on the ground.
+TEST_F(WindowRender, BallLeavesATrailAndABlobShadow) {
+  struct Fly : engine::Behaviour {
+    void Update() override { node()->localPosition = {-3 + 6 * static_cast<float>(engine().time()), 1.2f, 0}; }
+  };
+  engine::Engine e;
+  e.BeginBuild();
+  Node* cam = e.CreateNode("Camera");
+  cam->localPosition = {0, 3, -6};
+  cam->localRotation = engine::Quat::LookRotation(Vec3{0, 0.6f, 0} - cam->localPosition);
+  cam->AddComponent<engine::Camera>()->background = Color::Black();
+  Node* ground = Box(e, "Ground", {0, 0, 0}, Color::White(), Primitive::Plane);
+  ground->GetComponent<engine::MeshRenderer>()->material->unlit = true;
+  Node* ball = Box(e, "Ball", {-3, 1.2f, 0}, Color::Red(), Primitive::Sphere);
+  ball->localScale = Vec3::One() * 0.3f;
+  ball->GetComponent<engine::MeshRenderer>()->castsShadow = true;
+  ball->AddComponent<Fly>();
+  auto* trail = ball->AddComponent<engine::TrailRenderer>();
+  trail->time = 0.5f;
+  trail->width = 0.15f;
+  trail->color = {0, 0.4f, 1, 1};
+  e.EndBuild();
+  PngImage img = Shoot(e, 1280, 720, 0.5);  // the ball is at x = 0
+  ASSERT_FALSE(img.pixels.empty());
+  Centroid ballAt = img.CentroidOf(Reddish);
+  ASSERT_GT(ballAt.count, 100);
+  // The trail: bluish pixels, all to the left of the ball (where it came from).
+  Centroid trailAt = img.CentroidOf([](Rgb p) { return p.b > 120 && p.r < 100 && p.b > p.g; });
+  EXPECT_GT(trailAt.count, 300);
+  EXPECT_LT(trailAt.x, ballAt.x - 50);
+  // The blob: grey on the white ground, straight below the ball in the picture.
+  Centroid blob = img.CentroidOf([](Rgb p) { return p.r > 60 && p.r < 200 && std::abs(p.r - p.g) < 8 && std::abs(p.g - p.b) < 8; });
+  EXPECT_GT(blob.count, 100);
+  EXPECT_NEAR(blob.x, ballAt.x, 30);
+  EXPECT_GT(blob.y, ballAt.y + 20);
+}
+
 // The canvas keeps its 16:9 shape and sits in the middle of a taller window.
 TEST_F(WindowRender, CanvasIsScaledAndCentredWithItsFillsAndText) {
   engine::Engine e;
@@ -180,6 +218,14 @@ TEST_F(WindowRender, CanvasIsScaledAndCentredWithItsFillsAndText) {
   img->color = Color::Red();
   img->fillMethod = engine::FillMethod::Horizontal;
   img->fillAmount = 0.5f;
+  // A column at the canvas's bottom-left, 100 × 400 units, filled to a quarter from the top.
+  Node* column = e.CreateNode("Column", canvas);
+  column->AddComponent<engine::RectTransform>(engine::Vec2{100, 400}, engine::Vec2{0, 0}, engine::Vec2{0, 0});
+  auto* col = column->AddComponent<engine::Image>();
+  col->color = Color::Blue();
+  col->fillMethod = engine::FillMethod::Vertical;
+  col->fillOrigin = 1;
+  col->fillAmount = 0.25f;
   // A caption in the bottom-right corner.
   Node* label = e.CreateNode("Label", canvas);
   label->AddComponent<engine::RectTransform>(engine::Vec2{300, 80}, engine::Vec2{1, 0}, engine::Vec2{1, 0});
@@ -195,6 +241,9 @@ TEST_F(WindowRender, CanvasIsScaledAndCentredWithItsFillsAndText) {
   EXPECT_TRUE(Reddish(img960.At(140, 160)));   // within the filled half (0..150 px)
   EXPECT_FALSE(Reddish(img960.At(160, 130)));  // the unfilled half
   EXPECT_FALSE(Reddish(img960.At(10, 80)));    // the bar above the canvas
+  // The column spans rows 330..630 (75 × 300 px); only its top quarter (330..405) is filled.
+  EXPECT_TRUE(Bluish(img960.At(30, 340)));
+  EXPECT_FALSE(Bluish(img960.At(30, 420)));
   // The caption's pixels: some white, inside its rect (225 × 60 px at the bottom right).
   int white = 0, outside = 0;
   for (int y = 0; y < img960.height; ++y)
