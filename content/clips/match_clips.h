@@ -19,10 +19,12 @@ inline constexpr float kBowlRelease = 2.5f;  // OnThrowBall
 inline constexpr float kBowlerCatchLength = 0.8f;
 inline constexpr float kBowlerCatchTake = 0.5f;  // Catch: the delivery ends here
 
-// Batsman: every shot clip opens its hit zone, then decides at the contact frame.
-inline constexpr float kShotLength = 0.9f;
-inline constexpr float kShotZoneOpen = 0.12f;  // LoadTrigger(zone)
-inline constexpr float kShotContact = 0.45f;   // OnHit
+// Batsman: every shot clip opens its hit zone, then decides at the contact frame. The computer
+// plays with the ball 6.6 units from the stumps: a 20 m/s ball reaches them 0.33 s later, so the
+// contact comes before that, and an 8 m/s ball has reached the zone's far end by then.
+inline constexpr float kShotLength = 0.8f;
+inline constexpr float kShotZoneOpen = 0.08f;  // LoadTrigger(zone)
+inline constexpr float kShotContact = 0.32f;   // OnHit
 
 // Fielders.
 inline constexpr float kPickUpLength = 0.9f;

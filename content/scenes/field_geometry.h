@@ -49,9 +49,10 @@ inline constexpr Vec3 kBatsmanMarkStart{1.1f, 0, 0.9f};
 inline constexpr Vec2 kBatsmanBoundX{-0.6f, 2.8f}, kBatsmanBoundZ{0.8f, 1.0f};
 
 // Hit zones, in the batsman's frame: in front of the bat and 1.1 to his off side, where the
-// ball passes a batsman standing on his mark.
-inline constexpr Vec3 kZoneCentre{-1.1f, 0.9f, 0.3f};
-inline constexpr Vec3 kZoneSize{1.8f, 1.8f, 1.6f};
+// ball passes a batsman standing on his mark. They reach 3 units down the pitch, so the shot can
+// meet a ball before it reaches the stumps at the early contact frame the fast balls need.
+inline constexpr Vec3 kZoneCentre{-1.1f, 0.9f, 1.3f};
+inline constexpr Vec3 kZoneSize{1.8f, 1.8f, 3.6f};  // world z 0.4 to 4.0 on the usual stance
 
 // Bowler: the run-up, 12 units from the top of the mark to the delivery point.
 inline constexpr Vec3 kBowlingStart{0, 0, 30.5f};

@@ -92,8 +92,8 @@ TEST_F(BattingTest, HintsStopTheGameUntilAcknowledged) {
   EXPECT_EQ(gm()->batsmanController->currentShot, "UpperCut");
 }
 
-// The window: a swipe released while the needle stands between about 355 and 415 hits a ball on
-// the batsman's line, whatever its pace; well before or after it misses.
+// The window: a swipe released while the needle stands between about 330 and 410 hits a ball on
+// the batsman's line; well before or after it misses.
 TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
   SquadStub::carryOn = true;
   SetUpStore(/*playerBats=*/true, 2, 20);
@@ -103,8 +103,8 @@ TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
     float needle;  // 0: late, 0.55 s after the needle passed 385
     bool hits;
   };
-  const Case cases[] = {{395, true}, {150, false}, {380, true},
-                        {0, false},  {395, true},  {405, true}};
+  const Case cases[] = {{395, true}, {150, false}, {340, true},
+                        {0, false},  {370, true},  {405, true}};
   for (const Case& c : cases) {
     bool played = false;
     // A ball that takes the stumps first, or dies before it reaches the batsman, is bowled again.
