@@ -48,6 +48,11 @@ GLuint TextureCache::Get(const std::shared_ptr<engine::Texture>& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture->rgba.data());
   }
+  if (texture->smooth) {
+    // Crowd sheets and boards are seen small and far off: mipmaps keep them from shimmering.
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  }
   e.texture = texture;
   e.version = texture->version;
   ++uploads_;
