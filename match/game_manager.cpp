@@ -95,6 +95,9 @@ void GameManager::Update() {
 }
 
 void GameManager::OnStart() {
+  // A wicket that counts ends the scene with the umpire's out signal; a return that reaches the
+  // bowler before the signal is over must not start (and count) another delivery.
+  if (isWicket && !wasNoBall && releaseTime_ >= 0) return;
   if (releaseTime_ >= 0) {
     lastReleaseToStart = engine::Time::timeAsDouble() - releaseTime_;
     ++deliveriesEnded;

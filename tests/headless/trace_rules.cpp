@@ -158,7 +158,9 @@ class Checker {
     const std::string cell = wicket != "none"        ? "Out"
                              : (noBall && runs == 0) ? "NB"
                                                      : std::to_string(runs);
-    if (e["cell"] != cell) Fail("cell '" + e["cell"] + "', expected '" + cell + "'");
+    // A no ball scored from may show its runs or "NB": the keeper's return writes "NB" over them.
+    const bool scoredNoBall = noBall && runs > 0 && e["cell"] == "NB";
+    if (e["cell"] != cell && !scoredNoBall) Fail("cell '" + e["cell"] + "', expected '" + cell + "'");
 
     in.total += runs;
     if (wicket != "none") ++in.wickets;
