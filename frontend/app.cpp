@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "ads/ad_controller.h"
-#include "content/roster/roster.h"
 #include "content/scenes/build_list.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -15,7 +14,6 @@
 #include "frontend/desktop/desktop_app.h"
 #include "frontend/headless/autopilot.h"
 #include "frontend/headless/headless_run.h"
-#include "frontend/headless/match_plan.h"
 #include "frontend/headless/options.h"
 
 namespace frontend {
@@ -64,13 +62,12 @@ int RunApp(int argc, char** argv) {
 
   std::unique_ptr<headless::Autopilot> pilot;
   if (opt.autopilot) {
-    headless::PlanResult plans = headless::PlanMatches(opt, seed, content::MakeRoster());
-    if (!plans.error.empty()) {
-      std::fprintf(stderr, "cricket: %s\n", plans.error.c_str());
+    std::string error;
+    pilot = headless::MakeAutopilot(eng, opt, seed, error);
+    if (!pilot) {
+      std::fprintf(stderr, "cricket: %s\n", error.c_str());
       return 2;
     }
-    pilot = std::make_unique<headless::Autopilot>(eng, seed, opt.skill);
-    pilot->SetPlan(plans.plans.front());
   }
   eng.LoadSceneNow(0);
   int status = desktop::Run(eng, opt, pilot.get());
