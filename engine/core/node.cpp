@@ -1,6 +1,7 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
@@ -68,14 +69,22 @@ unsigned long long poseStamps = 0;
 }  // namespace
 
 Node::WorldPose Node::worldPose() const {
+  RefreshPose();
+  return pose_cache_;
+}
+
+void Node::RefreshPose() const {
   unsigned long long parentStamp = 0;
   if (parent_) {
-    parent_->worldPose();
+    parent_->RefreshPose();
     parentStamp = parent_->pose_stamp_;
   }
+  // Bitwise comparison: cheap, and a changed value always counts as a change.
   if (pose_stamp_ != 0 && cached_parent_ == parent_ && cached_parent_stamp_ == parentStamp &&
-      cached_position_ == localPosition && cached_rotation_ == localRotation && cached_scale_ == localScale)
-    return pose_cache_;
+      std::memcmp(&cached_position_, &localPosition, sizeof(Vec3)) == 0 &&
+      std::memcmp(&cached_rotation_, &localRotation, sizeof(Quat)) == 0 &&
+      std::memcmp(&cached_scale_, &localScale, sizeof(Vec3)) == 0)
+    return;
   if (parent_) {
     const WorldPose& p = parent_->pose_cache_;
     pose_cache_.position = p.position + p.rotation * Vec3::Scale(p.scale, localPosition);
@@ -90,7 +99,6 @@ Node::WorldPose Node::worldPose() const {
   cached_parent_ = parent_;
   cached_parent_stamp_ = parentStamp;
   pose_stamp_ = ++poseStamps;
-  return pose_cache_;
 }
 
 void Node::LookAt(Vec3 worldPoint, Vec3 worldUp) {

@@ -50,7 +50,7 @@ class Node : public Object {
   WorldPose worldPose() const;
   // Changes whenever worldPose() was recomputed; equal stamps mean an unchanged pose.
   unsigned long long poseStamp() const {
-    worldPose();
+    RefreshPose();
     return pose_stamp_;
   }
   Vec3 forward() const { return rotation() * Vec3::Forward(); }
@@ -112,6 +112,7 @@ class Node : public Object {
   std::vector<Node*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  void RefreshPose() const;
   // worldPose() cache: the local transform and parent it was computed from.
   mutable WorldPose pose_cache_;
   mutable Vec3 cached_position_;

@@ -64,6 +64,7 @@ class Collider : public Component {
   Rigidbody* owner_ = nullptr;  // as of the last step
   bool live_ = false;           // took part in the last step
   bool mobile_ = false;         // its node has moved between two steps at some time
+  bool stale_ = false;          // a solid not brought up to date while no body moved
   // What shape_ was built from: when these are unchanged the shape is too.
   unsigned long long built_pose_stamp_ = 0;
   Vec3 built_center_;

@@ -115,6 +115,12 @@ void PhysicsWorld::Classify(float dt) {
   solids_.clear();
   triggers_.clear();
   attached_.clear();
+  // Solid shapes only matter to a body that moves under physics; while every body is held
+  // (the ball in a hand, at rest in the bowler's grip) they are left as they were and brought
+  // up to date, without a velocity, in the first step that needs them.
+  bool anyDynamic = false;
+  for (Rigidbody* b : bodies_)
+    if (!b->IsDestroying() && !b->isKinematic && b->node()->activeInHierarchy()) anyDynamic = true;
   for (Collider* c : colliders_) {
     c->owner_ = nullptr;
     if (!c->takesPart()) {
@@ -130,6 +136,12 @@ void PhysicsWorld::Classify(float dt) {
       attached_.push_back(c);  // its shape follows the body's move
       continue;
     }
+    if (!c->isTrigger && !anyDynamic && c->live_) {
+      c->velocity_ = {};
+      c->stale_ = true;
+      solids_.push_back(c);
+      continue;
+    }
     UpdateShape(c, dt);
     (c->isTrigger ? triggers_ : solids_).push_back(c);
   }
@@ -139,16 +151,19 @@ void PhysicsWorld::UpdateShape(Collider* c, float dt) {
   // Most colliders stand still (the ground, the stumps, a waiting fielder's volumes).
   if (c->live_ && c->ShapeUnchanged()) {
     c->velocity_ = {};
+    c->stale_ = false;
     return;
   }
   WorldShape s = c->ComputeWorldShape();
   c->NoteBuilt();
   if (c->live_ && !(s == c->shape_)) {
     c->mobile_ = true;
-    c->velocity_ = ((s.a + s.b) - (c->shape_.a + c->shape_.b)) * (0.5f / dt);
+    // A shape left alone for a while moved over many steps, not one: it gets no speed.
+    c->velocity_ = c->stale_ ? Vec3{} : ((s.a + s.b) - (c->shape_.a + c->shape_.b)) * (0.5f / dt);
   } else {
     c->velocity_ = {};
   }
+  c->stale_ = false;
   c->shape_ = s;
   c->live_ = true;
 }
@@ -203,7 +218,9 @@ void PhysicsWorld::CollectTouches() {
     if (!shape) {
       for (std::vector<Collider*>* list : {&solids_, &triggers_})
         for (Collider* x : *list)
-          if ((a->isTrigger || x->isTrigger) && shapes::Overlap(a->shape_, x->shape_))
+          if ((a->isTrigger || x->isTrigger) &&
+              BoundsOverlap(a->shape_.min, a->shape_.max, x->shape_.min, x->shape_.max) &&
+              shapes::Overlap(a->shape_, x->shape_))
             AddTouch(a, x);
     }
     for (size_t j = i + 1; j < attached_.size(); ++j) {
