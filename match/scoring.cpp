@@ -115,7 +115,11 @@ void GameManager::ThrowByBoundary() {
 void GameManager::OnBallPickUpByFielder() {
   CancelInvoke("ThrowByBoundary");
   if (!isBatsManHit) {
-    if (wasNoBall || !isWicket) SetScoreDetailOnBoard(std::to_string(currentBallScore));
+    // A missed no ball keeps its "NB", also when it hit the stumps (not out) on its way.
+    if (wasNoBall)
+      SetScoreDetailOnBoard("NB");
+    else if (!isWicket)
+      SetScoreDetailOnBoard(std::to_string(currentBallScore));
     return;
   }
   if (isScoreTrigger) return;

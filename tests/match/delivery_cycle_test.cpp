@@ -160,6 +160,7 @@ TEST_F(DeliveryCycleTest, StumpsHitOnANoBallAreNotOut) {
   Step();
   ASSERT_TRUE(StopBarAt(0.95f));
   ASSERT_TRUE(Released());
+  gm()->isBatsManAITry = true;  // the computer leaves the ball
   Step(3);
   gm()->OnWicketOut();  // the ball's contact with "Wicket"
   EXPECT_EQ(GameData::GetTotalWicket(), 0);
@@ -168,8 +169,12 @@ TEST_F(DeliveryCycleTest, StumpsHitOnANoBallAreNotOut) {
   StepSeconds(2.05f);
   EXPECT_EQ(umpireState(), "NotOutAndNoBall");
   EXPECT_FALSE(gm()->wicketAnim->GetBool("Out"));
+  // The ball ran on from the stumps and is fielded: the missed no ball still reads "NB".
+  gm()->OnBallPickUpByFielder();
+  EXPECT_EQ(Cell(1), "NB");
   EXPECT_TRUE(WaitNextDelivery());
   EXPECT_EQ(activeScene(), "Game");
+  EXPECT_EQ(Cell(1), "NB");
 }
 
 TEST_F(DeliveryCycleTest, ACatchIsAWicketWhenTheFielderThrows) {
