@@ -24,8 +24,9 @@ class SquadPlayer {
   // Queues the next tap for what the page shows; nothing while the computer picks.
   void Think(OtherPages& p) {
     if (!input_.empty()) return;
-    if (&p != of_) {
-      of_ = &p;
+    // A new load of the scene (its controller may sit at the address of the last one).
+    if (p.currentLoadTime != loadTime_) {
+      loadTime_ = p.currentLoadTime;
       bowlerTapped_ = false;
       tapped_ = false;
     }
@@ -87,7 +88,7 @@ class SquadPlayer {
     input_.Idle(10);
   }
   engine::ScriptedInput& input_;
-  const OtherPages* of_ = nullptr;
+  float loadTime_ = -1;
   bool bowlerTapped_ = false;
   bool tapped_ = false;
 };
