@@ -182,6 +182,15 @@ void GameManager::CheckForOvers() {
       LeaveTo("GameComplete");
     return;
   }
+  EndOverOrInnings();
+}
+
+// Six balls bowled, or the over history ran out of cells: the over counts either way, so the
+// innings ends with its last over however that over ended. Once per load: a second call in
+// the frame of the leave would count the over twice.
+void GameManager::EndOverOrInnings() {
+  if (overEnded_) return;
+  overEnded_ = true;
   const std::string batting = GameData::GetCurrentInningCountry();
   if (GameData::GetOversOf(batting) < GameData::GetCurrentOvers()) {
     GameData::SetOversOf(batting, 1);

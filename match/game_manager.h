@@ -217,9 +217,11 @@ class GameManager : public engine::Behaviour {
   engine::Routine TryLoadParticle(int id);
   void GuardDelivery();
   void LeaveTo(const std::string& action);
+  void EndOverOrInnings();
 
   double releaseTime_ = -1;
   double looseSince_ = -1;
   bool timedOut_ = false;
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery
+  bool overEnded_ = false;    // this load has ended the over (or the innings) and is leaving
 };

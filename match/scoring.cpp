@@ -177,7 +177,7 @@ void GameManager::SetBoradImage(const std::string& val, int currentBall) {
       symbol < static_cast<int>(scoreSymbol.size()) && scoreSymbol[static_cast<size_t>(symbol)];
   if (!hasImage || currentBall >= cellCount || !hasSymbol) {
     engine::Log("Lots Of Ball Throws");
-    ChangeBowler();
+    EndOverOrInnings();
     return;
   }
   engine::RawImage* cell = scoreImage[static_cast<size_t>(currentBall)];

@@ -149,19 +149,33 @@ TEST_F(ScoringTest, OverHistoryRedrawsTheOverAndEndsItWhenTheCellsRunOut) {
   EXPECT_TRUE(gm()->scoreImage[3]->enabled);
   EXPECT_FALSE(gm()->scoreImage[4]->enabled) << "the delivery in progress is not drawn yet";
 
-  // The twelfth delivery of one bowler in the over has no cell: the over ends when it is written.
-  TearDown();
-  SetUp();
-  engine::ScopedLogCapture log;
-  SetUpStore(/*playerBats=*/true);
-  GameData::SetBallsOf(bowler_, GameData::GetOtherInningCountry(), 11);
-  GameData::SetNoBallsOf(bowler_, GameData::GetOtherInningCountry(), 8);
-  GameData::SetCurrentBall(2);
-  LoadGame();
-  Step();
-  ASSERT_TRUE(StepUntil([&] { return activeScene() == "GameStart"; }, 40));
-  EXPECT_EQ(OtherPages::action, "Over");
-  EXPECT_TRUE(log.sink.Contains("Lots Of Ball Throws"));
+  // The twelfth delivery of one bowler in the over has no cell: the over ends when it is written,
+  // and it counts as an over, so the last one ends the innings.
+  struct Case {
+    int over, inning, noBalls, ballBefore;  // ballBefore: legal balls bowled before it
+    const char* action;
+    int oversAfter;
+  };
+  for (const Case c : {Case{1, 1, 8, 2, "Over", 2}, Case{2, 1, 6, 5, "InningComplete", 2},
+                       Case{2, 2, 8, 2, "GameComplete", 2}}) {
+    SCOPED_TRACE(c.action);
+    TearDown();
+    SetUp();
+    engine::ScopedLogCapture log;
+    SetUpStore(/*playerBats=*/c.inning == 1, 1, 2, true, c.inning);  // the computer bowls
+    const std::string batting = GameData::GetCurrentInningCountry();
+    GameData::SetOversOf(batting, c.over - 1);
+    GameData::SetBallsOf(bowler_, GameData::GetOtherInningCountry(), 11);
+    GameData::SetNoBallsOf(bowler_, GameData::GetOtherInningCountry(), c.noBalls);
+    GameData::SetCurrentBall(c.ballBefore);
+    LoadGame();
+    Step();
+    ASSERT_TRUE(StepUntil([&] { return activeScene() == "GameStart"; }, 40));
+    EXPECT_EQ(OtherPages::action, c.action);
+    EXPECT_EQ(GameData::GetOversOf(batting), c.oversAfter);
+    EXPECT_TRUE(log.sink.Contains("Lots Of Ball Throws"));
+    if (c.oversAfter > c.over) EXPECT_EQ(GameData::GetCurrentBowler(), "") << "taken off";
+  }
 }
 
 }  // namespace
