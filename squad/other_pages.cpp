@@ -45,6 +45,21 @@ void SetFlag(engine::Image* image, const std::string& country) {
   if (image && Save()) image->sprite = Save()->GetFlagOf(country);
 }
 
+// Whether `name` may bowl the next over for `side`: one of its players who bowls (the bowling
+// sheet hides pure batsmen) and has not been barred by the bowled list.
+bool MayBowl(const std::string& name, const std::string& side) {
+  if (name.empty()) return false;
+  GameSave* save = Save();
+  if (!save) return true;
+  bool ofSide = false;
+  for (const PlayerDetail& p : save->GetPlayerDetailOfCountry(side))
+    if (p.playerName == name && p.playerType != playerType::batsman) ofSide = true;
+  if (!ofSide) return false;
+  for (const OutPlayer& o : save->bowledPlayer)
+    if (o.playerName == name && o.country == side) return false;
+  return true;
+}
+
 }  // namespace
 
 void OtherPages::Register(engine::Messages& m) {
@@ -191,6 +206,8 @@ void OtherPages::SetInning() {
   GameData::ResetTotalWicket();
   GameData::ResetGetTotalBall();
   GameData::ResetOversOf(batting);
+  // The last bowler belongs to the other innings (or match); this one's is chosen on the page.
+  GameData::SetCurrentBowler("");
   if (Save()) Save()->ResetScoreData();
   GameData::SetFirstStricker("");
   GameData::SetSecondStricker("");
@@ -253,8 +270,10 @@ void OtherPages::OnBatsmanTeamFinishedOccuping() {
 
 void OtherPages::OnSelectBowler() {
   const std::string bowler = GameData::GetCurrentBowler();
-  if (bowler.empty()) return;
-  GameData::ResetBallsOf(bowler, GameData::GetOtherInningCountry());
+  const std::string bowling = GameData::GetOtherInningCountry();
+  // The page stays until a bowler of the side that bowls has been chosen on it.
+  if (!MayBowl(bowler, bowling)) return;
+  GameData::ResetBallsOf(bowler, bowling);
   Show(bowlerSelection, false);
   StartRoutine(TryLoadingGame());
 }

@@ -273,6 +273,30 @@ TEST_F(FlowTest, InningsBreakStartsTheSecondInningsWithTheSidesSwapped) {
   EXPECT_FALSE(Shown(p.opponentSelectingBowler));
 }
 
+TEST_F(FlowTest, TheBowlerPageWaitsForABowlerOfTheFieldingSideChosenOnIt) {
+  Match("Bat");
+  GameData::SetCurrentBowler("Brody Lindqvist");  // bowled the last over of India's innings
+  Load("InningComplete");
+  OtherPages& p = pages();
+  ASSERT_GT(FramesUntil([&] { return Shown(p.bowlerSelection); }), 0);
+  EXPECT_EQ(GameData::GetCurrentBowler(), "") << "the innings break clears the bowler";
+  // Confirmed with nobody chosen, or with a name no tap on India's sheet could have chosen.
+  save().bowledPlayer.push_back({"Harsh Nambiar", "India"});
+  for (const char* left : {"", "Brody Lindqvist", "Aditya Rangnekar", "Harsh Nambiar"}) {
+    GameData::SetCurrentBowler(left);
+    Tap(Confirm(p.bowlerSelection));
+    Step(2 * kFramesPerSecond);
+    EXPECT_TRUE(Shown(p.bowlerSelection)) << "'" << left << "'";
+    EXPECT_EQ(gameLoads, 0) << "'" << left << "'";
+  }
+  TeamDetail& sheet = *p.bowlerTeamDetail;
+  TapSlot(sheet, SlotOf(sheet, "Kunal Dhillon"));
+  Tap(Confirm(p.bowlerSelection));
+  EXPECT_FALSE(Shown(p.bowlerSelection));
+  EXPECT_GT(FramesUntil([&] { return gameLoads > 0; }), 0);
+  EXPECT_EQ(GameData::GetCurrentBowler(), "Kunal Dhillon");
+}
+
 TEST_F(FlowTest, UnknownActionShowsNoPageButStillDressesTheFigures) {
   Match("Bat");
   Load("Nonsense");
