@@ -80,10 +80,13 @@ std::set<T> Distinct(const std::vector<T>& v) {
 TEST(HeadlessLongSoak, TwoHundredMatchesOnOneStore) {
   if (!std::getenv("CRICKET_LONG_SOAK"))
     GTEST_SKIP() << "set CRICKET_LONG_SOAK=1 to run the long soak";
+  // CRICKET_SOAK_SEED moves the eight seeds (500 to 507 unless set) to look for other faults.
+  const char* seedBase = std::getenv("CRICKET_SOAK_SEED");
+  const int base = seedBase ? std::atoi(seedBase) : 500;
   TraceSummary all;
   static const char* kSkills[] = {"0", "0.3", "0.6", "0.9"};
   for (int i = 0; i < 8; ++i) {
-    const std::string seed = std::to_string(500 + i);
+    const std::string seed = std::to_string(base + i);
     const TraceSummary s =
         SoakRun({"--seed", seed, "--skill", kSkills[i % 4]}, "long" + seed, 25, i == 0);
     all.matches += s.matches;

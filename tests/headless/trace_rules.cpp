@@ -7,6 +7,8 @@ namespace headless_test {
 namespace {
 
 constexpr std::array<int, 4> kRewardBase{0, 250, 500, 1000};  // by stadium number
+// The over history has a cell for eleven deliveries; the next one ends the over without a cell.
+constexpr int kBoardCells = 11;
 
 struct Innings {
   std::string batting;
@@ -77,8 +79,18 @@ class Checker {
   // Whether innings i (0 or 1) has reached an end the rules give it.
   bool InningsOver(int i) const {
     const Innings& in = inn_[static_cast<size_t>(i)];
-    if (in.legal >= 6 * overs_ || in.wickets >= 10) return true;
+    if (in.legal >= 6 * overs_ || in.over > overs_ || in.wickets >= 10) return true;
     return i == 1 && in.total > inn_[0].total;
+  }
+
+  // An over ends after six legal balls, or when the board has no cell left for it.
+  static bool OverDone(const Innings& in) {
+    return in.legalInOver == 6 || in.deliveriesInOver >= kBoardCells;
+  }
+  // The innings' overs are used up, the last of them perhaps ended by the board.
+  bool InningsEnds(int i) const {
+    const Innings& in = inn_[static_cast<size_t>(i)];
+    return InningsOver(i) || (in.over == overs_ && OverDone(in));
   }
 
   void Scene(const TraceEvent& e) {
@@ -86,8 +98,7 @@ class Checker {
     const std::string& action = e["action"];
     Innings& in = inn_[static_cast<size_t>(inning_ - 1)];
     if (action == "Over") {
-      // An over ends after six legal balls (or when the board has no cell left for it).
-      if (in.legalInOver != 6 && in.deliveriesInOver < 11)
+      if (!OverDone(in))
         Fail("over " + std::to_string(in.over) + " ended after " + std::to_string(in.legalInOver) +
              " legal balls");
       ++in.over;
@@ -97,12 +108,12 @@ class Checker {
         Fail("the innings goes on after its end");
     } else if (action == "InningComplete") {
       if (inning_ != 1) Fail("InningComplete in innings " + std::to_string(inning_));
-      if (!InningsOver(0)) Fail("innings 1 ended early at " + Score(in));
+      if (!InningsEnds(0)) Fail("innings 1 ended early at " + Score(in));
       in.ended = true;
       inning_ = 2;
     } else if (action == "GameComplete") {
       if (inning_ != 2) Fail("GameComplete in innings " + std::to_string(inning_));
-      if (!InningsOver(1)) Fail("innings 2 ended early at " + Score(in));
+      if (!InningsEnds(1)) Fail("innings 2 ended early at " + Score(in));
       in.ended = true;
       gameComplete_ = true;
     } else if (action == "Out") {
@@ -160,7 +171,9 @@ class Checker {
                                                      : std::to_string(runs);
     // A no ball scored from may show its runs or "NB": the keeper's return writes "NB" over them.
     const bool scoredNoBall = noBall && runs > 0 && e["cell"] == "NB";
-    if (e["cell"] != cell && !scoredNoBall) Fail("cell '" + e["cell"] + "', expected '" + cell + "'");
+    const bool noCell = in.deliveriesInOver >= kBoardCells && e["cell"].empty();
+    if (e["cell"] != cell && !scoredNoBall && !noCell)
+      Fail("cell '" + e["cell"] + "', expected '" + cell + "'");
 
     in.total += runs;
     if (wicket != "none") ++in.wickets;

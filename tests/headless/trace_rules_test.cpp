@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "frontend/headless/json_line.h"
@@ -105,6 +106,56 @@ TEST(TraceRules, ASoundMatchPasses) {
   EXPECT_EQ(CheckTrace(SoundMatch(), &s), std::vector<std::string>{});
   EXPECT_EQ(s.matches, 1);
   EXPECT_EQ(s.noBalls, 1);
+}
+
+// The sound match with its first innings' last over cut short by the board: eleven no balls and
+// then a ball with no cell left for it, which ends the over and the innings. `thenAnotherOver`
+// leaves for one more over instead, and bowls it.
+std::vector<TraceEvent> BoardFullInTheLastOver(bool thenAnotherOver) {
+  std::vector<TraceEvent> t = SoundMatch();
+  auto lastOverOfFirst = [](const TraceEvent& e) {
+    return e["event"] == "delivery" && e["inning"] == "1" && e["over"] == "2";
+  };
+  auto at = std::find_if(t.begin(), t.end(), lastOverOfFirst);
+  const TraceEvent model = *at;
+  std::string total;  // after the first over
+  for (auto e = t.begin(); e != at; ++e)
+    if ((*e)["event"] == "delivery") total = (*e)["total"];
+  at = t.erase(at, std::find_if_not(at, t.end(), lastOverOfFirst));
+  auto delivery = [&](const std::string& over, bool noBall, const std::string& cell) {
+    TraceEvent d = model;
+    d.f["over"] = over;
+    d.f["ball"] = "1";
+    d.f["runs"] = "0";
+    d.f["cell"] = cell;
+    d.f["noBall"] = noBall ? "true" : "false";
+    d.f["hit"] = "false";
+    d.f["total"] = total;
+    d.f["totalBalls"] = over == "2" ? "7" : "8";  // a ball bowled again is not counted again
+    return d;
+  };
+  std::vector<TraceEvent> over;
+  for (int i = 0; i < 11; ++i) over.push_back(delivery("2", true, "NB"));
+  over.push_back(delivery("2", false, ""));
+  if (thenAnotherOver) {
+    over.push_back(
+        Ev({{"event", "scene"}, {"scene", "GameStart"}, {"action", "Over"}, {"inning", "1"}}));
+    over.push_back(delivery("3", false, "0"));
+  }
+  t.insert(at, over.begin(), over.end());
+  TraceEvent& result = t.back();
+  result.f["first"] = total;
+  result.f["reward"] = std::to_string(250 + 10 * std::stoi(total));
+  result.f["coinsAfter"] = std::to_string(100 + 250 + 10 * std::stoi(total));
+  return t;
+}
+
+TEST(TraceRules, AnOverCutShortByTheBoardCountsAsAnOver) {
+  EXPECT_EQ(CheckTrace(BoardFullInTheLastOver(false)), std::vector<std::string>{});
+  const std::vector<std::string> errors = CheckTrace(BoardFullInTheLastOver(true));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.front().find("the innings goes on after its end"), std::string::npos)
+      << testing::PrintToString(errors);
 }
 
 // Each mutation of the sound match breaks one rule; the checker names it.
