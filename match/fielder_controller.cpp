@@ -83,8 +83,10 @@ void FielderController::Update() {
       const float toBall = engine::Vec3::Distance(node()->position(), b);
       const float ballFromCentre =
           gm->centerPoint ? engine::Vec3::Distance(b, gm->centerPoint->position()) : 0;
+      // A ball already claimed (taken by the keeper, picked up, or on its way back to the
+      // bowler) is not caught: a return throw flies without a bounce, too.
       if (toBall <= kCatchReach && ballFromCentre < gm->boundarySize && !GameManager::IsCatching &&
-          !gm->onBounceFirst) {
+          !GameManager::isPickUp && !gm->onBounceFirst) {
         GameManager::IsCatching = true;
         GameManager::isPickUp = true;
         if (catchTrigger) catchTrigger->SetActive(false);

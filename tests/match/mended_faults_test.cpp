@@ -64,6 +64,29 @@ TEST_F(MendedFaultsTest, TheKeeperWithinAUnitOfTheBallPicksItUpToo) {
   EXPECT_TRUE(DeliveryEnds(10));
 }
 
+// The keeper takes an edge in his gloves and throws it back; the throw flies past a fielder who
+// was running in to catch the shot. Only a ball nobody has claimed yet is caught.
+TEST_F(MendedFaultsTest, AThrowBackToTheBowlerIsNotCaught) {
+  for (const bool claimed : {true, false}) {
+    SCOPED_TRACE(claimed ? "keeper's throw" : "the shot itself");
+    TearDown();
+    SetUp();
+    AfterRelease();
+    gm()->isBatsManHit = true;
+    GameManager::isPickUp = claimed;
+    FielderController* f = gm()->filders[0];
+    f->moveToDestination = false;
+    const engine::Vec3 at = f->node()->position() + engine::Vec3{2, 1.5f, 0};
+    f->TryCatching(at);
+    gm()->ball->node()->SetPosition(at);
+    gm()->ballRigid->isKinematic = true;  // held still in the air for the frame
+    Step();
+    EXPECT_EQ(GameManager::IsCatching, !claimed);
+    EXPECT_EQ(gm()->isWicket, !claimed);
+    EXPECT_EQ(f->isInCatchingState, !claimed);
+  }
+}
+
 TEST_F(MendedFaultsTest, ALaunchAtATargetAboveItsLineStillFliesToIt) {
   AfterRelease();
   Projectile* ball = gm()->ball;
