@@ -108,9 +108,12 @@ bool Autopilot::ThinkMenu() {
     if (wantYour >= 0 && your != wantYour) {
       // An arrow jumps over the other side's team; a target held by the other side is freed
       // first.
-      if (opp == wantYour)
-        return TapButton(
-            Named(oppSide, opp + 1 < static_cast<int>(list.size()) ? "Next" : "Previous"), 4);
+      if (opp == wantYour) {
+        // Its Next skips the player's team; at the end of the list it bounces, so go back.
+        int next = opp + 1;
+        if (next == your) ++next;
+        return TapButton(Named(oppSide, next < static_cast<int>(list.size()) ? "Next" : "Previous"), 4);
+      }
       return TapButton(Named(yourSide, wantYour > your ? "Next" : "Previous"), 4);
     }
     if (wantOpp >= 0 && opp != wantOpp)
