@@ -10,6 +10,7 @@
 #include "engine/render/renderers.h"
 #include "match/bowler_controller.h"
 #include "match/game_manager.h"
+#include "match/ground_moves.h"
 #include "match/keeper_controller.h"
 #include "match/projectile.h"
 #include "match/umpire_controller.h"
@@ -37,26 +38,9 @@ void FielderController::SetSpeed(float s) {
   if (anim) anim->SetFloat("Speed", s);
 }
 
-void FielderController::FaceAtOnce(engine::Vec3 p) {
-  const engine::Vec3 me = node()->position();
-  const engine::Vec3 dir{p.x - me.x, 0, p.z - me.z};
-  if (dir.SqrMagnitude() > 1e-10f) node()->SetRotation(engine::Quat::LookRotation(dir));
-}
-
-void FielderController::TurnToward(engine::Vec3 p) {
-  const engine::Vec3 me = node()->position();
-  const engine::Vec3 dir{p.x - me.x, 0, p.z - me.z};
-  if (dir.SqrMagnitude() < 1e-10f) return;
-  node()->SetRotation(engine::Quat::Slerp(node()->rotation(), engine::Quat::LookRotation(dir),
-                                          std::min(1.0f, kTurnRate * engine::Time::deltaTime())));
-}
-
-void FielderController::RunToward(engine::Vec3 p) {
-  initialDamp = std::min(initialDamp + 0.1f, 1.0f);
-  const engine::Vec3 me = node()->position();
-  node()->SetPosition(engine::Vec3::MoveTowards(me, {p.x, me.y, p.z},
-                                                speed * initialDamp * engine::Time::deltaTime()));
-}
+void FielderController::FaceAtOnce(engine::Vec3 p) { ground_moves::FaceAtOnce(node(), p); }
+void FielderController::TurnToward(engine::Vec3 p) { ground_moves::TurnToward(node(), p); }
+void FielderController::RunToward(engine::Vec3 p) { ground_moves::RunToward(node(), p, speed, initialDamp); }
 
 void FielderController::Update() {
   GameManager* gm = GameManager::instance.get();

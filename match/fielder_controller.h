@@ -28,7 +28,6 @@ class FielderController : public engine::Behaviour {
   engine::Node* throwPoint = nullptr;
   engine::Node* catchTrigger = nullptr;
 
-  static constexpr float kTurnRate = 20;   // slerp factor per second
   static constexpr float kCatchReach = 5;  // units: a ball this close in the air is caught
   static constexpr float kPickUpReach = 1.5f;
 

@@ -11,10 +11,10 @@
 #include "engine/render/renderers.h"
 #include "match/bowler_controller.h"
 #include "match/game_manager.h"
+#include "match/ground_moves.h"
 #include "match/projectile.h"
 
 namespace {
-constexpr float kTurnRate = 20;  // slerp factor per second
 constexpr float kPickUpReach = 1.5f;
 }  // namespace
 
@@ -41,26 +41,9 @@ void KeeperController::SetSpeed(float s) {
   if (anim) anim->SetFloat("Speed", s);
 }
 
-void KeeperController::FaceAtOnce(engine::Vec3 p) {
-  const engine::Vec3 me = node()->position();
-  const engine::Vec3 dir{p.x - me.x, 0, p.z - me.z};
-  if (dir.SqrMagnitude() > 1e-10f) node()->SetRotation(engine::Quat::LookRotation(dir));
-}
-
-void KeeperController::TurnToward(engine::Vec3 p) {
-  const engine::Vec3 me = node()->position();
-  const engine::Vec3 dir{p.x - me.x, 0, p.z - me.z};
-  if (dir.SqrMagnitude() < 1e-10f) return;
-  node()->SetRotation(engine::Quat::Slerp(node()->rotation(), engine::Quat::LookRotation(dir),
-                                          std::min(1.0f, kTurnRate * engine::Time::deltaTime())));
-}
-
-void KeeperController::RunToward(engine::Vec3 p) {
-  initialDamp = std::min(initialDamp + 0.1f, 1.0f);
-  const engine::Vec3 me = node()->position();
-  node()->SetPosition(engine::Vec3::MoveTowards(me, {p.x, me.y, p.z},
-                                                speed * initialDamp * engine::Time::deltaTime()));
-}
+void KeeperController::FaceAtOnce(engine::Vec3 p) { ground_moves::FaceAtOnce(node(), p); }
+void KeeperController::TurnToward(engine::Vec3 p) { ground_moves::TurnToward(node(), p); }
+void KeeperController::RunToward(engine::Vec3 p) { ground_moves::RunToward(node(), p, speed, initialDamp); }
 
 void KeeperController::Update() {
   GameManager* gm = GameManager::instance.get();
