@@ -15,6 +15,13 @@ using engine::Texture;
 
 namespace {
 
+// The loudspeaker of the sound switch, on and off alike.
+void Speaker(FlagPainter& p) {
+  p.Polygon(
+      {{0.15f, 0.35f}, {0.35f, 0.35f}, {0.6f, 0.1f}, {0.6f, 0.9f}, {0.35f, 0.65f}, {0.15f, 0.65f}},
+      Color::White());
+}
+
 std::shared_ptr<Sprite> Painted(const std::string& name, int w, int h,
                                 void (*paint)(FlagPainter&)) {
   auto tex = std::make_shared<Texture>(name, w, h);
@@ -57,24 +64,12 @@ const MenuSprites& GetMenuSprites() {
     });
     s.soundOn = Painted("menu_sound_on", 64, 64, [](FlagPainter& p) {
       p.Fill(Color{0, 0, 0, 0});
-      p.Polygon({{0.15f, 0.35f},
-                 {0.35f, 0.35f},
-                 {0.6f, 0.1f},
-                 {0.6f, 0.9f},
-                 {0.35f, 0.65f},
-                 {0.15f, 0.65f}},
-                Color::White());
+      Speaker(p);
       p.Ring(0.6f, 0.5f, 0.22f, 0.28f, Color::White());
     });
     s.soundOff = Painted("menu_sound_off", 64, 64, [](FlagPainter& p) {
       p.Fill(Color{0, 0, 0, 0});
-      p.Polygon({{0.15f, 0.35f},
-                 {0.35f, 0.35f},
-                 {0.6f, 0.1f},
-                 {0.6f, 0.9f},
-                 {0.35f, 0.65f},
-                 {0.15f, 0.65f}},
-                Color::White());
+      Speaker(p);
       p.Stroke({0.1f, 0.1f}, {0.9f, 0.9f}, 0.05f, Color::Hex(0xe03030));
     });
     s.star = Painted("menu_star", 64, 64, [](FlagPainter& p) {

@@ -28,7 +28,7 @@ engine::Node* Build(engine::Engine& e) {
   engine::Node* root = e.CreateNode("MusicController");
   auto* music = root->AddComponent<MusicController>();
   music->menu = sounds::MenuMusic();
-  music->music = Source(e, root, "Music", sounds::MenuMusic(), 0.6f, true);
+  music->music = Source(e, root, "Music", music->menu, 0.6f, true);  // one synthesis serves both
   music->buttonClickSource = Source(e, root, "ButtonClick", sounds::ButtonClick(), 0.8f);
   // Loops from the start, silent until the toss page or the squad scene fades it in.
   music->crowdSource = Source(e, root, "Crowd", sounds::CrowdLoop(), 0, true);

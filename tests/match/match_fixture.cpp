@@ -49,14 +49,7 @@ class SquadStand : public engine::Behaviour {
       GameData::ResetGetTotalBall();
       GameData::ResetTotalScore();
       GameData::ResetTotalWicket();
-      const std::string bat = GameData::GetCurrentInningCountry();
-      GameData::ResetOversOf(bat);
-      for (const auto& p : Team(bat).players) GameData::ResetSetScoreOf(p.playerName, bat, 0);
-      nextBatsman = 0;
-      GameData::SetFirstStricker(NextBatsman(bat));
-      GameData::SetSecondStricker(NextBatsman(bat));
-      NextBowler(GameData::GetOtherInningCountry());
-      if (GameSave::instance) GameSave::instance->ResetScoreData();
+      StartInningsSides();
     } else if (action == "GameComplete" && SquadStub::newMatchAfterResult) {
       // The next match, sides swapped so the player both bats and bowls.
       GameData::YouChoose(GameData::IsBowling() ? "Bowl" : "Bat");
@@ -67,14 +60,7 @@ class SquadStand : public engine::Behaviour {
         GameData::ResetTotalScore();
         GameData::ResetTotalWicket();
       }
-      const std::string bat = GameData::GetCurrentInningCountry();
-      GameData::ResetOversOf(bat);
-      for (const auto& p : Team(bat).players) GameData::ResetSetScoreOf(p.playerName, bat, 0);
-      nextBatsman = 0;
-      GameData::SetFirstStricker(NextBatsman(bat));
-      GameData::SetSecondStricker(NextBatsman(bat));
-      NextBowler(GameData::GetOtherInningCountry());
-      if (GameSave::instance) GameSave::instance->ResetScoreData();
+      StartInningsSides();
     } else {
       return;
     }
@@ -84,6 +70,17 @@ class SquadStand : public engine::Behaviour {
   static inline int nextBowler = 0;
 
  private:
+  // The batting side of the innings now starting: fresh counts, two batsmen and a bowler.
+  static void StartInningsSides() {
+    const std::string bat = GameData::GetCurrentInningCountry();
+    GameData::ResetOversOf(bat);
+    for (const auto& p : Team(bat).players) GameData::ResetSetScoreOf(p.playerName, bat, 0);
+    nextBatsman = 0;
+    GameData::SetFirstStricker(NextBatsman(bat));
+    GameData::SetSecondStricker(NextBatsman(bat));
+    NextBowler(GameData::GetOtherInningCountry());
+    if (GameSave::instance) GameSave::instance->ResetScoreData();
+  }
   static std::string NextBatsman(const std::string& team) {
     const auto& players = Team(team).players;
     return players[static_cast<size_t>(nextBatsman++ % static_cast<int>(players.size()))]
