@@ -58,7 +58,7 @@ void GameManager::ControlForceBar() {
     Invoke("AISetBatsmanMovable", engine::Random::Range(kBatsmanMarkMin, kBatsmanMarkMax));
     if (keeperController) keeperController->OnReady();
     if (bowlerController) bowlerController->StartThrowingBall();
-    if (forceBar_Fill->fillAmount >= kNoBallLevel) wasNoBall = true;
+    if (IsNoBallLevel(forceBar_Fill->fillAmount)) wasNoBall = true;
   }
   if (ForceBarDirection == 1)
     forceBar_Fill->fillAmount += kBarStep;
@@ -96,7 +96,7 @@ engine::Routine GameManager::AIStopForceBar() {
   }
   if (bowlerController) bowlerController->StartThrowingBall();
   if (ballingTarget) ballingTarget->SetAIRandom();
-  if (level() >= kNoBallLevel) wasNoBall = true;
+  if (IsNoBallLevel(level())) wasNoBall = true;
 }
 
 float GameManager::GetForceValue() const {

@@ -177,6 +177,8 @@ class GameManager : public engine::Behaviour {
   void LoadParticle(int id);
   void DisableParticle();
   static int SymbolIndexOf(const std::string& val);
+  // Runs of a ball fielded inside the rope, by its distance from centerPoint.
+  static int RunsByDistance(float distance);
   static std::string ShortName(const std::string& name);        // 10 characters and ".."
   static std::string ShortCountry(const std::string& country);  // first three characters
 
@@ -191,6 +193,7 @@ class GameManager : public engine::Behaviour {
   // Range of the computer's no-ball draw that forces a no ball, by difficulty; {1, 0} is none.
   static bool IsForcedNoBallDraw(int r, int difficulty);
   static constexpr float kNoBallLevel = 0.885f;
+  static bool IsNoBallLevel(float barLevel) { return barLevel >= kNoBallLevel; }
 
   // Batting (batting.cpp).
   void SwipeTiming();

@@ -24,6 +24,7 @@ constexpr float kEveryFrameBeyond = 8;  // beyond boundarySize + 8 the ball is c
 constexpr float kAutoReturn = 70;       // the ball comes back by itself from here
 constexpr float kAutoReturnValid = 69.5f;
 constexpr float kRetry = 5;  // seconds after autoThorwTime
+constexpr int kBallsInOver = 6;
 
 float DistanceFromCentre(const GameManager& gm) {
   if (!gm.centerPoint || !gm.ball) return 0;
@@ -130,7 +131,7 @@ void GameManager::OnBallPickUpByFielder() {
     if (currentBallScore == 0 && !isWicket) currentBallScore = onBounceFirst ? 4 : 6;
     engine::Log("Its Boundary");
   } else if (currentBallScore == 0 && !isWicket) {
-    currentBallScore = d > kShortRun ? 2 : 1;
+    currentBallScore = RunsByDistance(d);
   }
   Signal(currentBallScore);
   GameData::SetTotalScore(currentBallScore);
@@ -143,6 +144,10 @@ void GameManager::OnBallPickUpByFielder() {
   if (!isWicket || (wasNoBall && currentBallScore >= 1))
     SetScoreDetailOnBoard(std::to_string(currentBallScore));
   SetDetail();
+}
+
+int GameManager::RunsByDistance(float distance) {
+  return distance > kShortRun ? 2 : 1;
 }
 
 void GameManager::CallOnStartsFielder() {
@@ -177,6 +182,13 @@ void GameManager::SetBoradImage(const std::string& val, int currentBall) {
       symbol < static_cast<int>(scoreSymbol.size()) && scoreSymbol[static_cast<size_t>(symbol)];
   if (!hasImage || currentBall >= cellCount || !hasSymbol) {
     engine::Log("Lots Of Ball Throws");
+    // A wicket that counts is signalled and the batsman walks first; the over then ends as a
+    // bowled-out over does, when the next load prepares its seventh delivery.
+    if (wicketTaken_ && !wasNoBall) {
+      GameData::ResetCurrentBall();
+      GameData::SetCurrentBall(kBallsInOver);
+      return;
+    }
     EndOverOrInnings();
     return;
   }

@@ -35,7 +35,6 @@ const engine::Vec2 kShotDirections[] = {
 };
 
 constexpr float kNeedleMoment = 345;  // the needle at which a swipe meets the ball best
-constexpr float kNoBallLevel = 0.885f;
 
 }  // namespace
 
@@ -121,7 +120,8 @@ void Autopilot::ThinkBowling(GameManager& gm) {
     // The bar moves 0.02 a frame, after the stop is read: a release now stops it at what it
     // shows now.
     const float f = gm.forceBar_Fill->fillAmount;
-    if (std::fabs(f - barTarget_) <= 0.0101f && (barTarget_ >= kNoBallLevel || f < kNoBallLevel)) {
+    if (std::fabs(f - barTarget_) <= 0.0101f &&
+        (GameManager::IsNoBallLevel(barTarget_) || !GameManager::IsNoBallLevel(f))) {
       script_.Release(point);
       holdingForBar_ = false;
       barStopped_ = true;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/rect_transform.h"
@@ -23,17 +25,6 @@ class BattingTest : public MatchFixture {
   float needle() const { return gm()->needleSwipeTimer->anchoredPosition().y; }
   bool Released(float seconds = 15) {
     return StepUntil([&] { return gm() && gm()->releaseTime() > 0; }, seconds);
-  }
-  // Stands the player's batsman on the line of the ball once it has pitched (the drag a player
-  // makes by eye), so the hit zones meet the ball.
-  void KeepOnLine() {
-    auto b = gm()->ball->node()->position();
-    auto v = gm()->ballRigid->velocity;
-    if (gm()->isBatsManHit || v.z > -1 || b.z < 1 || b.z > 8) return;
-    engine::Node* mark = gm()->batsManMovable->node();
-    engine::Vec3 p = mark->position();
-    p.x = b.x + v.x * (b.z - p.z) / -v.z + 1.1f;
-    mark->SetPosition(p);
   }
 };
 
@@ -93,53 +84,47 @@ TEST_F(BattingTest, HintsStopTheGameUntilAcknowledged) {
 }
 
 // The window: a swipe released while the needle stands between about 330 and 410 hits a ball on
-// the batsman's line; well before or after it misses.
+// the batsman's line; well before or after it misses. The player stands on the line of the
+// computer's aiming mark in the run-up; a ball that then passes outside his reach does not count.
 TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
   SquadStub::carryOn = true;
   SetUpStore(/*playerBats=*/true, 2, 20);
   LoadGame();
   Step();
   struct Case {
-    float needle;  // 0: late, 0.55 s after the needle passed 385
+    float needle, delay;  // the swipe: at the needle, and seconds later
     bool hits;
   };
-  const Case cases[] = {{395, true}, {150, false}, {340, true},
-                        {0, false},  {370, true},  {405, true}};
+  const Case cases[] = {{395, 0, true},      {150, 0, false}, {340, 0, true},
+                        {385, 0.55f, false}, {370, 0, true},  {405, 0, true}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "swipe at needle " << c.needle << " +" << c.delay);
     bool played = false;
-    // A ball that takes the stumps first, or dies before it reaches the batsman, is bowled again.
-    for (int attempt = 0; attempt < 6 && !played; ++attempt) {
-      ASSERT_TRUE(StepUntil([&] { return gm() && gm()->releaseTime() > 0; }, 30));
-      const int ended = gm()->deliveriesEnded;
-      const int loads = scenesLoaded();
-      bool swiped = false, hit = false;
-      int readings = 0;  // the needle reads this ball from the frame after the window opens
-      double late = -1;
-      float maxNeedle = 0;
-      StepUntil(
-          [&] {
-            if (!gm() || scenesLoaded() != loads) return true;
-            KeepOnLine();
-            if (readings > 0 && needle() >= 385 && late < 0) late = engine_->time();
-            const bool now =
-                c.needle > 0 ? needle() >= c.needle - 8 : late > 0 && engine_->time() > late + 0.55;
-            if (!swiped && !gm()->stopSwipeTimingNeedle && readings++ > 0 && now) {
-              swiped = true;
-              input_.Press({640, 300});
-              input_.Release({640, 500});
-            }
-            hit |= gm()->isBatsManHit;
-            if (!gm()->stopSwipeTimingNeedle) maxNeedle = std::max(maxNeedle, needle());
-            return gm()->deliveriesEnded > ended;
-          },
-          40);
-      const bool bowled = scenesLoaded() != loads && !hit;
+    for (int attempt = 0; attempt < 12 && !played; ++attempt) {
       ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
-      if (bowled || !swiped) continue;
+      Plan plan;
+      plan.swipeNeedle = c.needle;
+      plan.swipeDelay = c.delay;
+      bool hit = false, stumpsFirst = false;
+      float worst = -1;  // the farthest the ball passed from the middle of his reach
+      ASSERT_TRUE(PlayDelivery(plan, [&] {
+        GameManager* g = gm();
+        hit |= g->isBatsManHit;
+        stumpsFirst |= !hit && g->wicketAnim->GetBool("Out");
+        // On his line: all the way from 0.6 to 3.8 units in front of the stumps the ball stays
+        // within 0.7 of the middle of the hit zones (1.1 to the off side of his mark) and below
+        // his shoulders.
+        const engine::Vec3 b = g->ball->node()->position();
+        const engine::Vec3 m = g->batsManMovable->node()->position();
+        if (!hit && g->ballRigid->velocity.z < -1 && b.z > 0.6f && b.z < 3.8f)
+          worst = std::max(worst, b.y < 1.6f ? std::abs(b.x - (m.x - 1.1f)) : 9.0f);
+      }));
+      const bool onLine = worst >= 0 && worst < 0.7f;
+      if (!onLine || stumpsFirst) continue;
       played = true;
-      EXPECT_EQ(hit, c.hits) << "swipe at needle " << c.needle << " (highest " << maxNeedle << ")";
+      EXPECT_EQ(hit, c.hits);
     }
-    EXPECT_TRUE(played) << c.needle;
+    EXPECT_TRUE(played) << "no ball came on the batsman's line";
   }
 }
 

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
+#include "engine/core/random.h"
 #include "engine/platform/open_url.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/fielder_controller.h"
@@ -31,6 +34,7 @@ class DeliveryCycleTest : public MatchFixture {
   int NoBallsOfBowler() const { return GameData::GetNoBallsOf(bowler_, fielding()); }
   std::string Cell(int i) const {
     const auto& cells = GameSave::instance->currentScoreData;
+    if (i < 0 || i >= static_cast<int>(cells.size())) return "";
     return cells[static_cast<size_t>(i)].val.value_or("");
   }
   // Steps until the delivery in progress has ended and the next one has begun.
@@ -47,6 +51,48 @@ class DeliveryCycleTest : public MatchFixture {
   bool Released(float seconds = 15) {
     return StepUntil([&] { return gm() && gm()->releaseTime() > 0; }, seconds);
   }
+  // The over-history cell of the delivery in progress.
+  std::string CellNow() const { return Cell(BallsOf(GameData::GetCurrentBowler())); }
+  int BallsOf(const std::string& bowler) const { return GameData::GetBallsOf(bowler, fielding()); }
+
+  // What one delivery showed, read every frame while it went on.
+  struct Wicket {
+    bool taken = false;      // the wicket counter moved
+    bool stumps = false;     // the ball broke the wicket
+    bool caught = false;     // a fielder caught it
+    bool hit = false;        // the bat met the ball
+    bool outSignal = false;  // the umpire gave it out
+    bool notOutSignal = false;
+    int wicketsBefore = 0, wicketsAfter = 0, ballBefore = 0, ballAfter = 0;
+    size_t outBefore = 0;
+    std::string striker, cell;
+  };
+  // Plays deliveries by `plan` (randomised by `vary`) until one satisfies `found`.
+  bool PlayUntilWicket(Plan plan, Wicket& w, const std::function<bool(const Wicket&)>& found,
+                       int most, const std::function<void(Plan&)>& vary = {}) {
+    return PlayUntil(
+        plan, [&] { return found(w); }, most,
+        [&](Plan& p, int) {
+          if (vary) vary(p);
+          w = Wicket{};
+          w.wicketsBefore = GameData::GetTotalWicket();
+          w.ballBefore = GameData::GetCurrentBall();
+          w.outBefore = GameSave::instance->outPlayer.size();
+          w.striker = GameData::GetFirstStricker();
+        },
+        [&] {
+          GameManager* g = gm();
+          w.stumps |= g->wicketAnim->GetBool("Out");
+          w.caught |= GameManager::IsCatching;
+          w.hit |= g->isBatsManHit;
+          w.outSignal |= umpireState() == "Out";
+          w.notOutSignal |= umpireState() == "NotOutAndNoBall";
+          w.wicketsAfter = GameData::GetTotalWicket();
+          w.ballAfter = GameData::GetCurrentBall();
+          w.taken |= w.wicketsAfter > w.wicketsBefore;
+          w.cell = CellNow();
+        });
+  }
 };
 
 TEST_F(DeliveryCycleTest, ANoBallThenALegalBallCountTheBallOnceAndTheBowlerTwice) {
@@ -58,7 +104,7 @@ TEST_F(DeliveryCycleTest, ANoBallThenALegalBallCountTheBallOnceAndTheBowlerTwice
   EXPECT_EQ(GameData::GetCurrentBall(), 1);
   EXPECT_EQ(GameData::GetTotalBall(), 1);
   EXPECT_EQ(BallsOfBowler(), 1);
-  ASSERT_TRUE(StopBarAt(0.885f));
+  ASSERT_TRUE(StopBarAt(0.9f));
   EXPECT_TRUE(gm()->wasNoBall);
   ASSERT_TRUE(WaitNextDelivery());
   // The no-ball signal for 2 s, then the ball is bowled again without advancing the count.
@@ -73,9 +119,11 @@ TEST_F(DeliveryCycleTest, ANoBallThenALegalBallCountTheBallOnceAndTheBowlerTwice
   EXPECT_TRUE(first == "NB" || first == "1" || first == "2" || first == "4" || first == "6" ||
               first == "Out")
       << first;
-  if (first == "NB") EXPECT_EQ(gm()->noBallTxt->text, "(NB: 1)");
+  if (first == "NB") {
+    EXPECT_EQ(gm()->noBallTxt->text, "(NB: 1)");
+  }
 
-  ASSERT_TRUE(StopBarAt(0.884f));
+  ASSERT_TRUE(StopBarAt(0.7f));
   EXPECT_FALSE(gm()->wasNoBall);
   ASSERT_TRUE(WaitNextDelivery());
   ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 2));
@@ -84,6 +132,22 @@ TEST_F(DeliveryCycleTest, ANoBallThenALegalBallCountTheBallOnceAndTheBowlerTwice
   EXPECT_EQ(BallsOfBowler(), 3);
   EXPECT_EQ(NoBallsOfBowler(), 1);
   EXPECT_FALSE(Cell(2).empty()) << "the legal ball got the next cell";
+}
+
+// The bar climbs 0.02 a frame: its last stop below 0.885 is legal, the next one a no ball.
+TEST_F(DeliveryCycleTest, TheBarsNoBallLevelSeparatesTwoStopsAFrameApart) {
+  for (const bool late : {false, true}) {
+    TearDown();
+    SetUp();
+    SetUpStore(/*playerBats=*/false);
+    LoadGame();
+    Step();
+    ASSERT_TRUE(StopBarAt(late ? 0.885f : 0.87f));
+    // The bar moves on once more in the frame of the release, after the release was judged.
+    const float stoppedAt = gm()->forceBar_Fill->fillAmount - 0.02f;
+    EXPECT_NEAR(stoppedAt, late ? 0.90f : 0.88f, 1e-4f);
+    EXPECT_EQ(gm()->wasNoBall, late) << stoppedAt;
+  }
 }
 
 TEST_F(DeliveryCycleTest, TheSeventhDeliveryIsPreparedForHalfASecondThenTheOverEnds) {
@@ -120,6 +184,7 @@ TEST_F(DeliveryCycleTest, TheSeventhDeliveryIsPreparedForHalfASecondThenTheOverE
   }
 }
 
+// The player leaves every ball the computer bowls until one hits the stumps.
 TEST_F(DeliveryCycleTest, BowledAtTheNinthAndTenthWicket) {
   struct Case {
     int before, inning;
@@ -128,77 +193,115 @@ TEST_F(DeliveryCycleTest, BowledAtTheNinthAndTenthWicket) {
   const Case cases[] = {
       {0, 1, "Out"}, {8, 1, "Out"}, {9, 1, "InningComplete"}, {9, 2, "GameComplete"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
     TearDown();
     SetUp();
-    // The player bowls in this innings.
-    SetUpStore(/*playerBats=*/c.inning == 2, 1, 2, true, c.inning);
+    SquadStub::carryOn = true;  // overs without a wicket go on
+    SetUpStore(/*playerBats=*/c.inning == 1, 2, 20, true, c.inning);
     GameData::SetTotalWicket(c.before);
     if (c.inning == 2) {
       GameData::currentInning = 1;
-      GameData::SetTotalScore(100);  // a target the chase is far from
+      GameData::SetTotalScore(500);  // a target the chase is far from
       GameData::currentInning = 2;
     }
     LoadGame();
     Step();
-    ASSERT_TRUE(StopBarAt(0.7f));
-    ASSERT_TRUE(Released());
-    Step(3);
-    gm()->OnWicketOut();  // the ball's contact with "Wicket"
-    EXPECT_EQ(GameData::GetTotalWicket(), c.before + 1);
-    EXPECT_EQ(Cell(1), "Out");
-    ASSERT_TRUE(StepUntil([&] { return activeScene() == "GameStart"; }, 6));
+    Plan leave;
+    leave.swipeNeedle = -1;
+    Wicket w;
+    ASSERT_TRUE(PlayUntilWicket(
+        leave, w, [](const Wicket& w) { return w.taken; }, 80));
+    EXPECT_TRUE(w.stumps);
+    EXPECT_FALSE(w.hit);
+    EXPECT_FALSE(w.caught);
+    EXPECT_EQ(w.wicketsAfter, c.before + 1);
+    EXPECT_EQ(w.cell, "Out");
+    EXPECT_TRUE(w.outSignal);
     EXPECT_EQ(OtherPages::action, c.action);
-    ASSERT_FALSE(GameSave::instance->outPlayer.empty());
-    EXPECT_EQ(GameSave::instance->outPlayer.back().playerName, striker_);
-    EXPECT_EQ(GameData::GetCurrentBall(), 1) << "the next delivery never started";
+    ASSERT_EQ(GameSave::instance->outPlayer.size(), w.outBefore + 1);
+    EXPECT_EQ(GameSave::instance->outPlayer.back().playerName, w.striker);
+    EXPECT_EQ(w.ballAfter, w.ballBefore) << "the next delivery never started";
   }
 }
 
-TEST_F(DeliveryCycleTest, StumpsHitOnANoBallAreNotOut) {
-  SetUpStore(false);
+// The computer bats against the player's deliveries until a fielder holds a catch.
+TEST_F(DeliveryCycleTest, ACatchIsAWicketWhenTheFielderThrows) {
+  SquadStub::carryOn = true;
+  SetUpStore(/*playerBats=*/false, 3, 20);
   LoadGame();
   Step();
-  ASSERT_TRUE(StopBarAt(0.95f));
-  ASSERT_TRUE(Released());
-  gm()->isBatsManAITry = true;  // the computer leaves the ball
-  Step(3);
-  gm()->OnWicketOut();  // the ball's contact with "Wicket"
-  EXPECT_EQ(GameData::GetTotalWicket(), 0);
-  EXPECT_EQ(Cell(1), "NB");
-  EXPECT_TRUE(gm()->wicketAnim->GetBool("Out"));
-  StepSeconds(2.05f);
-  EXPECT_EQ(umpireState(), "NotOutAndNoBall");
-  EXPECT_FALSE(gm()->wicketAnim->GetBool("Out"));
-  // The ball ran on from the stumps and is fielded: the missed no ball still reads "NB".
-  gm()->OnBallPickUpByFielder();
-  EXPECT_EQ(Cell(1), "NB");
-  EXPECT_TRUE(WaitNextDelivery());
-  EXPECT_EQ(activeScene(), "Game");
-  EXPECT_EQ(Cell(1), "NB");
+  Dice dice{11};
+  Wicket w;
+  ASSERT_TRUE(PlayUntilWicket(
+      Plan{}, w, [](const Wicket& w) { return w.caught; }, 200,
+      [&](Plan& p) { RandomDelivery(p, dice); }));
+  EXPECT_TRUE(w.hit);
+  EXPECT_EQ(w.wicketsAfter, w.wicketsBefore + 1) << "one wicket, whatever the ball hit after";
+  EXPECT_EQ(w.cell, "Out");
+  EXPECT_TRUE(w.outSignal);
+  EXPECT_EQ(OtherPages::action, w.wicketsAfter < 10 ? "Out" : "InningComplete");
+  ASSERT_EQ(GameSave::instance->outPlayer.size(), w.outBefore + 1);
+  EXPECT_EQ(GameSave::instance->outPlayer.back().playerName, w.striker);
 }
 
-TEST_F(DeliveryCycleTest, ACatchIsAWicketWhenTheFielderThrows) {
-  SetUpStore(false);
+// The player bowls no balls until the computer is caught or bowled off one: the umpire gives it
+// not out, no wicket is counted and the over goes on in the same load.
+TEST_F(DeliveryCycleTest, AWicketOnANoBallIsNotOut) {
+  SquadStub::carryOn = true;
+  SetUpStore(/*playerBats=*/false, 3, 20);
   LoadGame();
   Step();
-  ASSERT_TRUE(StopBarAt(0.7f));
-  ASSERT_TRUE(Released());
-  Step(2);
-  // The catch as the fielder's Update makes it, then the clip's throw frame.
-  FielderController* f = gm()->filders[0];
-  gm()->isBatsManHit = true;
-  GameManager::IsCatching = true;
-  GameManager::isPickUp = true;
-  gm()->isWicket = true;
-  f->Catch();
-  f->ThrowBall();
-  EXPECT_EQ(GameData::GetTotalWicket(), 1);
-  EXPECT_EQ(Cell(1), "Out");
-  gm()->OnWicketOut();  // the return clips the stumps: still one wicket on this delivery
-  EXPECT_EQ(GameData::GetTotalWicket(), 1);
-  ASSERT_TRUE(StepUntil([&] { return activeScene() == "GameStart"; }, 3));
-  EXPECT_EQ(OtherPages::action, "Out");
-  EXPECT_EQ(GameSave::instance->outPlayer.size(), 1u);
+  Dice dice{3};
+  Wicket w;
+  int loads = 0;
+  ASSERT_TRUE(PlayUntilWicket(
+      Plan{}, w, [](const Wicket& w) { return w.notOutSignal; }, 120,
+      [&](Plan& p) {
+        RandomDelivery(p, dice, /*noBall=*/true);
+        loads = scenesLoaded();
+      }));
+  EXPECT_TRUE(w.stumps || w.caught);
+  EXPECT_FALSE(w.outSignal);
+  EXPECT_EQ(w.wicketsAfter, w.wicketsBefore);
+  EXPECT_EQ(GameSave::instance->outPlayer.size(), w.outBefore);
+  EXPECT_EQ(w.cell, "NB");
+  EXPECT_EQ(scenesLoaded(), loads) << "the next delivery follows in the same load";
+}
+
+// A counted wicket on the delivery whose cell the over history lacks: the batsman is given out
+// and walks, and the over ends when the next load prepares its seventh delivery.
+TEST_F(DeliveryCycleTest, AWicketThatOverflowsTheOverHistoryIsGivenOutBeforeTheOverEnds) {
+  bool played = false;
+  for (unsigned long long seed = 1; seed <= 40 && !played; ++seed) {
+    TearDown();
+    SetUp();
+    engine::Random::InitState(seed);
+    SquadStub::carryOn = true;
+    SetUpStore(/*playerBats=*/true, 2, 20);
+    GameData::SetBallsOf(bowler_, fielding(), 11);
+    GameData::SetNoBallsOf(bowler_, fielding(), 8);
+    GameData::SetCurrentBall(2);
+    GameData::SetGetTotalBall(2);
+    LoadGame();
+    Step();
+    Plan leave;
+    leave.swipeNeedle = -1;
+    Wicket w;
+    ASSERT_TRUE(PlayUntilWicket(
+        leave, w, [](const Wicket&) { return true; }, 1));
+    // Read after the delivery too: the wicket may be the last thing this load did.
+    if (GameData::GetTotalWicket() == 0) continue;  // not out: the over ended at once
+    played = true;
+    EXPECT_TRUE(w.outSignal);
+    EXPECT_EQ(OtherPages::action, "Out");
+    ASSERT_EQ(GameSave::instance->outPlayer.size(), 1u);
+    EXPECT_EQ(GameSave::instance->outPlayer.back().playerName, striker_);
+    ASSERT_TRUE(StepUntil([&] { return SquadStub::actions.size() == 2; }, 3));
+    EXPECT_EQ(SquadStub::actions[0], "Out");
+    EXPECT_EQ(SquadStub::actions[1], "Over");
+    EXPECT_EQ(GameData::GetOversOf(GameData::GetCurrentInningCountry()), 2);
+  }
+  EXPECT_TRUE(played) << "no seed gave a wicket on that delivery";
 }
 
 TEST_F(DeliveryCycleTest, TheChaseIsDecidedHalfASecondIntoTheNextDelivery) {
@@ -220,7 +323,9 @@ TEST_F(DeliveryCycleTest, TheChaseIsDecidedHalfASecondIntoTheNextDelivery) {
     EXPECT_EQ(activeScene(), "Game");
     StepSeconds(0.1f);
     EXPECT_EQ(activeScene(), *c.action ? "GameStart" : "Game") << c.ball << " " << c.second;
-    if (*c.action) EXPECT_EQ(OtherPages::action, c.action);
+    if (*c.action) {
+      EXPECT_EQ(OtherPages::action, c.action);
+    }
   }
 }
 

@@ -9,7 +9,9 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "match/game_manager.h"
+#include "match/target_movable.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "squad/other_pages.h"
@@ -205,13 +207,102 @@ void MatchFixture::Swipe(engine::Vec2 from, engine::Vec2 to, int frames) {
 bool MatchFixture::StopBarAt(float level) {
   if (!StepUntil([&] { return gm() && gm()->startForceBar && gm()->forceBar_Fill; }, 10))
     return false;
-  input_.Press({640, 200});
+  const engine::Vec2 at{640, 200};
+  input_.Press(at);
   Step();
-  // The bar stands where the test puts it in the frame of the release.
-  gm()->forceBar_Fill->fillAmount = level;
-  input_.Release({640, 200});
+  // The bar reads the release before it moves on in that frame: release in the first frame it
+  // has climbed from below `level` to it.
+  auto rising = [&](bool above) {
+    return !gm() ||
+           (gm()->ForceBarDirection == 1 && (gm()->forceBar_Fill->fillAmount >= level) == above);
+  };
+  const bool reached =
+      StepUntil([&] { return rising(false); }, 5) && StepUntil([&] { return rising(true); }, 5);
+  input_.Release(at);
   Step();
-  return !gm()->startForceBar;
+  return reached && gm() && !gm()->startForceBar;
+}
+
+namespace {
+
+// A drag by `pixels`, one frame per step, from a spot clear of the buttons.
+void Drag(engine::ScriptedInput& input, engine::Vec2 pixels) {
+  const engine::Vec2 from{640, 300};
+  input.Press(from);
+  for (int i = 1; i <= 4; ++i) input.MoveTo(from + pixels * (static_cast<float>(i) / 4));
+  input.Release(from + pixels);
+}
+
+}  // namespace
+
+bool MatchFixture::PlayDelivery(const Plan& plan, const std::function<void()>& watch,
+                                float seconds) {
+  if (!StepUntil([&] { return gm() != nullptr; }, 3)) return false;
+  GameManager* g = gm();
+  const int ended = g->deliveriesEnded;
+  const int loads = scenesLoaded();
+  auto over = [&] { return scenesLoaded() != loads || gm() != g || g->deliveriesEnded > ended; };
+  auto after = [&] {
+    Step();
+    if (watch && !over()) watch();
+  };
+  const int frames = static_cast<int>(seconds * 60);
+  int frame = 0;
+  if (g->isBowling) {
+    while (frame++ < frames && !over() && !g->startForceBar) after();
+    if (over()) return true;
+    if (!StopBarAt(plan.barLevel)) return over();
+  }
+  bool dragged = false, swiped = false;
+  double swipeFrom = -1;
+  for (; frame < frames && !over(); ++frame) {
+    if (input_.empty() && !dragged && g->startThrow) {
+      dragged = true;
+      // The mark moves 0.01 a pixel: right toward +x, up toward +z.
+      TargetMovable* mark = g->isBowling ? g->ballingTarget : g->batsManMovable;
+      const engine::Vec3 at = mark->node()->position();
+      engine::Vec2 pixels;
+      if (g->isBowling) {
+        if (plan.aimX) pixels.x = *plan.aimX - at.x;
+        if (plan.aimZ) pixels.y = *plan.aimZ - at.z;
+      } else if (plan.followAim) {
+        pixels.x = g->ballingTarget->plusPosition().x + 1.1f - at.x;
+      }
+      if (pixels != engine::Vec2{}) Drag(input_, pixels / TargetMovable::kUnitsPerPixel);
+    }
+    if (swipeFrom < 0 && plan.swipeNeedle >= 0 && !g->stopSwipeTimingNeedle &&
+        g->needleSwipeTimer->anchoredPosition().y >= plan.swipeNeedle)
+      swipeFrom = engine_->time();
+    if (!g->isBowling && input_.empty() && !swiped && swipeFrom >= 0 &&
+        engine_->time() >= swipeFrom + plan.swipeDelay - 1e-4) {
+      swiped = true;
+      const engine::Vec2 from{640, 300};
+      input_.Press(from);
+      input_.Release(from + plan.swipe.Normalized() * 150);
+    }
+    after();
+  }
+  return over();
+}
+
+void MatchFixture::RandomDelivery(Plan& plan, Dice& dice, bool noBall) {
+  // The bar climbs 0.02 a frame: 0.86 is the last legal stop the test asks for, 0.9 the first
+  // no ball.
+  plan.barLevel = noBall ? dice.Range(0.9f, 0.98f) : dice.Range(0.3f, 0.86f);
+  plan.aimX = dice.Range(-1.6f, 1.6f);
+  plan.aimZ = dice.Range(6.0f, 11.5f);
+}
+
+bool MatchFixture::PlayUntil(Plan plan, const std::function<bool()>& found, int most,
+                             const std::function<void(Plan&, int)>& vary,
+                             const std::function<void()>& watch) {
+  for (int n = 0; n < most; ++n) {
+    if (!StepUntil([&] { return gm() != nullptr; }, 3)) return false;
+    if (vary) vary(plan, n);
+    if (!PlayDelivery(plan, watch)) return false;
+    if (found()) return true;
+  }
+  return false;
 }
 
 }  // namespace match_test

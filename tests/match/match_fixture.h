@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,33 @@ class GameManager;
 namespace match_test {
 
 constexpr float kFrame = 1.0f / 60;
+
+// The test's own dice for the player's choices, apart from the game's generator.
+struct Dice {
+  unsigned long long s;
+  float Unit() {
+    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<float>((s >> 33) & 0xffffff) / static_cast<float>(0x1000000);
+  }
+  float Range(float a, float b) { return a + (b - a) * Unit(); }
+};
+
+// How the player plays his side of one delivery, by input alone.
+struct Plan {
+  // Bowling: the bar, held from its start, is released once it has risen to `barLevel` (it
+  // climbs 0.02 a frame from 0); then during the run-up the aiming mark is dragged to world x
+  // `aimX` and z `aimZ`, where set.
+  float barLevel = 0.7f;
+  std::optional<float> aimX, aimZ;
+  // Batting: during the run-up the batsman's mark is dragged onto the line of the computer's
+  // aiming mark, as a player follows the mark by eye (`followAim`); the swipe is released when
+  // the needle reaches `swipeNeedle` (below 0: no swipe) and `swipeDelay` seconds more have
+  // passed, along the screen direction `swipe`.
+  bool followAim = true;
+  float swipeNeedle = 370;
+  float swipeDelay = 0;
+  engine::Vec2 swipe{0, 1};
+};
 
 struct SquadStub {
   static inline std::vector<std::string> actions;  // every action word the match scene left with
@@ -49,8 +77,22 @@ class MatchFixture : public ::testing::Test {
   void Release(engine::Vec2 at = {640, 360});
   void Swipe(engine::Vec2 from, engine::Vec2 to, int frames = 6);
 
-  // Steps until the player's force bar runs (player bowls) and stops it at `level` by a release.
+  // Steps until the player's force bar runs (player bowls) and stops it by a release in the
+  // first frame it stands at `level` or above while rising. Returns false if it never ran.
   bool StopBarAt(float level);
+
+  // Plays one delivery of the loaded match by `plan`, the computer playing the other side.
+  // `watch` runs after every frame (to read, not to steer) until the delivery has ended: the
+  // next delivery started in this load, or the scene was left. Returns whether it ended within
+  // `seconds`.
+  bool PlayDelivery(const Plan& plan, const std::function<void()>& watch = {}, float seconds = 60);
+  // A random delivery of the player's, legal or a no ball, aimed anywhere the mark may go.
+  static void RandomDelivery(Plan& plan, Dice& dice, bool noBall = false);
+  // Plays deliveries by `plan` (after `vary` has adjusted it for delivery n) until `found`
+  // holds after a delivery, at most `most` deliveries. Returns whether it was found.
+  bool PlayUntil(Plan plan, const std::function<bool()>& found, int most,
+                 const std::function<void(Plan&, int)>& vary = {},
+                 const std::function<void()>& watch = {});
 
   // The players of a team in roster order.
   static std::vector<std::string> PlayersOf(const std::string& team);

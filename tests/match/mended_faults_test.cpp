@@ -12,6 +12,7 @@
 #include "match/keeper_controller.h"
 #include "match/projectile.h"
 #include "match_state/game_data.h"
+#include "match_state/game_save.h"
 #include "tests/match/match_fixture.h"
 
 namespace match_test {
@@ -108,6 +109,26 @@ TEST_F(MendedFaultsTest, ABallLeftWhereNobodyNoticedItIsFetchedAndTheDeliveryEnd
   RestBallAt({-6, 0, 46});  // between mid-off and long-off, outside both of their domes
   EXPECT_TRUE(DeliveryEnds(15));
   EXPECT_EQ(GameData::GetTotalScore(), 1) << "fielded about 36 from the centre: one run";
+}
+
+// A no ball the batsman missed breaks the wicket (not out) and runs on to a fielder: its cell
+// keeps "NB" rather than the "0" of a fielded ball.
+TEST_F(MendedFaultsTest, AMissedNoBallThatBrokeTheWicketAndWasFieldedStillReadsNB) {
+  SetUpStore(/*playerBats=*/false);
+  LoadGame();
+  Step();
+  ASSERT_TRUE(StopBarAt(0.95f));
+  ASSERT_TRUE(StepUntil([&] { return gm()->releaseTime() > 0; }, 15));
+  gm()->isBatsManAITry = true;  // the computer leaves the ball
+  Step(3);
+  gm()->OnWicketOut();  // the ball's contact with "Wicket"
+  auto& cells = GameSave::instance->currentScoreData;
+  EXPECT_EQ(cells[1].val, "NB");
+  gm()->OnBallPickUpByFielder();
+  EXPECT_EQ(cells[1].val, "NB");
+  EXPECT_EQ(GameData::GetTotalWicket(), 0);
+  EXPECT_TRUE(DeliveryEnds(15));
+  EXPECT_EQ(cells[1].val, "NB");
 }
 
 TEST_F(MendedFaultsTest, AReturnThatDiesAtTheBowlersFeetIsGatheredByHim) {

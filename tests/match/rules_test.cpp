@@ -1,5 +1,6 @@
 // The tables of the match rules that are pure functions: swipe directions, landing-point tables,
-// the computer's forced no balls, the timing needle, the scoreboard's short names and the launch.
+// the computer's forced no balls, runs by distance, the no-ball level, the timing needle, the
+// scoreboard's short names and the launch.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,19 @@ TEST(ForcedNoBalls, DrawRangesByDifficulty) {
                         {50, 0, false}, {50, 4, false}};
   for (const Case& c : cases)
     EXPECT_EQ(GameManager::IsForcedNoBallDraw(c.r, c.difficulty), c.forced);
+}
+
+TEST(Runs, ByDistanceOfThePickUpAndByTheBarLevel) {
+  struct Case {
+    float d;
+    int runs;
+  };
+  for (const Case c : {Case{0, 1}, Case{41.99f, 1}, Case{42, 1}, Case{42.01f, 2}, Case{69.1f, 2}})
+    EXPECT_EQ(GameManager::RunsByDistance(c.d), c.runs) << c.d;
+  EXPECT_FALSE(GameManager::IsNoBallLevel(0.884f));
+  EXPECT_TRUE(GameManager::IsNoBallLevel(0.885f));
+  EXPECT_TRUE(GameManager::IsNoBallLevel(1));
+  EXPECT_FALSE(GameManager::IsNoBallLevel(0));
 }
 
 TEST(TimingNeedle, ClimbsAsTheBallComesDown) {

@@ -1,17 +1,16 @@
-// Runs and boundaries in the real scene: the ball is put where a shot would have taken it and the
-// physics contacts with the ground, the rope and the fence decide, or a fielder's pick-up books it.
+// Runs and boundaries in the real scene: the computer bats against the player's deliveries, and
+// every way a shot scores is checked on the deliveries where it happens.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
 #include "engine/ui/raw_image.h"
 #include "match/game_manager.h"
-#include "match/projectile.h"
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
@@ -21,115 +20,134 @@
 namespace match_test {
 namespace {
 
+constexpr float kBoundary = 69.2f;  // the rope, from centerPoint
+
 class ScoringTest : public MatchFixture {
  protected:
-  // The computer bowls; the player lets the ball go, so no contact frame of the batsman comes.
-  void StartDelivery() {
-    SetUpStore(/*playerBats=*/true);
-    LoadGame();
-    Step();
-    ASSERT_TRUE(StepUntil([&] { return gm() && gm()->releaseTime() > 0; }, 15));
-    Step(2);
-    gm()->isBatsManHit = true;  // as the contact frame of a shot leaves it
-  }
-  // The hit ball in flight at `at` with velocity `v`, `d` from the centre along +z.
-  void Fly(engine::Vec3 at, engine::Vec3 v) {
-    gm()->ball->node()->SetPosition(at);
-    gm()->ballRigid->isKinematic = false;
-    gm()->ballRigid->velocity = v;
-  }
-  engine::Vec3 AtDistance(float d, float y = Projectile::kRadius) const {
-    const engine::Vec3 c = gm()->centerPoint->position();
-    return {c.x, y, c.z + d};
-  }
   std::string umpireState() const {
     return UmpireController::instance->anim->GetCurrentStateName();
   }
 };
 
-TEST_F(ScoringTest, OneRunAtFortyTwoTwoBeyondAndTheBatsmenCrossOneSecondAfterATwo) {
-  struct Case {
-    float d;
-    int runs;
+// What one delivery showed, read every frame while it went on.
+struct Shot {
+  bool hit = false, wicket = false, noBall = false;
+  bool bounced = false;
+  int scoreAtBounce = 0;
+  float distanceAtBounce = 0;
+  bool autoReturn = false;  // the ball came back from beyond 70 by itself
+  bool booked = false;
+  int runs = 0;
+  float distance = 0;
+  double bookedAt = 0;
+  int totalBefore = 0, totalAfter = 0, strikerRunsBefore = 0, strikerRunsAfter = 0;
+  std::string striker, nonStriker, strikerAfter90, strikerAfter105;
+  std::string cell;
+  std::set<std::string> signals;
+};
+
+TEST_F(ScoringTest, RunsByDistanceFoursAndSixesAsTheComputerBats) {
+  engine::ScopedLogCapture log;
+  SquadStub::carryOn = true;
+  SquadStub::newMatchAfterResult = true;
+  SetUpStore(/*playerBats=*/false, 3, 50);
+  LoadGame();
+  Step();
+  Dice dice{21};
+  Shot shot;
+  std::string batting;
+  auto vary = [&](Plan& p, int) {
+    RandomDelivery(p, dice);
+    log.sink.Clear();
+    shot = Shot{};
+    batting = GameData::GetCurrentInningCountry();
+    shot.striker = GameData::GetFirstStricker();
+    shot.nonStriker = GameData::GetSecondStricker();
+    shot.totalBefore = GameData::GetTotalScore();
+    shot.strikerRunsBefore = GameData::GetScoreOf(shot.striker, batting);
   };
-  for (const Case c : {Case{42.0f, 1}, Case{42.01f, 2}}) {
-    TearDown();
-    SetUp();
-    engine::ScopedLogCapture log;
-    StartDelivery();
-    gm()->ballRigid->isKinematic = true;
-    gm()->ball->node()->SetPosition(
-        {gm()->centerPoint->position().x, 0, gm()->centerPoint->position().z + c.d});
-    gm()->OnBallPickUpByFielder();
-    EXPECT_EQ(gm()->currentBallScore, c.runs);
-    EXPECT_EQ(GameData::GetTotalScore(), c.runs);
-    EXPECT_EQ(GameData::GetScoreOf(striker_, GameData::GetCurrentInningCountry()), c.runs);
-    EXPECT_EQ(GameSave::instance->currentScoreData[1].val, std::to_string(c.runs));
-    gm()->OnBallPickUpByFielder();  // the keeper's throw books nothing more
-    EXPECT_EQ(GameData::GetTotalScore(), c.runs);
-    StepSeconds(0.9f);
-    EXPECT_EQ(GameData::GetFirstStricker(), striker_);
-    StepSeconds(0.15f);
-    EXPECT_EQ(GameData::GetFirstStricker(), c.runs == 2 ? nonStriker_ : striker_);
-    EXPECT_EQ(log.sink.Contains("Change Player"), c.runs == 2);
-  }
-}
+  auto watch = [&] {
+    GameManager* g = gm();
+    const double now = engine_->time();
+    shot.hit |= g->isBatsManHit;
+    shot.wicket |= g->isWicket;
+    shot.noBall |= g->wasNoBall;
+    shot.autoReturn |= g->IsInvoking("ThrowByBoundary");
+    if (g->onBounceFirst && !shot.bounced && shot.hit) {
+      shot.bounced = true;
+      shot.scoreAtBounce = g->currentBallScore;
+      shot.distanceAtBounce = g->distanceToCalculateScore;
+    }
+    if (g->isScoreTrigger && !shot.booked && shot.hit) {
+      shot.booked = true;
+      shot.bookedAt = now;
+      shot.runs = g->currentBallScore;
+      shot.distance = g->distanceToCalculateScore;
+      shot.totalAfter = GameData::GetTotalScore();
+      shot.strikerRunsAfter = GameData::GetScoreOf(shot.striker, batting);
+      const auto& cells = GameSave::instance->currentScoreData;
+      const size_t i = static_cast<size_t>(
+          GameData::GetBallsOf(GameData::GetCurrentBowler(), GameData::GetOtherInningCountry()));
+      shot.cell = i < cells.size() ? cells[i].val.value_or("") : "(no cell)";
+    }
+    if (shot.booked && shot.strikerAfter90.empty() && now - shot.bookedAt >= 0.9)
+      shot.strikerAfter90 = GameData::GetFirstStricker();
+    if (shot.booked && shot.strikerAfter105.empty() && now - shot.bookedAt >= 1.05)
+      shot.strikerAfter105 = GameData::GetFirstStricker();
+    shot.signals.insert(umpireState());
+  };
 
-TEST_F(ScoringTest, ASixOnTheFullAtTheFirstBounceIsSignalledAndReturned) {
-  StartDelivery();
-  Fly(AtDistance(72, 3), {0, -2, 4});
-  ASSERT_TRUE(StepUntil([&] { return gm()->onBounceFirst; }, 3));
-  EXPECT_EQ(gm()->currentBallScore, 6);
-  EXPECT_TRUE(GameManager::isPickUp);
-  Step();
-  EXPECT_EQ(umpireState(), "Six");
-  // Half way through the signal the ball goes back to the bowler and the six is booked.
-  ASSERT_TRUE(StepUntil([&] { return GameData::GetTotalScore() == 6; }, 3));
-  EXPECT_EQ(gm()->ball->throwTo, "");
-  EXPECT_TRUE(gm()->IsInvoking("StartGameAgain"));
-  const int ended = gm()->deliveriesEnded;
-  EXPECT_TRUE(StepUntil([&] { return gm()->deliveriesEnded > ended; }, 11));
-  EXPECT_EQ(GameSave::instance->currentScoreData[1].val, "6");
-}
-
-TEST_F(ScoringTest, ABallThatBouncesInsideAndRunsToTheRopeIsAFour) {
-  engine::ScopedLogCapture log;
-  StartDelivery();
-  Fly(AtDistance(64), {0, 0, 9});  // along the ground
-  ASSERT_TRUE(StepUntil([&] { return gm()->currentBallScore == 4; }, 4));
-  EXPECT_TRUE(log.sink.Contains("Its 4 By Bounday"));
-  EXPECT_EQ(GameData::GetTotalScore(), 0) << "booked when the ball is next taken or returned";
-  // Nobody is near: the ball is fetched, the four booked and signalled.
-  ASSERT_TRUE(StepUntil([&] { return GameData::GetTotalScore() == 4; }, 30));
-  Step();
-  EXPECT_EQ(umpireState(), "Four");
-  EXPECT_EQ(GameData::GetFirstStricker(), striker_);
-}
-
-TEST_F(ScoringTest, ABallThatReachesTheRopeInTheAirIsASix) {
-  engine::ScopedLogCapture log;
-  StartDelivery();
-  Fly(AtDistance(68, 0.1f), {0, 0, 20});
-  ASSERT_TRUE(StepUntil([&] { return gm()->currentBallScore != 0; }, 2));
-  EXPECT_EQ(gm()->currentBallScore, 6);
-  EXPECT_TRUE(log.sink.Contains("Its 6 By Bounday"));
-}
-
-TEST_F(ScoringTest, FarBeyondTheRopeTheBallComesBackByItselfAsAFour) {
-  StartDelivery();
-  gm()->onBounceFirst = true;  // it bounced inside the rope
-  Fly(AtDistance(76), {0, 0, 6});
-  ASSERT_TRUE(StepUntil([&] { return GameManager::isPickUp; }, 2))
-      << "checked every frame past 77.2";
-  EXPECT_EQ(gm()->currentBallScore, 4);
-  EXPECT_TRUE(gm()->IsInvoking("ThrowByBoundary"));
-  StepSeconds(1.05f);
-  EXPECT_EQ(GameData::GetTotalScore(), 4);
-  EXPECT_FALSE(gm()->ballRigid->isKinematic);
-  EXPECT_GT(gm()->ballRigid->velocity.SqrMagnitude(), 1) << "thrown to the bowler";
-  const int ended = gm()->deliveriesEnded;
-  EXPECT_TRUE(StepUntil([&] { return gm()->deliveriesEnded > ended; }, 10))
-      << "the bowler's catch ends it";
+  std::set<std::string> seen;
+  const std::set<std::string> all = {
+      "1", "2", "4 at the rope", "4 by return", "6 on the full", "6 at the rope"};
+  auto found = [&] {
+    if (!shot.hit || shot.wicket || shot.noBall || !shot.booked) return false;
+    SCOPED_TRACE(::testing::Message() << "delivery to " << shot.striker << ", booked " << shot.runs
+                                      << " at " << shot.distance);
+    // Every booking goes to the total and the striker, and shows in the over history.
+    EXPECT_EQ(shot.totalAfter, shot.totalBefore + shot.runs);
+    EXPECT_EQ(shot.strikerRunsAfter, shot.strikerRunsBefore + shot.runs);
+    EXPECT_EQ(shot.cell, std::to_string(shot.runs));
+    std::string kind;
+    if (log.sink.Contains("Its 6 By Bounday")) {
+      kind = "6 at the rope";
+      EXPECT_EQ(shot.runs, 6);
+      EXPECT_FALSE(shot.bounced && shot.scoreAtBounce != 6) << "it reached the rope in the air";
+    } else if (shot.bounced && shot.scoreAtBounce == 6) {
+      kind = "6 on the full";
+      EXPECT_GE(shot.distanceAtBounce, kBoundary);
+      EXPECT_EQ(shot.runs, 6);
+    } else if (log.sink.Contains("Its 4 By Bounday")) {
+      kind = "4 at the rope";
+      EXPECT_EQ(shot.runs, 4);
+    } else if (shot.autoReturn) {
+      kind = "4 by return";
+      EXPECT_EQ(shot.runs, 4);
+      EXPECT_GE(shot.distance, 69.5f);
+    } else {
+      EXPECT_LT(shot.distance, kBoundary);
+      EXPECT_EQ(shot.runs, GameManager::RunsByDistance(shot.distance));
+      kind = std::to_string(shot.runs);
+    }
+    if (shot.runs == 6) {
+      EXPECT_TRUE(shot.signals.count("Six")) << kind;
+    }
+    if (shot.runs == 4) {
+      EXPECT_TRUE(shot.signals.count("Four")) << kind;
+    }
+    // The batsmen cross one second after a two, and only after a two.
+    if (!shot.strikerAfter105.empty()) {
+      EXPECT_EQ(shot.strikerAfter90, shot.striker) << kind;
+      EXPECT_EQ(shot.strikerAfter105, shot.runs == 2 ? shot.nonStriker : shot.striker) << kind;
+    }
+    if (shot.runs == 2) {
+      EXPECT_FALSE(shot.strikerAfter105.empty()) << "the two ended too soon";
+    }
+    seen.insert(kind);
+    return seen == all;
+  };
+  EXPECT_TRUE(PlayUntil(Plan{}, found, 900, vary, watch));
+  for (const std::string& kind : all) EXPECT_TRUE(seen.count(kind)) << kind;
 }
 
 TEST_F(ScoringTest, OverHistoryRedrawsTheOverAndEndsItWhenTheCellsRunOut) {
@@ -174,7 +192,9 @@ TEST_F(ScoringTest, OverHistoryRedrawsTheOverAndEndsItWhenTheCellsRunOut) {
     EXPECT_EQ(OtherPages::action, c.action);
     EXPECT_EQ(GameData::GetOversOf(batting), c.oversAfter);
     EXPECT_TRUE(log.sink.Contains("Lots Of Ball Throws"));
-    if (c.oversAfter > c.over) EXPECT_EQ(GameData::GetCurrentBowler(), "") << "taken off";
+    if (c.oversAfter > c.over) {
+      EXPECT_EQ(GameData::GetCurrentBowler(), "") << "taken off";
+    }
   }
 }
 

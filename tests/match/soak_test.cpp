@@ -22,16 +22,6 @@
 namespace match_test {
 namespace {
 
-// The test's own dice, apart from the game's generator.
-struct Dice {
-  unsigned long long s;
-  float Unit() {
-    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<float>((s >> 33) & 0xffffff) / static_cast<float>(0x1000000);
-  }
-  float Range(float a, float b) { return a + (b - a) * Unit(); }
-};
-
 class SoakTest : public MatchFixture {
  protected:
   // One frame of a random but legal player.
@@ -186,8 +176,9 @@ TEST_F(SoakTest, ThreeHundredSeededDeliveriesAllEndAndKeepTheRules) {
       swipedThisBall_ = false;
       swipeAt_ = dice_.Range(150, 470);
     }
-    if (released >= 0)
+    if (released >= 0) {
       ASSERT_LE(engine_->time() - released, 60.0) << "delivery " << deliveries << " hangs";
+    }
     if (ended && gm()) {
       CheckCounters();
       if (HasFatalFailure()) return;
