@@ -329,6 +329,26 @@ TEST_F(DeliveryCycleTest, TheChaseIsDecidedHalfASecondIntoTheNextDelivery) {
   }
 }
 
+// The computer chases one run against the player's bowling: the delivery that brings it is
+// played out, and the match ends half a second into the next one.
+TEST_F(DeliveryCycleTest, TheWinningRunsOfAChaseEndTheMatchHalfASecondIntoTheNextDelivery) {
+  SquadStub::carryOn = true;
+  SetUpStore(/*playerBats=*/true, 3, 20, true, /*inning=*/2);  // the player bowls the chase
+  LoadGame();
+  Step();
+  Dice dice{8};
+  ASSERT_TRUE(PlayUntil(
+      Plan{}, [] { return GameData::GetTotalScore(2) > GameData::GetTotalScore(1); }, 100,
+      [&](Plan& p, int) { RandomDelivery(p, dice); }));
+  ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
+  ASSERT_EQ(activeScene(), "Game") << "the winning delivery was played out in the match";
+  // The next delivery has just been prepared.
+  const double started = engine_->time();
+  ASSERT_TRUE(StepUntil([&] { return activeScene() == "GameStart"; }, 2));
+  EXPECT_NEAR(engine_->time() - started, 0.5, 1.5 / 60);
+  EXPECT_EQ(OtherPages::action, "GameComplete");
+}
+
 TEST_F(DeliveryCycleTest, PauseStopsTheDelayedCallsAndResumeGoesOnWhereTheyStood) {
   SetUpStore(false);
   GameData::SetCurrentBall(6);  // the seventh delivery: CheckForOvers ends the over at 0.5 s

@@ -1,5 +1,8 @@
 // The result page, the reward panel and the videos that pay coins.
 
+#include <ostream>
+#include <string>
+
 #include "ads/ads_bridge.h"
 #include "engine/ads_sdk/ads_overlay.h"
 #include "engine/prefs/prefs.h"
@@ -24,6 +27,10 @@ struct ResultCase {
   const char* score;
   int reward;
 };
+// Shown by its name in test listings rather than as raw bytes.
+void PrintTo(const ResultCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ResultTest : public SquadSceneTest, public ::testing::WithParamInterface<ResultCase> {
  protected:

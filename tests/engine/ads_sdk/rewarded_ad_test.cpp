@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,9 @@ struct PointerCase {
   engine::Vec2 press, release;  // in canvas units
   bool closes;
 };
+void PrintTo(const PointerCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CloseButtonTest : public RewardedAdTest, public ::testing::WithParamInterface<PointerCase> {};
 

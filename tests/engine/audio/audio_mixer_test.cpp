@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -130,6 +131,10 @@ TEST_F(AudioMixerTest, StopSilencesAtOnceAndPlayWithoutAClipPlaysNothing) {
 
 // How a playing source can be switched off; none of them resumes it when undone.
 enum class Off { NodeInactive, ParentInactive, Disabled, Destroyed };
+void PrintTo(Off off, std::ostream* os) {
+  static const char* names[] = {"NodeInactive", "ParentInactive", "Disabled", "Destroyed"};
+  *os << names[static_cast<int>(off)];
+}
 
 class AudioSourceOffTest : public AudioMixerTest, public ::testing::WithParamInterface<Off> {};
 

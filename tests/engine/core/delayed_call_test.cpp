@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "engine/platform/log.h"
 #include "tests/engine/core/probe.h"
@@ -28,6 +29,9 @@ struct DelayCase {
   float seconds;
   int frames;  // frames after the one that queued it, at 60 frames a second
 };
+void PrintTo(const DelayCase& c, std::ostream* os) {
+  *os << c.seconds << " s";
+}
 
 class DelayTimingTest : public DelayedCallTest, public ::testing::WithParamInterface<DelayCase> {};
 

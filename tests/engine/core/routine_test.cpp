@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "engine/platform/log.h"
 #include "tests/engine/core/probe.h"
@@ -68,6 +69,9 @@ struct WaitCase {
   std::function<Routine(Marks*)> make;
   int frames;  // from the frame that started it to the frame it resumes, at 60 frames a second
 };
+void PrintTo(const WaitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WaitTimingTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ struct BackendKind {
   const char* name;
   std::function<std::unique_ptr<PrefsBackend>(const prefs_test::TempDir&)> make;
 };
+void PrintTo(const BackendKind& k, std::ostream* os) {
+  *os << k.name;
+}
 
 class PrefsBackendTest : public ::testing::TestWithParam<BackendKind> {
  protected:
