@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/open_url.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/fielder_controller.h"
@@ -221,6 +222,19 @@ TEST_F(DeliveryCycleTest, BowledAtTheNinthAndTenthWicket) {
     ASSERT_EQ(GameSave::instance->outPlayer.size(), w.outBefore + 1);
     EXPECT_EQ(GameSave::instance->outPlayer.back().playerName, w.striker);
     EXPECT_EQ(w.ballAfter, w.ballBefore) << "the next delivery never started";
+    if (std::string(c.action) != "Out") continue;
+    // The next batsman's load draws the over so far again: every cell before the delivery it
+    // has just prepared.
+    ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
+    const int drawn = BallsOf(GameData::GetCurrentBowler()) - 1;
+    ASSERT_GE(drawn, 1);
+    for (int i = 1; i <= drawn; ++i) {
+      EXPECT_TRUE(gm()->scoreImage[static_cast<size_t>(i)]->enabled) << i;
+      EXPECT_EQ(gm()->scoreImage[static_cast<size_t>(i)]->texture,
+                gm()->scoreSymbol[static_cast<size_t>(GameManager::SymbolIndexOf(Cell(i)))])
+          << i << " " << Cell(i);
+    }
+    EXPECT_FALSE(gm()->scoreImage[static_cast<size_t>(drawn + 1)]->enabled);
   }
 }
 
