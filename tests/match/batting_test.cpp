@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/log.h"
 #include "engine/ui/rect_transform.h"
 #include "match/batsman_controller.h"
 #include "match/game_manager.h"
@@ -126,6 +127,61 @@ TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
     }
     EXPECT_TRUE(played) << "no ball came on the batsman's line";
   }
+}
+
+// Screen directions (y up) and the shot each swipe plays, one delivery each.
+TEST_F(BattingTest, EachSwipeDirectionPlaysItsShot) {
+  SquadStub::carryOn = true;
+  SetUpStore(/*playerBats=*/true, 2, 20);
+  LoadGame();
+  Step();
+  struct Case {
+    engine::Vec2 swipe;
+    const char* shot;
+  };
+  const Case cases[] = {{{1, 0}, "Pull"},     {{-0.7f, -0.7f}, "LateCut"},   {{0, -1}, "Sweep"},
+                        {{0, 1}, "UpperCut"}, {{-0.7f, 0.7f}, "SquererCut"}, {{-1, 0}, "Hook"}};
+  for (const Case& c : cases) {
+    bool swiped = false;
+    // A ball that is over before the needle comes up (bowled, say) is bowled again.
+    for (int attempt = 0; attempt < 5 && !swiped; ++attempt) {
+      ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
+      Plan plan;
+      plan.swipe = c.swipe;
+      std::string shot;
+      ASSERT_TRUE(PlayDelivery(plan, [&] {
+        GameManager* g = gm();
+        swiped |= !g->stopSwipeTimingNeedle &&
+                  g->needleSwipeTimer->anchoredPosition().y >= plan.swipeNeedle;
+        if (swiped) shot = g->batsmanController->currentShot;
+      }));
+      if (swiped) EXPECT_EQ(shot, c.shot) << c.swipe.x << "," << c.swipe.y;
+    }
+    EXPECT_TRUE(swiped) << c.shot;
+  }
+}
+
+// The computer's bar stops above the no-ball level exactly on the deliveries its draw forced.
+TEST_F(BattingTest, TheComputersForcedNoBallsAreNoBallsAndTheOthersAreNot) {
+  engine::ScopedLogCapture log;
+  SquadStub::carryOn = true;
+  SetUpStore(/*playerBats=*/true, /*difficulty=*/1, 20);
+  LoadGame();
+  Step();
+  Plan leave;
+  leave.swipeNeedle = -1;
+  int forced = 0;
+  for (int n = 0; n < 40; ++n) {
+    ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
+    log.sink.Clear();
+    bool noBall = false;
+    // Read once the ball is bowled: the flag of the last no ball stands until it is bowled again.
+    ASSERT_TRUE(PlayDelivery(leave, [&] { noBall |= gm()->releaseTime() > 0 && gm()->wasNoBall; }));
+    const bool drawn = log.sink.Contains("Should Be A No Ball");
+    EXPECT_EQ(noBall, drawn) << "delivery " << n;
+    forced += drawn;
+  }
+  EXPECT_GT(forced, 0) << "about one in eight at EASY";
 }
 
 TEST_F(BattingTest, TheAimingMarkMovesOnlyDuringTheRunUpAndStaysInItsBounds) {
