@@ -168,8 +168,7 @@ TEST_F(BattingTest, TheComputersForcedNoBallsAreNoBallsAndTheOthersAreNot) {
   SetUpStore(/*playerBats=*/true, /*difficulty=*/1, 20);
   LoadGame();
   Step();
-  Plan leave;
-  leave.swipeNeedle = -1;
+  const Plan leave = Plan::LeaveEveryBall();
   int forced = 0;
   for (int n = 0; n < 40; ++n) {
     ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));

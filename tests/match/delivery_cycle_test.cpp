@@ -207,8 +207,7 @@ TEST_F(DeliveryCycleTest, BowledAtTheNinthAndTenthWicket) {
     }
     LoadGame();
     Step();
-    Plan leave;
-    leave.swipeNeedle = -1;
+    const Plan leave = Plan::LeaveEveryBall();
     Wicket w;
     ASSERT_TRUE(PlayUntilWicket(
         leave, w, [](const Wicket& w) { return w.taken; }, 80));
@@ -298,8 +297,7 @@ TEST_F(DeliveryCycleTest, AWicketThatOverflowsTheOverHistoryIsGivenOutBeforeTheO
     GameData::SetGetTotalBall(2);
     LoadGame();
     Step();
-    Plan leave;
-    leave.swipeNeedle = -1;
+    const Plan leave = Plan::LeaveEveryBall();
     Wicket w;
     ASSERT_TRUE(PlayUntilWicket(
         leave, w, [](const Wicket&) { return true; }, 1));

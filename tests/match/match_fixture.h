@@ -47,6 +47,12 @@ struct Plan {
   float swipeNeedle = 370;
   float swipeDelay = 0;
   engine::Vec2 swipe{0, 1};
+
+  static Plan LeaveEveryBall() {
+    Plan plan;
+    plan.swipeNeedle = -1;
+    return plan;
+  }
 };
 
 struct SquadStub {
