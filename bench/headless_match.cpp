@@ -13,7 +13,6 @@
 
 #include <chrono>
 
-#include "ads/ads_bridge.h"
 #include "content/scenes/build_list.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -21,21 +20,8 @@
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/headless/headless_run.h"
 #include "frontend/headless/options.h"
-#include "match_state/game_data.h"
-#include "menu/menu.h"
-#include "squad/menu_link.h"
-#include "squad/other_pages.h"
 
 namespace {
-
-void ResetStatics() {
-  GameData::currentInning = 1;
-  GameData::canRate = false;
-  OtherPages::action = "VS";
-  Menu::stadiumOpenCount = 0;
-  AdsBridge::rewardType = 0;
-  MenuLink::Reset();
-}
 
 void BM_HeadlessMatch20Overs(benchmark::State& state) {
   frontend::ParseResult parsed = frontend::ParseOptions(
@@ -45,7 +31,7 @@ void BM_HeadlessMatch20Overs(benchmark::State& state) {
   long long frames = 0;
   int status = -1;
   for (auto _ : state) {
-    ResetStatics();
+    content::ResetSessionState();
     engine::Prefs::Use(engine::MakeMemoryPrefs());
     engine::Random::InitState(1);
     const auto start = std::chrono::steady_clock::now();

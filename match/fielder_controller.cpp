@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderers.h"
 #include "match/bowler_controller.h"
+#include "match/chase.h"
 #include "match/game_manager.h"
 #include "match/ground_moves.h"
 #include "match/keeper_controller.h"
@@ -38,9 +39,15 @@ void FielderController::SetSpeed(float s) {
   if (anim) anim->SetFloat("Speed", s);
 }
 
-void FielderController::FaceAtOnce(engine::Vec3 p) { ground_moves::FaceAtOnce(node(), p); }
-void FielderController::TurnToward(engine::Vec3 p) { ground_moves::TurnToward(node(), p); }
-void FielderController::RunToward(engine::Vec3 p) { ground_moves::RunToward(node(), p, speed, initialDamp); }
+void FielderController::FaceAtOnce(engine::Vec3 p) {
+  ground_moves::FaceAtOnce(node(), p);
+}
+void FielderController::TurnToward(engine::Vec3 p) {
+  ground_moves::TurnToward(node(), p);
+}
+void FielderController::RunToward(engine::Vec3 p) {
+  ground_moves::RunToward(node(), p, speed, initialDamp);
+}
 
 void FielderController::Update() {
   GameManager* gm = GameManager::instance.get();
@@ -95,14 +102,9 @@ void FielderController::Update() {
     return;
   }
   if (engine::Node* ballNode = targetBall.get()) {
-    Projectile* p = ballNode->GetComponent<Projectile>();
-    if (!p || !p->enabled) {
+    if (const Chase chase = ChaseOf(ballNode); chase != Chase::On) {
       SetSpeed(0);
-      targetBall = nullptr;
-      return;
-    }
-    if (GameManager::isPickUp) {
-      SetSpeed(0);
+      if (chase == Chase::Drop) targetBall = nullptr;
       return;
     }
     distance = engine::Vec3::Distance(me, ballNode->position());

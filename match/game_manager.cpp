@@ -216,14 +216,7 @@ void GameManager::LeaveTo(const std::string& action) {
 // A delivery takes one wicket: a shot that clips the stumps and is then caught, or a ball that
 // hits them again, is not counted (nor signalled) twice.
 void GameManager::OnWicketOut() {
-  if (wicketTaken_) return;
-  wicketTaken_ = true;
-  if (!wasNoBall) {
-    GameData::SetTotalWicket(1);
-    SetScoreDetailOnBoard("Out");
-  } else {
-    SetScoreDetailOnBoard("NB");
-  }
+  if (!TakeWicket()) return;
   if (MusicController::instance) MusicController::instance->OnWicketHit();
   isWicket = true;
   if (wicketAnim) wicketAnim->SetBool("Out", true);
@@ -231,15 +224,20 @@ void GameManager::OnWicketOut() {
 }
 
 void GameManager::CheckForCatchOut() {
-  if (wicketTaken_) return;
+  if (!TakeWicket()) return;
+  Invoke("ResetWickets", 0.2f);
+}
+
+bool GameManager::TakeWicket() {
+  if (wicketTaken_) return false;
   wicketTaken_ = true;
   if (!wasNoBall) {
     GameData::SetTotalWicket(1);
     SetScoreDetailOnBoard("Out");
   } else {
-    SetScoreDetailOnBoard("NB");
+    SetScoreDetailOnBoard("NB");  // not out
   }
-  Invoke("ResetWickets", 0.2f);
+  return true;
 }
 
 void GameManager::ResetWickets() {

@@ -221,6 +221,9 @@ class GameManager : public engine::Behaviour {
   void GuardDelivery();
   void LeaveTo(const std::string& action);
   void EndOverOrInnings();
+  // Counts the delivery's one wicket (none on a no ball) and writes its cell; false when this
+  // delivery has had its wicket already.
+  bool TakeWicket();
 
   double releaseTime_ = -1;
   double looseSince_ = -1;

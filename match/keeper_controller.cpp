@@ -10,6 +10,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/renderers.h"
 #include "match/bowler_controller.h"
+#include "match/chase.h"
 #include "match/game_manager.h"
 #include "match/ground_moves.h"
 #include "match/projectile.h"
@@ -41,9 +42,15 @@ void KeeperController::SetSpeed(float s) {
   if (anim) anim->SetFloat("Speed", s);
 }
 
-void KeeperController::FaceAtOnce(engine::Vec3 p) { ground_moves::FaceAtOnce(node(), p); }
-void KeeperController::TurnToward(engine::Vec3 p) { ground_moves::TurnToward(node(), p); }
-void KeeperController::RunToward(engine::Vec3 p) { ground_moves::RunToward(node(), p, speed, initialDamp); }
+void KeeperController::FaceAtOnce(engine::Vec3 p) {
+  ground_moves::FaceAtOnce(node(), p);
+}
+void KeeperController::TurnToward(engine::Vec3 p) {
+  ground_moves::TurnToward(node(), p);
+}
+void KeeperController::RunToward(engine::Vec3 p) {
+  ground_moves::RunToward(node(), p, speed, initialDamp);
+}
 
 void KeeperController::Update() {
   GameManager* gm = GameManager::instance.get();
@@ -61,14 +68,9 @@ void KeeperController::Update() {
     return;
   }
   if (engine::Node* ballNode = targetBall.get()) {
-    Projectile* p = ballNode->GetComponent<Projectile>();
-    if (!p || !p->enabled) {
+    if (const Chase chase = ChaseOf(ballNode); chase != Chase::On) {
       SetSpeed(0);
-      targetBall = nullptr;
-      return;
-    }
-    if (GameManager::isPickUp) {
-      SetSpeed(0);
+      if (chase == Chase::Drop) targetBall = nullptr;
       return;
     }
     distance = engine::Vec3::Distance(node()->position(), ballNode->position());

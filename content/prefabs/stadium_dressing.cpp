@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/menu_art.h"
+#include "content/prefabs/building_blocks.h"
 #include "engine/core/node.h"
 #include "engine/math/color.h"
 #include "engine/render/renderers.h"
@@ -19,15 +20,6 @@ using engine::Vec3;
 namespace {
 
 constexpr int kCrowdColumns = 4, kCrowdRows = 2;
-
-Node* Mesh(engine::Engine& e, const std::string& name, Node* parent, Vec3 at, Vec3 size,
-           Primitive p, std::shared_ptr<engine::Material> m) {
-  Node* n = e.CreateNode(name, parent);
-  n->localPosition = at;
-  n->localScale = size;
-  n->AddComponent<engine::MeshRenderer>(p, std::move(m));
-  return n;
-}
 
 // One stand facing the centre, with its crowd surface cycling through a sheet.
 void Stand(engine::Engine& e, Node* parent, int index, float angleDeg, Vec3 centre, float radius,

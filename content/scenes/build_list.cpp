@@ -1,10 +1,15 @@
 #include "content/scenes/build_list.h"
 
+#include "ads/ads_bridge.h"
 #include "content/prefabs/music_controller_prefab.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/squad_scene.h"
+#include "match_state/game_data.h"
+#include "menu/menu.h"
+#include "squad/menu_link.h"
+#include "squad/other_pages.h"
 
 namespace content {
 
@@ -16,6 +21,15 @@ void RegisterScenes(engine::Engine& engine) {
   scenes.Add("Menu", BuildMenuScene);
   scenes.Add("GameStart", BuildSquadScene);
   scenes.Add("Game", BuildGameScene);
+}
+
+void ResetSessionState() {
+  GameData::currentInning = 1;
+  GameData::canRate = false;
+  OtherPages::action = "VS";
+  Menu::stadiumOpenCount = 0;
+  AdsBridge::rewardType = 0;
+  MenuLink::Reset();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/clips/match_clips.h"
+#include "content/prefabs/building_blocks.h"
 #include "content/roster/game_save_builder.h"
 #include "content/scenes/field_geometry.h"
 #include "content/scenes/game_scene_parts.h"
@@ -43,15 +44,6 @@ using game_scene::MakeFigure;
 using game_scene::Paint;
 
 namespace {
-
-Node* Mesh(engine::Engine& e, const std::string& name, Node* parent, Vec3 local, Vec3 scale,
-           Primitive p, std::shared_ptr<engine::Material> m) {
-  Node* n = e.CreateNode(name, parent);
-  n->localPosition = local;
-  n->localScale = scale;
-  n->AddComponent<engine::MeshRenderer>(p, std::move(m));
-  return n;
-}
 
 // A solid box seen and felt: the node's scale is the box's size.
 Node* SolidBox(engine::Engine& e, const std::string& name, Node* parent, Vec3 centre, Vec3 size,
@@ -170,9 +162,8 @@ void BuildBall(engine::Engine& e, GameManager& gm, Node* aim) {
 Node* BuildAimingMark(engine::Engine& e, GameManager& gm) {
   Node* aim = e.CreateNode("BallingTarget");
   aim->localPosition = f::kAimStart;
-  Node* mark = Mesh(e, "Mark", aim, {0, f::kMarkHeight, 0}, {0.5f, 0.01f, 0.5f},
-                    Primitive::Cylinder, Paint("AimMark", Color::Hex(0xff4040)));
-  (void)mark;
+  Mesh(e, "Mark", aim, {0, f::kMarkHeight, 0}, {0.5f, 0.01f, 0.5f}, Primitive::Cylinder,
+       Paint("AimMark", Color::Hex(0xff4040)));
   auto* movable = aim->AddComponent<TargetMovable>();
   movable->isBalling = true;
   movable->boundaryX = f::kAimBoundX;
@@ -253,8 +244,7 @@ void BuildFielders(engine::Engine& e, GameManager& gm) {
     Node* n = MakeFigure(e, std::string("Fielder") + spot.name, {spot.x, 0, spot.z},
                          Vec3{0, 0, 0} - Vec3{spot.x, 0, spot.z}, &skin);
     gm.fielderSkinCont.push_back(skin);
-    auto* anim = n->AddComponent<engine::Animator>(clips::Fielder());
-    (void)anim;
+    n->AddComponent<engine::Animator>(clips::Fielder());
     auto* fielder = n->AddComponent<FielderController>();
     fielder->speed = spot.speed;
     fielder->initialDamp = spot.initialDamp;

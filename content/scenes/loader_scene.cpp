@@ -22,10 +22,9 @@ void BuildLoaderScene(engine::Engine& e) {
       e, "Splash", canvas, {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight},
       {0, 0}, Color::Hex(0x0a1a3a));
   squad_scene::Panel(e, "Stripe", splash, {1280, 8}, {0, -30}, squad_scene::kGold);
-  squad_scene::Label(e, "Title", splash, "CRICKET", {900, 120}, {0, 60}, 110, Color::White(), true);
-  squad_scene::Label(e, "Subtitle", splash, "LIMITED OVERS", {900, 50}, {0, -80}, 36,
-                     squad_scene::kGold, true);
-  squad_scene::Label(e, "Loading", splash, "LOADING...", {600, 40}, {0, -300}, 24, Color::White());
+  Label(e, "Title", splash, "CRICKET", {900, 120}, {0, 60}, 110, Color::White(), true);
+  Label(e, "Subtitle", splash, "LIMITED OVERS", {900, 50}, {0, -80}, 36, squad_scene::kGold, true);
+  Label(e, "Loading", splash, "LOADING...", {600, 40}, {0, -300}, 24, Color::White());
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/ads_manager.h"
+#include "content/prefabs/building_blocks.h"
 #include "content/prefabs/music_controller_prefab.h"
 #include "content/prefabs/player_figure.h"
 #include "content/prefabs/stadium_dressing.h"
@@ -43,15 +44,6 @@ Node* Marker(engine::Engine& e, const std::string& name, Vec3 at, Vec3 lookAt) {
   Node* n = e.CreateNode(name);
   n->localPosition = at;
   n->localRotation = Quat::LookRotation(lookAt - at);
-  return n;
-}
-
-Node* Mesh(engine::Engine& e, const std::string& name, Node* parent, Vec3 at, Vec3 size,
-           Primitive p, Color c) {
-  Node* n = e.CreateNode(name, parent);
-  n->localPosition = at;
-  n->localScale = size;
-  n->AddComponent<engine::MeshRenderer>(p, engine::Material::Colored(name, c));
   return n;
 }
 

@@ -29,28 +29,10 @@ void Wire(engine::Button* button, engine::Behaviour* target, const std::string& 
   });
 }
 
-Node* Group(engine::Engine& e, const std::string& name, Node* parent, Vec2 size, Vec2 offset) {
-  Node* n = e.CreateNode(name, parent);
-  n->AddComponent<engine::RectTransform>(size);
-  n->localPosition = {offset.x, offset.y, 0};
-  return n;
-}
-
 engine::Image* Panel(engine::Engine& e, const std::string& name, Node* parent, Vec2 size,
                      Vec2 offset, engine::Color color, std::shared_ptr<engine::Sprite> sprite) {
   Node* n = Group(e, name, parent, size, offset);
   return n->AddComponent<engine::Image>(std::move(sprite), color);
-}
-
-engine::Text* Label(engine::Engine& e, const std::string& name, Node* parent,
-                    const std::string& text, Vec2 size, Vec2 offset, float fontSize,
-                    engine::Color color, bool bold) {
-  Node* n = Group(e, name, parent, size, offset);
-  auto* t = n->AddComponent<engine::Text>(text);
-  t->fontSize = fontSize;
-  t->color = color;
-  t->bold = bold;
-  return t;
 }
 
 engine::Button* MakeButton(engine::Engine& e, const std::string& name, Node* parent,

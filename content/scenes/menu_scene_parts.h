@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/building_blocks.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/messages.h"
@@ -35,15 +36,9 @@ std::vector<WiredCall>& WiredCalls();
 void Wire(engine::Button* button, engine::Behaviour* target, const std::string& operation,
           engine::MessageArg arg = {});
 
-// A rect whose centre sits `offset` from the parent's centre; no image.
-engine::Node* Group(engine::Engine& e, const std::string& name, engine::Node* parent,
-                    engine::Vec2 size, engine::Vec2 offset);
 engine::Image* Panel(engine::Engine& e, const std::string& name, engine::Node* parent,
                      engine::Vec2 size, engine::Vec2 offset, engine::Color color,
                      std::shared_ptr<engine::Sprite> sprite = nullptr);
-engine::Text* Label(engine::Engine& e, const std::string& name, engine::Node* parent,
-                    const std::string& text, engine::Vec2 size, engine::Vec2 offset, float fontSize,
-                    engine::Color color = engine::Color::White(), bool bold = false);
 // A button with its face image and caption (the caption label is the child "Text").
 engine::Button* MakeButton(engine::Engine& e, const std::string& name, engine::Node* parent,
                            const std::string& caption, engine::Vec2 size, engine::Vec2 offset,

@@ -14,30 +14,11 @@ using engine::Node;
 using engine::Vec2;
 using engine::Vec3;
 
-engine::Node* Group(engine::Engine& e, const std::string& name, Node* parent, Vec2 size,
-                    Vec2 offset) {
-  Node* n = e.CreateNode(name, parent);
-  n->AddComponent<engine::RectTransform>(size);
-  n->localPosition = {offset.x, offset.y, 0};
-  return n;
-}
-
 engine::Node* Panel(engine::Engine& e, const std::string& name, Node* parent, Vec2 size,
                     Vec2 offset, Color color) {
   Node* n = Group(e, name, parent, size, offset);
   n->AddComponent<engine::Image>()->color = color;
   return n;
-}
-
-engine::Text* Label(engine::Engine& e, const std::string& name, Node* parent,
-                    const std::string& text, Vec2 size, Vec2 offset, float fontSize, Color color,
-                    bool bold) {
-  Node* n = Group(e, name, parent, size, offset);
-  auto* t = n->AddComponent<engine::Text>(text);
-  t->fontSize = fontSize;
-  t->color = color;
-  t->bold = bold;
-  return t;
 }
 
 engine::Button* MakeButton(engine::Engine& e, const std::string& name, Node* parent,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/prefabs/building_blocks.h"
 #include "engine/core/engine.h"
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
@@ -25,12 +26,6 @@ namespace content::squad_scene {
 // A rect of `size` whose centre sits `offset` from the parent's centre, with a plain image.
 engine::Node* Panel(engine::Engine& e, const std::string& name, engine::Node* parent,
                     engine::Vec2 size, engine::Vec2 offset, engine::Color color);
-// A rect as above holding no image: a group that moves and hides its children together.
-engine::Node* Group(engine::Engine& e, const std::string& name, engine::Node* parent,
-                    engine::Vec2 size, engine::Vec2 offset);
-engine::Text* Label(engine::Engine& e, const std::string& name, engine::Node* parent,
-                    const std::string& text, engine::Vec2 size, engine::Vec2 offset, float fontSize,
-                    engine::Color color = engine::Color::White(), bool bold = false);
 // A button with a background and a caption; `onClick` is a scene listener.
 engine::Button* MakeButton(engine::Engine& e, const std::string& name, engine::Node* parent,
                            const std::string& caption, engine::Vec2 size, engine::Vec2 offset,

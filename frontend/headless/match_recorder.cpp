@@ -103,7 +103,7 @@ void MatchRecorder::OnSceneLoaded(int index) {
           (pending_.youChoose == "Bat" ? "bat" : "bowl") + " first");
     } else if (action == "Over" || action == "InningComplete" || action == "GameComplete") {
       if (!matchDeliveries_.empty() && matchDeliveries_.back().inning == inning)
-        OverSummary(inning, matchDeliveries_.back().over, action);
+        OverSummary(inning, matchDeliveries_.back().over);
       if (action != "Over") InningsSummary(inning);
       if (action == "GameComplete") {
         resultShown_ = true;
@@ -241,7 +241,7 @@ void MatchRecorder::WriteDelivery(const DeliveryRecord& d) {
       d.striker + ", " + DeliveryWords(d));
 }
 
-void MatchRecorder::OverSummary(int inning, int over, const std::string& why) {
+void MatchRecorder::OverSummary(int inning, int over) {
   int runs = 0, wickets = 0;
   std::string cells;
   const DeliveryRecord* last = nullptr;
@@ -257,7 +257,6 @@ void MatchRecorder::OverSummary(int inning, int over, const std::string& why) {
   Say("  over " + std::to_string(over) + ": " + cells + "  (" + std::to_string(runs) + " runs" +
       (wickets ? ", " + std::to_string(wickets) + " wkt" : "") + ")  " + last->batting + " " +
       std::to_string(last->total) + "/" + std::to_string(last->wickets));
-  (void)why;
 }
 
 void MatchRecorder::InningsSummary(int inning) {

@@ -71,7 +71,7 @@ class MatchRecorder {
   void BeginDelivery(GameManager& gm);
   void EndDelivery();
   void WriteDelivery(const DeliveryRecord& d);
-  void OverSummary(int inning, int over, const std::string& why);
+  void OverSummary(int inning, int over);
   void InningsSummary(int inning);
   void Trace(const std::string& line);
   void Say(const std::string& line);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scenes/build_list.h"
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
@@ -18,7 +19,7 @@ TEST(AutopilotInput, PlaysTheMatchOfTheOptionsAsTheWindowStepsIt) {
   frontend::ParseResult parsed = frontend::ParseOptions(
       {"--autopilot", "--overs", "2", "--team", "england", "--opponent", "india"});
   ASSERT_TRUE(parsed.error.empty());
-  ResetGameStatics();
+  content::ResetSessionState();
   engine::Prefs::Use(engine::MakeMemoryPrefs());
   engine::Random::InitState(21);
   engine::Engine e;

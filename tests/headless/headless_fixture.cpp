@@ -7,15 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "ads/ads_bridge.h"
 #include "content/scenes/build_list.h"
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/headless/headless_run.h"
 #include "match_state/game_data.h"
-#include "menu/menu.h"
-#include "squad/menu_link.h"
 #include "squad/other_pages.h"
 
 namespace headless_test {
@@ -90,15 +87,6 @@ std::string TempPath(const std::string& stem) {
          ".jsonl";
 }
 
-void ResetGameStatics() {
-  GameData::currentInning = 1;
-  GameData::canRate = false;
-  OtherPages::action = "VS";
-  Menu::stadiumOpenCount = 0;
-  AdsBridge::rewardType = 0;
-  MenuLink::Reset();
-}
-
 void RegisterGameScenes(engine::Engine& e) {
   content::RegisterScenes(e);
 }
@@ -129,7 +117,7 @@ RunOutcome RunHeadless(const std::vector<std::string>& args,
   }
   const std::string trace = parsed.options.tracePath.value_or("");
   const std::uint64_t seed = parsed.options.seed.value_or(1);
-  ResetGameStatics();
+  content::ResetSessionState();
   if (freshStore) engine::Prefs::Use(engine::MakeMemoryPrefs());
   engine::Random::InitState(seed);
   {

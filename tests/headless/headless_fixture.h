@@ -54,7 +54,4 @@ void EnterSquadScene(engine::Engine& engine, const SquadStart& s);
 // The game's build list: "Loader", "Menu", "GameStart", "Game".
 void RegisterGameScenes(engine::Engine& engine);
 
-// Resets the game's statics that outlive an engine (as a fresh process would have them).
-void ResetGameStatics();
-
 }  // namespace headless_test

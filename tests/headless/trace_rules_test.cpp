@@ -31,50 +31,32 @@ std::vector<TraceEvent> SoundMatch() {
   auto innings = [&](int inning, const std::string& bat, const std::string& bowl, int perBall,
                      bool noBallFirst) {
     int total = 0, balls = 0;
+    auto delivery = [&](int over, int ball, int runs, bool noBall) {
+      t.push_back(Ev({{"event", "delivery"},
+                      {"inning", std::to_string(inning)},
+                      {"batting", bat},
+                      {"bowling", bowl},
+                      {"bowler", "X"},
+                      {"striker", "S"},
+                      {"nonStriker", "N"},
+                      {"over", std::to_string(over)},
+                      {"ball", std::to_string(ball)},
+                      {"runs", std::to_string(runs)},
+                      {"cell", noBall ? "NB" : std::to_string(runs)},
+                      {"wicket", "none"},
+                      {"noBall", noBall ? "true" : "false"},
+                      {"hit", runs ? "true" : "false"},
+                      {"total", std::to_string(total)},
+                      {"wickets", "0"},
+                      {"totalBalls", std::to_string(balls)}}));
+    };
     for (int over = 1; over <= 2; ++over) {
       for (int ball = 1; ball <= 6; ++ball) {
-        const bool nb = noBallFirst && over == 1 && ball == 1;
-        if (nb) {
-          ++balls;
-          t.push_back(Ev({{"event", "delivery"},
-                          {"inning", std::to_string(inning)},
-                          {"batting", bat},
-                          {"bowling", bowl},
-                          {"bowler", "X"},
-                          {"striker", "S"},
-                          {"nonStriker", "N"},
-                          {"over", "1"},
-                          {"ball", "1"},
-                          {"runs", "0"},
-                          {"cell", "NB"},
-                          {"wicket", "none"},
-                          {"noBall", "true"},
-                          {"hit", "false"},
-                          {"total", "0"},
-                          {"wickets", "0"},
-                          {"totalBalls", std::to_string(balls)}}));
-        } else {
-          ++balls;
-        }
+        ++balls;
+        if (noBallFirst && over == 1 && ball == 1) delivery(1, 1, 0, true);
         const int runs = (over == 2 && ball == 6) ? 0 : perBall;
         total += runs;
-        t.push_back(Ev({{"event", "delivery"},
-                        {"inning", std::to_string(inning)},
-                        {"batting", bat},
-                        {"bowling", bowl},
-                        {"bowler", "X"},
-                        {"striker", "S"},
-                        {"nonStriker", "N"},
-                        {"over", std::to_string(over)},
-                        {"ball", std::to_string(ball)},
-                        {"runs", std::to_string(runs)},
-                        {"cell", std::to_string(runs)},
-                        {"wicket", "none"},
-                        {"noBall", "false"},
-                        {"hit", runs ? "true" : "false"},
-                        {"total", std::to_string(total)},
-                        {"wickets", "0"},
-                        {"totalBalls", std::to_string(balls)}}));  // a repeat is not counted again
+        delivery(over, ball, runs, false);  // a ball bowled again is not counted again
       }
       if (over == 1)
         t.push_back(Ev({{"event", "scene"},

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/scenes/field_geometry.h"
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/physics/rigidbody.h"
@@ -24,9 +25,6 @@ namespace {
 class BattingTest : public MatchFixture {
  protected:
   float needle() const { return gm()->needleSwipeTimer->anchoredPosition().y; }
-  bool Released(float seconds = 15) {
-    return StepUntil([&] { return gm() && gm()->releaseTime() > 0; }, seconds);
-  }
 };
 
 TEST_F(BattingTest, TheNeedleFollowsTheBallAndTheComputerPlaysAt320) {
@@ -34,7 +32,7 @@ TEST_F(BattingTest, TheNeedleFollowsTheBallAndTheComputerPlaysAt320) {
   LoadGame();
   Step();
   ASSERT_TRUE(StopBarAt(0.7f));
-  ASSERT_TRUE(Released());
+  ASSERT_TRUE(StepUntilReleased());
   EXPECT_TRUE(gm()->stopSwipeTimingNeedle);
   ASSERT_TRUE(StepUntil([&] { return !gm()->stopSwipeTimingNeedle; }, 1));
   const float opened = engine_->time() - gm()->releaseTime();
@@ -113,12 +111,13 @@ TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
         hit |= g->isBatsManHit;
         stumpsFirst |= !hit && g->wicketAnim->GetBool("Out");
         // On his line: all the way from 0.6 to 3.8 units in front of the stumps the ball stays
-        // within 0.7 of the middle of the hit zones (1.1 to the off side of his mark) and below
-        // his shoulders.
+        // within 0.7 of the middle of the hit zones (to the off side of his mark) and below his
+        // shoulders.
         const engine::Vec3 b = g->ball->node()->position();
         const engine::Vec3 m = g->batsManMovable->node()->position();
         if (!hit && g->ballRigid->velocity.z < -1 && b.z > 0.6f && b.z < 3.8f)
-          worst = std::max(worst, b.y < 1.6f ? std::abs(b.x - (m.x - 1.1f)) : 9.0f);
+          worst = std::max(
+              worst, b.y < 1.6f ? std::abs(b.x - (m.x + content::field::kZoneCentre.x)) : 9.0f);
       }));
       const bool onLine = worst >= 0 && worst < 0.7f;
       if (!onLine || stumpsFirst) continue;
@@ -205,7 +204,7 @@ TEST_F(BattingTest, TheAimingMarkMovesOnlyDuringTheRunUpAndStaysInItsBounds) {
   EXPECT_FLOAT_EQ(aim->position().z, gm()->ballingTarget->boundaryZ.y);
   input_.Release({650, 1300});
   Step();
-  ASSERT_TRUE(Released());
+  ASSERT_TRUE(StepUntilReleased());
   const engine::Vec3 atRelease = aim->position();
   input_.Press({600, 300});
   input_.MoveTo({100, 100});

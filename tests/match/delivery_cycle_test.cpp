@@ -49,9 +49,6 @@ class DeliveryCycleTest : public MatchFixture {
   std::string umpireState() const {
     return UmpireController::instance->anim->GetCurrentStateName();
   }
-  bool Released(float seconds = 15) {
-    return StepUntil([&] { return gm() && gm()->releaseTime() > 0; }, seconds);
-  }
   // The over-history cell of the delivery in progress.
   std::string CellNow() const { return Cell(BallsOf(GameData::GetCurrentBowler())); }
   int BallsOf(const std::string& bowler) const { return GameData::GetBallsOf(bowler, fielding()); }

@@ -1,6 +1,7 @@
 #include "tests/match/match_fixture.h"
 
 #include "content/roster/roster.h"
+#include "content/scenes/field_geometry.h"
 #include "content/scenes/game_scene.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
@@ -204,6 +205,10 @@ void MatchFixture::Swipe(engine::Vec2 from, engine::Vec2 to, int frames) {
   Step(frames + 1);
 }
 
+bool MatchFixture::StepUntilReleased(float seconds) {
+  return StepUntil([&] { return gm() && gm()->releaseTime() > 0; }, seconds);
+}
+
 bool MatchFixture::StopBarAt(float level) {
   if (!StepUntil([&] { return gm() && gm()->startForceBar && gm()->forceBar_Fill; }, 10))
     return false;
@@ -266,7 +271,8 @@ bool MatchFixture::PlayDelivery(const Plan& plan, const std::function<void()>& w
         if (plan.aimX) pixels.x = *plan.aimX - at.x;
         if (plan.aimZ) pixels.y = *plan.aimZ - at.z;
       } else if (plan.followAim) {
-        pixels.x = g->ballingTarget->plusPosition().x + 1.1f - at.x;
+        // His hit zones stand to his off side: the mark goes that far the other way.
+        pixels.x = g->ballingTarget->plusPosition().x - content::field::kZoneCentre.x - at.x;
       }
       if (pixels != engine::Vec2{}) Drag(input_, pixels / TargetMovable::kUnitsPerPixel);
     }

@@ -83,6 +83,8 @@ class MatchFixture : public ::testing::Test {
   void Release(engine::Vec2 at = {640, 360});
   void Swipe(engine::Vec2 from, engine::Vec2 to, int frames = 6);
 
+  // Steps until the ball of the delivery in progress has left the bowler's hand.
+  bool StepUntilReleased(float seconds = 15);
   // Steps until the player's force bar runs (player bowls) and stops it by a release in the
   // first frame it stands at `level` or above while rising. Returns false if it never ran.
   bool StopBarAt(float level);

@@ -25,7 +25,7 @@ class MendedFaultsTest : public MatchFixture {
     SetUpStore(/*playerBats=*/true);
     LoadGame();
     Step();
-    ASSERT_TRUE(StepUntil([&] { return gm() && gm()->releaseTime() > 0; }, 15));
+    ASSERT_TRUE(StepUntilReleased());
     Step(2);
   }
   void RestBallAt(engine::Vec3 p) {
@@ -118,7 +118,7 @@ TEST_F(MendedFaultsTest, AMissedNoBallThatBrokeTheWicketAndWasFieldedStillReadsN
   LoadGame();
   Step();
   ASSERT_TRUE(StopBarAt(0.95f));
-  ASSERT_TRUE(StepUntil([&] { return gm()->releaseTime() > 0; }, 15));
+  ASSERT_TRUE(StepUntilReleased());
   gm()->isBatsManAITry = true;  // the computer leaves the ball
   Step(3);
   gm()->OnWicketOut();  // the ball's contact with "Wicket"

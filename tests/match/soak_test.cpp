@@ -194,26 +194,19 @@ TEST_F(SoakTest, ThreeHundredSeededDeliveriesAllEndAndKeepTheRules) {
 // A seed replays the same match: the same input on the same store gives the same delivery by
 // delivery record.
 TEST_F(SoakTest, ASeededMatchReplaysExactly) {
-  SquadStub::carryOn = true;
-  SetUpStore(false, 3, 5);
-  LoadGame();
-  Step();
-  const unsigned long long first = PlayAndDigest(24, 77);
-  TearDown();
-  SetUp();
-  SquadStub::carryOn = true;
-  SetUpStore(false, 3, 5);
-  LoadGame();
-  Step();
-  const unsigned long long second = PlayAndDigest(24, 77);
-  EXPECT_EQ(first, second);
-  TearDown();
-  SetUp();
-  SquadStub::carryOn = true;
-  SetUpStore(false, 3, 5);
-  LoadGame();
-  Step();
-  EXPECT_NE(PlayAndDigest(24, 78), first) << "another seed plays another match";
+  // Each run on a fresh store: HARD, five overs, the player bowling first.
+  auto replay = [&](unsigned long long seed) {
+    TearDown();
+    SetUp();
+    SquadStub::carryOn = true;
+    SetUpStore(false, 3, 5);
+    LoadGame();
+    Step();
+    return PlayAndDigest(24, seed);
+  };
+  const unsigned long long first = replay(77);
+  EXPECT_EQ(replay(77), first);
+  EXPECT_NE(replay(78), first) << "another seed plays another match";
 }
 
 }  // namespace
