@@ -81,6 +81,9 @@ class Animator : public Component {
   // one-shot clip its progress, held at 1 once done.
   float posePhase() const;
   double stateTime() const;  // seconds of clip time since the state was entered
+  // Grows at every state entry (also into the same state again), so a pose can tell a new
+  // swing from the one before.
+  unsigned stateEntries() const { return entries_; }
 
   bool isActiveAndEnabled() const;
 

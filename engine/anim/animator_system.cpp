@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/figure_rig.h"
 
 namespace engine {
 
@@ -17,6 +18,17 @@ void AnimatorSystem::Remove(Animator* animator) {
     *it = nullptr;
   else
     animators_.erase(it);
+}
+
+void AnimatorSystem::AddRig(FigureRig* rig) { rigs_.push_back(rig); }
+
+void AnimatorSystem::RemoveRig(FigureRig* rig) {
+  auto it = std::find(rigs_.begin(), rigs_.end(), rig);
+  if (it == rigs_.end()) return;
+  if (stepping_)
+    *it = nullptr;
+  else
+    rigs_.erase(it);
 }
 
 size_t AnimatorSystem::animatorCount() const {
@@ -38,8 +50,12 @@ void AnimatorSystem::Animate(float dt) {
     if (a->asleep()) a->Wake();
     a->Step(dt);
   }
+  // Poses read the states just reached; a rig changes no game state.
+  for (size_t i = 0; i < rigs_.size(); ++i)
+    if (FigureRig* r = rigs_[i]) r->Step(dt);
   stepping_ = false;
   animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());
+  rigs_.erase(std::remove(rigs_.begin(), rigs_.end(), nullptr), rigs_.end());
 }
 
 }  // namespace engine

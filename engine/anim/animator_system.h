@@ -1,6 +1,7 @@
 #pragma once
 // Steps every animator in the engine's animation phase, after Update, delayed calls and
-// routines and before tweens and LateUpdate, in the order the animators were created.
+// routines and before tweens and LateUpdate, in the order the animators were created; then
+// poses every figure rig from the states its animator has reached.
 
 #include <cstddef>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Animator;
+class FigureRig;
 
 class AnimatorSystem : public EngineSystem {
  public:
@@ -22,10 +24,14 @@ class AnimatorSystem : public EngineSystem {
 
  private:
   friend class Animator;
+  friend class FigureRig;
   void Add(Animator* animator);
   void Remove(Animator* animator);
+  void AddRig(FigureRig* rig);
+  void RemoveRig(FigureRig* rig);
 
   std::vector<Animator*> animators_;  // creation order; null where one left during a step
+  std::vector<FigureRig*> rigs_;
   bool stepping_ = false;
 };
 

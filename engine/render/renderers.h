@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object.h"
 #include "engine/math/vec3.h"
+#include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -14,15 +16,28 @@ namespace engine {
 enum class Primitive { Box, Sphere, Cylinder, Capsule, Plane, Quad };
 
 // A primitive of unit size (box 1×1×1, sphere diameter 1, cylinder and capsule diameter 1 and
-// height 2, plane 10×10 on xz, quad 1×1 facing -z), sized by its node's scale.
+// height 2, plane 10×10 on xz, quad 1×1 facing -z), sized by its node's scale; or, when `mesh`
+// is set, that mesh in the node's space instead of the primitive.
 class MeshRenderer : public Component {
  public:
   explicit MeshRenderer(Primitive p = Primitive::Box, std::shared_ptr<Material> m = nullptr)
       : primitive(p), material(std::move(m)) {}
+  MeshRenderer(std::shared_ptr<const Mesh> shape, std::shared_ptr<Material> m)
+      : primitive(Primitive::Box), material(std::move(m)), mesh(std::move(shape)) {}
   Primitive primitive;
   std::shared_ptr<Material> material;
+  std::shared_ptr<const Mesh> mesh;
+  // Draw with another renderer's material (a sleeve follows its shirt when a kit is put on);
+  // none: with this one's own.
+  Ref<MeshRenderer> materialOf;
   bool enabled = true;
-  bool castsShadow = false;  // a blob shadow on the ground under it
+  bool castsShadow = false;  // a soft shadow on the ground under it
+
+  // The material it is drawn with.
+  const Material* drawnMaterial() const {
+    const MeshRenderer* from = materialOf.get();
+    return from && from->material ? from->material.get() : material.get();
+  }
 };
 
 // A fading ribbon behind a moving node (the ball). Records the node's world position each frame.

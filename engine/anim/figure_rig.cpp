@@ -1,0 +1,153 @@
+#include "engine/anim/figure_rig.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_system.h"
+#include "engine/core/node.h"
+
+namespace engine {
+
+namespace {
+
+Quat Turn(Vec3 euler) { return Quat::Euler(euler.x, euler.y, euler.z); }
+
+// A unit vector across `dir`, as near `hint` as can be.
+Vec3 Across(Vec3 dir, Vec3 hint) {
+  Vec3 p = hint - dir * Vec3::Dot(hint, dir);
+  if (p.SqrMagnitude() < 1e-8f) {
+    p = Vec3::Forward() - dir * Vec3::Dot(Vec3::Forward(), dir);
+    if (p.SqrMagnitude() < 1e-8f) p = Vec3::Right() - dir * Vec3::Dot(Vec3::Right(), dir);
+  }
+  return p.Normalized();
+}
+
+// The rotation of a bone hanging along its -y from `from` to `to`, its +z toward `front`.
+Quat Bone(Vec3 from, Vec3 to, Vec3 front) {
+  Vec3 up = (from - to).Normalized();
+  return Quat::LookRotation(Across(up, front), up);
+}
+
+}  // namespace
+
+void FigureRig::OnAttach() { engine().GetSystem<AnimatorSystem>().AddRig(this); }
+
+void FigureRig::OnDetach() {
+  if (auto* system = engine().FindSystem<AnimatorSystem>()) system->RemoveRig(this);
+}
+
+void FigureRig::Bind() {
+  for (int j = 0; j < kJointCount; ++j)
+    offset_[j] = joints[j] ? joints[j]->localPosition : Vec3{};
+  auto length = [&](Joint j, float fallback) {
+    return joints[j] ? std::max(joints[j]->localPosition.Magnitude(), 0.01f) : fallback;
+  };
+  upperArm_ = length(ForeArmL, upperArm_);
+  foreArm_ = length(HandL, foreArm_);
+  thigh_ = length(ShinL, thigh_);
+  shin_ = length(FootL, shin_);
+  bound_ = true;
+}
+
+BodyPose FigureRig::Sample(std::string_view clip, double seconds) const {
+  const PoseClip* c = poses ? poses->Find(clip) : nullptr;
+  BodyPose p = c ? c->Sample(seconds) : BodyPose{};
+  return mirrored ? Mirror(p) : p;
+}
+
+void FigureRig::ReachWith(Joint upper, Joint lower, Joint end, Vec3 root, Quat parentInBody,
+                          Vec3 target, Vec3 pole, const Quat* endInBody) {
+  if (!joints[upper] || !joints[lower]) return;
+  const bool arm = upper == UpperArmL || upper == UpperArmR;
+  const float a = arm ? upperArm_ : thigh_, b = arm ? foreArm_ : shin_;
+  Vec3 v = target - root;
+  float d = v.Magnitude();
+  Vec3 dir = d > 1e-5f ? v / d : Vec3::Down();
+  d = std::clamp(d, std::fabs(a - b) + 0.01f, a + b - 1e-4f);
+  float cosA = std::clamp((a * a + d * d - b * b) / (2 * a * d), -1.0f, 1.0f);
+  float sinA = std::sqrt(1 - cosA * cosA);
+  Vec3 bend = Across(dir, pole);
+  Vec3 joint = root + dir * (a * cosA) + bend * (a * sinA);
+  Vec3 tip = root + dir * d;
+  // Arms bend back at the elbow, legs forward at the knee: a limb's +z faces its front.
+  Vec3 front = arm ? -bend : bend;
+  Quat upperRot = Bone(root, joint, front);
+  Quat lowerRot = Bone(joint, tip, front);
+  joints[upper]->localRotation = parentInBody.Inverse() * upperRot;
+  joints[lower]->localRotation = upperRot.Inverse() * lowerRot;
+  // Without a turn of its own the end (a hand) carries on along the bone.
+  if (joints[end])
+    joints[end]->localRotation = endInBody ? lowerRot.Inverse() * *endInBody : Quat::Identity();
+}
+
+void FigureRig::Apply(const BodyPose& pose) {
+  if (!bound_) Bind();
+  const Quat hipsRot = Turn(pose.hipsTurn);
+  const Quat chestRot = hipsRot * Turn(pose.chestTurn);
+  if (joints[Hips]) {
+    joints[Hips]->localPosition = pose.hips;
+    joints[Hips]->localRotation = hipsRot;
+  }
+  if (joints[Chest]) joints[Chest]->localRotation = Turn(pose.chestTurn);
+  if (joints[Head]) joints[Head]->localRotation = Turn(pose.headTurn);
+
+  Vec3 handL = pose.handL, handR = pose.handR;
+  if (joints[Prop]) {
+    Vec3 aim = pose.gripAim.Normalized();
+    Vec3 face = Across(aim, pose.gripFace);
+    joints[Prop]->localPosition = pose.grip;
+    joints[Prop]->localRotation = Quat::LookRotation(face, -aim);
+    if (pose.holdProp > 0) {
+      Vec3 top = pose.grip + aim * 0.04f, bottom = pose.grip + aim * (0.04f + handSpacing);
+      Vec3& topHand = mirrored ? handR : handL;
+      Vec3& bottomHand = mirrored ? handL : handR;
+      topHand = Vec3::Lerp(topHand, top, pose.holdProp);
+      bottomHand = Vec3::Lerp(bottomHand, bottom, pose.holdProp);
+    }
+  }
+
+  const Vec3 chestAt = pose.hips + hipsRot * offset_[Chest];
+  auto shoulder = [&](Joint j) { return chestAt + chestRot * offset_[j]; };
+  auto hip = [&](Joint j) { return pose.hips + hipsRot * offset_[j]; };
+  // Feet stay level, turned with the pelvis.
+  const Quat feet = Quat::Euler(0, pose.hipsTurn.y, 0);
+  ReachWith(UpperArmL, ForeArmL, HandL, shoulder(UpperArmL), chestRot, handL, pose.elbowL, nullptr);
+  ReachWith(UpperArmR, ForeArmR, HandR, shoulder(UpperArmR), chestRot, handR, pose.elbowR, nullptr);
+  ReachWith(ThighL, ShinL, FootL, hip(ThighL), hipsRot, pose.footL, pose.kneeL, &feet);
+  ReachWith(ThighR, ShinR, FootR, hip(ThighR), hipsRot, pose.footR, pose.kneeR, &feet);
+}
+
+void FigureRig::Step(float dt) {
+  if (!node()->activeInHierarchy()) return;
+  if (!animator && !looked_) animator = node()->GetComponent<Animator>();
+  looked_ = true;
+  std::string_view clip = idleClip;
+  double seconds = 0;
+  const void* state = this;
+  unsigned entries = 0;
+  if (animator && animator->currentState()) {
+    const AnimatorState* s = animator->currentState();
+    clip = s->clip.name;
+    seconds = animator->stateTime();
+    state = s;
+    entries = animator->stateEntries();
+  } else {
+    idleTime_ += dt;
+    seconds = idleTime_;
+  }
+  BodyPose target = Sample(clip, seconds);
+  if (state_ == nullptr) {
+    blend_ = blendSeconds;  // the first pose is shown at once
+  } else if (state != state_ || entries != entries_) {
+    from_ = shown_;
+    blend_ = 0;
+  }
+  state_ = state;
+  entries_ = entries;
+  blend_ += dt;
+  shown_ = blend_ < blendSeconds ? Lerp(from_, target, blend_ / blendSeconds) : target;
+  Apply(shown_);
+}
+
+}  // namespace engine

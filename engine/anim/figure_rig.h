@@ -1,0 +1,80 @@
+#pragma once
+// Poses a humanoid figure's skeleton of nodes from pose clips. The rig sits on the figure's
+// root beside its Animator: in the animation phase, after every animator has stepped, it samples
+// the pose clip named like the animator's current clip at the state's time (blending for a
+// moment from the pose it left when the state changes) and writes the joints' local transforms.
+// A figure without an animator loops `idleClip`. Only joint nodes move: the figure's root and
+// everything the game placed on it (hands the ball is thrown from, trigger volumes) stay.
+//
+// The skeleton, as the builder makes it (every joint at unit scale, bones hanging along -y in
+// the rest pose): body → Hips → Chest → Head; Chest → UpperArm → ForeArm → Hand (each side);
+// Hips → Thigh → Shin → Foot (each side); body → Prop. "body" is the node poses are given in.
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/body_pose.h"
+#include "engine/core/component.h"
+#include "engine/math/quat.h"
+
+namespace engine {
+
+class Animator;
+struct AnimatorState;
+class Node;
+
+class FigureRig : public Component {
+ public:
+  enum Joint {
+    Hips, Chest, Head,
+    UpperArmL, ForeArmL, HandL,
+    UpperArmR, ForeArmR, HandR,
+    ThighL, ShinL, FootL,
+    ThighR, ShinR, FootR,
+    Prop,
+    kJointCount
+  };
+
+  Node* body = nullptr;
+  Node* joints[kJointCount] = {};
+  std::shared_ptr<const PoseLibrary> poses;
+  // Whose clip drives the pose; found on the rig's node at the first step when not set. None:
+  // `idleClip` plays by itself.
+  Animator* animator = nullptr;
+  std::string idleClip;
+  bool mirrored = false;        // a left-hander: every pose seen in a mirror
+  float blendSeconds = 0.15f;   // from the last pose into a new state's clip
+  // The top of the prop's handle to the bottom hand, metres.
+  float handSpacing = 0.12f;
+
+  // Reads the bone lengths and joint offsets from the skeleton's rest pose; call once it is built.
+  void Bind();
+  // The pose the rig shows for `clip` at `seconds` into it (mirrored when the figure is).
+  BodyPose Sample(std::string_view clip, double seconds) const;
+  // Writes `pose` into the joints.
+  void Apply(const BodyPose& pose);
+  // One animation step: what the animation phase calls.
+  void Step(float dt);
+  const BodyPose& shown() const { return shown_; }
+
+  void OnAttach() override;
+  void OnDetach() override;
+
+ private:
+  void ReachWith(Joint upper, Joint lower, Joint end, Vec3 rootInBody, Quat parentInBody,
+                 Vec3 target, Vec3 pole, const Quat* endInBody);
+
+  // Rest offsets of each joint from its parent, and the two bone lengths of each limb.
+  Vec3 offset_[kJointCount];
+  float upperArm_ = 0.3f, foreArm_ = 0.28f, thigh_ = 0.45f, shin_ = 0.42f;
+  bool bound_ = false;
+  bool looked_ = false;  // for an animator on the node
+
+  BodyPose shown_, from_;
+  const void* state_ = nullptr;  // the animator state (or idle clip) the pose follows
+  unsigned entries_ = 0;
+  float blend_ = 1;              // seconds since the last state change, over blendSeconds
+  double idleTime_ = 0;
+};
+
+}  // namespace engine
