@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
-#include "engine/anim/figure_rig.h"
+#include "engine/anim/pose_rig.h"
 
 namespace engine {
 
@@ -20,9 +20,9 @@ void AnimatorSystem::Remove(Animator* animator) {
     animators_.erase(it);
 }
 
-void AnimatorSystem::AddRig(FigureRig* rig) { rigs_.push_back(rig); }
+void AnimatorSystem::AddRig(PoseRig* rig) { rigs_.push_back(rig); }
 
-void AnimatorSystem::RemoveRig(FigureRig* rig) {
+void AnimatorSystem::RemoveRig(PoseRig* rig) {
   auto it = std::find(rigs_.begin(), rigs_.end(), rig);
   if (it == rigs_.end()) return;
   if (stepping_)
@@ -52,7 +52,7 @@ void AnimatorSystem::Animate(float dt) {
   }
   // Poses read the states just reached; a rig changes no game state.
   for (size_t i = 0; i < rigs_.size(); ++i)
-    if (FigureRig* r = rigs_[i]) r->Step(dt);
+    if (PoseRig* r = rigs_[i]) r->Step(dt);
   stepping_ = false;
   animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());
   rigs_.erase(std::remove(rigs_.begin(), rigs_.end(), nullptr), rigs_.end());

@@ -1,7 +1,7 @@
 #pragma once
 // Steps every animator in the engine's animation phase, after Update, delayed calls and
 // routines and before tweens and LateUpdate, in the order the animators were created; then
-// poses every figure rig from the states its animator has reached.
+// poses every rig from the states its animator has reached.
 
 #include <cstddef>
 #include <vector>
@@ -11,7 +11,7 @@
 namespace engine {
 
 class Animator;
-class FigureRig;
+class PoseRig;
 
 class AnimatorSystem : public EngineSystem {
  public:
@@ -24,14 +24,14 @@ class AnimatorSystem : public EngineSystem {
 
  private:
   friend class Animator;
-  friend class FigureRig;
+  friend class PoseRig;
   void Add(Animator* animator);
   void Remove(Animator* animator);
-  void AddRig(FigureRig* rig);
-  void RemoveRig(FigureRig* rig);
+  void AddRig(PoseRig* rig);
+  void RemoveRig(PoseRig* rig);
 
   std::vector<Animator*> animators_;  // creation order; null where one left during a step
-  std::vector<FigureRig*> rigs_;
+  std::vector<PoseRig*> rigs_;
   bool stepping_ = false;
 };
 

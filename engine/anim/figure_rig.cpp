@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
-#include "engine/anim/animator_system.h"
 #include "engine/core/node.h"
 
 namespace engine {
@@ -30,12 +29,6 @@ Quat Bone(Vec3 from, Vec3 to, Vec3 front) {
 }
 
 }  // namespace
-
-void FigureRig::OnAttach() { engine().GetSystem<AnimatorSystem>().AddRig(this); }
-
-void FigureRig::OnDetach() {
-  if (auto* system = engine().FindSystem<AnimatorSystem>()) system->RemoveRig(this);
-}
 
 void FigureRig::Bind() {
   for (int j = 0; j < kJointCount; ++j)
@@ -120,8 +113,7 @@ void FigureRig::Apply(const BodyPose& pose) {
 
 void FigureRig::Step(float dt) {
   if (!node()->activeInHierarchy()) return;
-  if (!animator && !looked_) animator = node()->GetComponent<Animator>();
-  looked_ = true;
+  Animator* animator = Driver();
   std::string_view clip = idleClip;
   double seconds = 0;
   const void* state = this;

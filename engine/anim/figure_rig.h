@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/anim/body_pose.h"
-#include "engine/core/component.h"
+#include "engine/anim/pose_rig.h"
 #include "engine/math/quat.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class Animator;
 struct AnimatorState;
 class Node;
 
-class FigureRig : public Component {
+class FigureRig : public PoseRig {
  public:
   enum Joint {
     Hips, Chest, Head,
@@ -38,10 +38,7 @@ class FigureRig : public Component {
   Node* body = nullptr;
   Node* joints[kJointCount] = {};
   std::shared_ptr<const PoseLibrary> poses;
-  // Whose clip drives the pose; found on the rig's node at the first step when not set. None:
-  // `idleClip` plays by itself.
-  Animator* animator = nullptr;
-  std::string idleClip;
+  std::string idleClip;  // played by itself when no animator drives the rig
   bool mirrored = false;        // a left-hander: every pose seen in a mirror
   float blendSeconds = 0.15f;   // from the last pose into a new state's clip
   // The top of the prop's handle to the bottom hand, metres.
@@ -54,11 +51,8 @@ class FigureRig : public Component {
   // Writes `pose` into the joints.
   void Apply(const BodyPose& pose);
   // One animation step: what the animation phase calls.
-  void Step(float dt);
+  void Step(float dt) override;
   const BodyPose& shown() const { return shown_; }
-
-  void OnAttach() override;
-  void OnDetach() override;
 
  private:
   void ReachWith(Joint upper, Joint lower, Joint end, Vec3 rootInBody, Quat parentInBody,
@@ -68,7 +62,6 @@ class FigureRig : public Component {
   Vec3 offset_[kJointCount];
   float upperArm_ = 0.3f, foreArm_ = 0.28f, thigh_ = 0.45f, shin_ = 0.42f;
   bool bound_ = false;
-  bool looked_ = false;  // for an animator on the node
 
   BodyPose shown_, from_;
   const void* state_ = nullptr;  // the animator state (or idle clip) the pose follows

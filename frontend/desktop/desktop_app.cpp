@@ -14,7 +14,6 @@
 #include "engine/platform/log.h"
 #include "frontend/render/ads_overlay_view.h"
 #include "frontend/desktop/audio_device.h"
-#include "frontend/render/figure_poser.h"
 #include "frontend/render/font_atlas.h"
 #include "frontend/render/frame_stats.h"
 #include "frontend/desktop/gl_window.h"
@@ -123,7 +122,6 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       SDL_Quit();
       return 1;
     }
-    r.scene.SetPoseHook(&PoseFromAnimator);
     AudioDevice audio;
     if (!options.mute) audio.Open(engine.GetSystem<engine::AudioMixer>());
 

@@ -16,7 +16,7 @@ class Builder {
   explicit Builder(MeshData& mesh) : mesh_(mesh) {}
 
   std::uint32_t Vertex(Vec3 p, Vec3 n, Vec2 uv) {
-    mesh_.vertices.push_back({p, n, uv});
+    mesh_.vertices.push_back({p, n, uv, engine::Color::White()});
     return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
   }
   // Adds the triangle a, b, c wound so that it faces `outward`.
@@ -150,6 +150,17 @@ MeshData BuildPrimitive(engine::Primitive primitive) {
       break;
   }
   return mesh;
+}
+
+MeshData FromMesh(const engine::Mesh& mesh) {
+  MeshData out;
+  out.vertices.reserve(mesh.positions.size());
+  const bool coloured = mesh.colors.size() == mesh.positions.size();
+  for (size_t i = 0; i < mesh.positions.size(); ++i)
+    out.vertices.push_back({mesh.positions[i], i < mesh.normals.size() ? mesh.normals[i] : Vec3::Up(),
+                            {0, 0}, coloured ? mesh.colors[i] : engine::Color::White()});
+  out.indices = mesh.indices;
+  return out;
 }
 
 }  // namespace frontend::desktop

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/vec2.h"
+#include "engine/math/color.h"
 #include "engine/math/vec3.h"
 #include "engine/render/renderers.h"
 
@@ -17,6 +18,7 @@ struct MeshVertex {
   engine::Vec3 position;
   engine::Vec3 normal;
   engine::Vec2 uv;  // origin bottom left of the texture
+  engine::Color color = engine::Color::White();  // multiplies the material's colour
 };
 
 struct MeshData {
@@ -27,6 +29,8 @@ struct MeshData {
 constexpr int kPrimitiveCount = 6;
 
 MeshData BuildPrimitive(engine::Primitive primitive);
+// A mesh the game built of its own triangles, in the same vertex layout (no texture: uv 0).
+MeshData FromMesh(const engine::Mesh& mesh);
 
 // Planes and quads are seen from both sides (crowd boards, markers); the rest are closed.
 constexpr bool IsTwoSided(engine::Primitive p) {

@@ -26,6 +26,7 @@ layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iUvTransform;
 layout(location = 12) in float iUnlit;
+layout(location = 13) in vec4 aColor;
 uniform mat4 uViewProj;
 out vec3 vNormal;
 out vec2 vUv;
@@ -36,7 +37,7 @@ void main() {
   gl_Position = uViewProj * (model * vec4(aPosition, 1.0));
   vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
   vUv = aUv * iUvTransform.xy + iUvTransform.zw;
-  vColor = iColor;
+  vColor = iColor * aColor;
   vUnlit = iUnlit;
 }
 )";
@@ -117,22 +118,23 @@ bool SceneRenderer::Init() {
     return false;
   u_trail_view_proj_ = trail_program_.Uniform("uViewProj");
 
-  // All six primitives in one vertex and one index buffer; indices are absolute.
-  std::vector<MeshVertex> vertices;
-  std::vector<std::uint32_t> indices;
+  // All six primitives in one vertex and one index buffer (the game's meshes join them as they
+  // appear); indices are absolute.
   for (int p = 0; p < kPrimitiveCount; ++p) {
     MeshData mesh = BuildPrimitive(static_cast<engine::Primitive>(p));
-    auto base = static_cast<std::uint32_t>(vertices.size());
-    ranges_[p] = {static_cast<GLuint>(indices.size()), static_cast<GLuint>(mesh.indices.size())};
-    vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-    for (std::uint32_t i : mesh.indices) indices.push_back(base + i);
+    auto base = static_cast<std::uint32_t>(vertices_.size());
+    ranges_.push_back({static_cast<GLuint>(indices_.size()), static_cast<GLuint>(mesh.indices.size())});
+    two_sided_.push_back(IsTwoSided(static_cast<engine::Primitive>(p)));
+    vertices_.insert(vertices_.end(), mesh.vertices.begin(), mesh.vertices.end());
+    for (std::uint32_t i : mesh.indices) indices_.push_back(base + i);
   }
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &mesh_vbo_);
+  glGenBuffers(1, &mesh_ibo_);
+  shapes_dirty_ = true;
+  UploadShapes();
   glBindBuffer(GL_ARRAY_BUFFER, mesh_vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-               vertices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                         reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -142,10 +144,10 @@ bool SceneRenderer::Init() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                         reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-  glGenBuffers(1, &mesh_ibo_);
+  glEnableVertexAttribArray(13);
+  glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, color)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh_ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
-               GL_STATIC_DRAW);
   glGenBuffers(1, &instance_vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
   for (GLuint a = 3; a <= 12; ++a) {
@@ -177,6 +179,34 @@ bool SceneRenderer::Init() {
     }
   shadow_texture_ = CreateTexture(kBlob, kBlob, blob.data(), true, false);
   return true;
+}
+
+int SceneRenderer::ShapeOf(const engine::MeshRenderer& mr) {
+  if (!mr.mesh) return static_cast<int>(mr.primitive);
+  auto it = mesh_shapes_.find(mr.mesh.get());
+  if (it != mesh_shapes_.end()) return it->second;
+  MeshData mesh = FromMesh(*mr.mesh);
+  auto base = static_cast<std::uint32_t>(vertices_.size());
+  const int shape = static_cast<int>(ranges_.size());
+  ranges_.push_back({static_cast<GLuint>(indices_.size()), static_cast<GLuint>(mesh.indices.size())});
+  two_sided_.push_back(false);
+  vertices_.insert(vertices_.end(), mesh.vertices.begin(), mesh.vertices.end());
+  for (std::uint32_t i : mesh.indices) indices_.push_back(base + i);
+  mesh_shapes_[mr.mesh.get()] = shape;
+  meshes_.push_back(mr.mesh);
+  shapes_dirty_ = true;
+  return shape;
+}
+
+void SceneRenderer::UploadShapes() {
+  if (!shapes_dirty_) return;
+  shapes_dirty_ = false;
+  glBindBuffer(GL_ARRAY_BUFFER, mesh_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(MeshVertex)),
+               vertices_.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh_ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * 4), indices_.data(),
+               GL_STATIC_DRAW);
 }
 
 bool SceneRenderer::MeshProgram::Build(const char* name, bool cutout) {
@@ -251,20 +281,20 @@ bool SceneRenderer::InView(Vec3 centre, float radius) const {
 
 void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache& textures, Vec3 eye) {
   if (!node.activeSelf() || node.IsDestroying()) return;
-  Vec3 position = node.localPosition, scale = node.localScale;
-  engine::Quat rotation = node.localRotation;
-  if (pose_) pose_(node, position, rotation, scale);
-  Mat4 world = parent * Mat4::TRS(position, rotation, scale);
+  Mat4 world = parent * Mat4::TRS(node.localPosition, node.localRotation, node.localScale);
   for (const auto& component : node.components()) {
     auto* mr = dynamic_cast<engine::MeshRenderer*>(component.get());
     if (!mr || !mr->enabled || mr->IsDestroying()) continue;
-    engine::Material fallback;
-    const engine::Material& mat = mr->material ? *mr->material : fallback;
-    Vec3 centre = world.TransformPoint({0, 0, 0});
-    bool visible = InView(centre, BoundingRadius(mr->primitive, world));
+    static const engine::Material fallback;
+    const engine::Material* drawn = mr->drawnMaterial();
+    const engine::Material& mat = drawn ? *drawn : fallback;
+    Vec3 centre = world.TransformPoint(mr->mesh ? mr->mesh->boundsCentre : Vec3{0, 0, 0});
+    float radius = mr->mesh ? mr->mesh->boundsRadius * BoundingRadius(engine::Primitive::Sphere, world) * 2
+                            : BoundingRadius(mr->primitive, world);
+    bool visible = InView(centre, radius);
     if (!visible && !mr->castsShadow) continue;
     Item item;
-    item.primitive = mr->primitive;
+    item.shape = ShapeOf(*mr);
     item.texture = textures.Get(mat.texture);
     item.depth = (centre - eye).SqrMagnitude();
     std::memcpy(item.instance.model, world.m.data(), sizeof item.instance.model);
@@ -281,11 +311,11 @@ void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache
     if (mr->castsShadow) {
       Vec3 x = world.TransformVector({1, 0, 0}), z = world.TransformVector({0, 0, 1});
       // A little wider than the part itself, as a soft sun from above would throw it.
-      float size = std::max(std::hypot(x.x, x.z), std::hypot(z.x, z.z)) * 2.0f;
+      float size = mr->mesh ? radius * 2.2f : std::max(std::hypot(x.x, x.z), std::hypot(z.x, z.z)) * 2.0f;
       float lift = std::clamp(1 - centre.y / kShadowFadeHeight, 0.25f, 1.0f);
       if (!InView({centre.x, kShadowGround, centre.z}, size)) continue;
       Item shadow;
-      shadow.primitive = engine::Primitive::Quad;
+      shadow.shape = static_cast<int>(engine::Primitive::Quad);
       shadow.texture = shadow_texture_;
       shadow.depth = 0;
       Mat4 m;
@@ -314,11 +344,11 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, RenderStats& sta
   size_t start = 0;
   while (start < items.size()) {
     size_t end = start + 1;
-    while (end < items.size() && items[end].primitive == items[start].primitive &&
+    while (end < items.size() && items[end].shape == items[start].shape &&
            items[end].texture == items[start].texture)
       ++end;
-    auto p = static_cast<int>(items[start].primitive);
-    if (IsTwoSided(items[start].primitive))
+    auto p = static_cast<size_t>(items[start].shape);
+    if (two_sided_[p])
       glDisable(GL_CULL_FACE);
     else
       glEnable(GL_CULL_FACE);
@@ -362,7 +392,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureC
   // By primitive and texture for instancing; near to far inside a batch, so hidden pixels of
   // later instances fail the depth test before they are shaded.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-    if (a.primitive != b.primitive) return a.primitive < b.primitive;
+    if (a.shape != b.shape) return a.shape < b.shape;
     if (a.texture != b.texture) return a.texture < b.texture;
     return a.depth < b.depth;
   });
@@ -381,6 +411,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureC
   SetUniforms({viewProj.m.data(), toLight, light, ambient});
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
+  UploadShapes();
   // The view mirrors z (see mat4.h), so counter-clockwise world triangles arrive clockwise.
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
@@ -421,7 +452,7 @@ void SceneRenderer::DrawSky(const engine::Material& sky, Vec3 eye, float farClip
   float uv[4] = {sky.textureScale.x, sky.textureScale.y, sky.textureOffset.x, sky.textureOffset.y};
   std::memcpy(item.instance.uvTransform, uv, sizeof uv);
   item.instance.unlit = 1;
-  item.primitive = engine::Primitive::Sphere;
+  item.shape = static_cast<int>(engine::Primitive::Sphere);
   item.texture = textures.Get(sky.texture);
   glDepthMask(GL_FALSE);
   if (epoxy_is_desktop_gl())
@@ -436,7 +467,7 @@ void SceneRenderer::DrawSky(const engine::Material& sky, Vec3 eye, float farClip
   glUseProgram(item.texture == white_ ? solid_.program.id() : cutout_.program.id());
   glBindTexture(GL_TEXTURE_2D, item.texture);
   BindInstances(0);
-  auto p = static_cast<int>(engine::Primitive::Sphere);
+  auto p = static_cast<size_t>(engine::Primitive::Sphere);
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(ranges_[p].count), GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(static_cast<size_t>(ranges_[p].first) * 4), 1);
   ++stats.drawCalls;

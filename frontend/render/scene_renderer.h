@@ -5,8 +5,9 @@
 
 #include <epoxy/gl.h>
 
-#include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -19,11 +20,6 @@
 
 namespace frontend::desktop {
 
-// Poses a figure's parts before they are drawn (from its animator's state and time). Called for
-// every active node of the world; writes the local transform to draw it with.
-using PoseHook = std::function<void(const engine::Node& node, engine::Vec3& localPosition,
-                                    engine::Quat& localRotation, engine::Vec3& localScale)>;
-
 class SceneRenderer {
  public:
   SceneRenderer() = default;
@@ -34,7 +30,6 @@ class SceneRenderer {
   bool Init();
   // Clears the whole drawable and draws the world into it.
   void Draw(engine::Engine& engine, int width, int height, TextureCache& textures, RenderStats& stats);
-  void SetPoseHook(PoseHook hook) { pose_ = std::move(hook); }
 
  private:
   struct Instance {
@@ -45,7 +40,7 @@ class SceneRenderer {
     float unlit;
   };
   struct Item {
-    engine::Primitive primitive;
+    int shape;  // a primitive, or a mesh of the game's own after them
     GLuint texture;
     float depth;  // distance from the camera, for see-through sorting
     Instance instance;
@@ -60,6 +55,9 @@ class SceneRenderer {
 
   void Collect(engine::Node& node, const Mat4& parent, TextureCache& textures, engine::Vec3 eye);
   static float BoundingRadius(engine::Primitive p, const Mat4& world);
+  // The shape a renderer draws: its primitive, or its mesh (uploaded on first sight).
+  int ShapeOf(const engine::MeshRenderer& mr);
+  void UploadShapes();
   void SetFrustum(const Mat4& viewProj);
   bool InView(engine::Vec3 centre, float radius) const;
   // Draws runs of equal primitive and texture, one instanced call per run, in the given order.
@@ -89,11 +87,16 @@ class SceneRenderer {
   GLuint white_ = 0;
   GLuint vao_ = 0, mesh_vbo_ = 0, mesh_ibo_ = 0, instance_vbo_ = 0;
   GLuint trail_vao_ = 0, trail_vbo_ = 0, shadow_texture_ = 0;
-  Range ranges_[kPrimitiveCount] = {};
+  std::vector<Range> ranges_;          // by shape
+  std::vector<bool> two_sided_;        // by shape
+  std::unordered_map<const engine::Mesh*, int> mesh_shapes_;
+  std::vector<std::shared_ptr<const engine::Mesh>> meshes_;  // kept, so an address stays theirs
+  std::vector<MeshVertex> vertices_;   // of every shape, as uploaded
+  std::vector<std::uint32_t> indices_;
+  bool shapes_dirty_ = false;
   std::vector<Item> opaque_, transparent_, shadows_;
   std::vector<Instance> upload_;
   std::vector<TrailVertex> trail_vertices_;
-  PoseHook pose_;
   Vec4 frustum_[6];  // inward planes of this frame's view: (normal, distance)
   GLint u_trail_view_proj_ = -1;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// Base of the components that pose nodes from what an animator plays (FigureRig, NodeRig). The
+// animation phase steps every rig after every animator, in creation order; a rig only writes
+// the transforms of the nodes it poses and changes no other state.
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Animator;
+
+class PoseRig : public Component {
+ public:
+  // Whose current clip and state time drive the pose; when not set, the first step takes the
+  // Animator on the rig's own node (if any).
+  Animator* animator = nullptr;
+
+  virtual void Step(float dt) = 0;
+
+  void OnAttach() override;
+  void OnDetach() override;
+
+ protected:
+  // The animator to follow, looked up once.
+  Animator* Driver();
+
+ private:
+  bool looked_ = false;
+};
+
+}  // namespace engine
