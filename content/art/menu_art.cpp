@@ -122,16 +122,46 @@ std::shared_ptr<Texture> MakeCrowdSheet(int columns, int rows, unsigned seed) {
   return tex;
 }
 
-std::shared_ptr<engine::Material> MakeSkyDay() {
-  auto m = engine::Material::Colored("SkyDay", Color::Hex(0x87b5e0));
+namespace {
+
+// A sky from the horizon (`horizon`) up to the top (`zenith`), on a sphere round the eye: the
+// texture's rows run from the top of the sky (first row) down to below the horizon.
+std::shared_ptr<engine::Material> SkyGradient(const char* name, Color zenith, Color horizon,
+                                              Color below, Color glow, float glowWidth) {
+  constexpr int kRows = 128;
+  auto tex = std::make_shared<engine::Texture>(std::string(name), 4, kRows);
+  for (int y = 0; y < kRows; ++y) {
+    // Elevation of this row: +1 straight up, 0 at the horizon, -1 straight down.
+    const float elevation = 1 - 2 * (static_cast<float>(y) + 0.5f) / kRows;
+    Color c;
+    if (elevation >= 0) {
+      const float up = std::pow(elevation, 0.55f);
+      c = Color::Lerp(horizon, zenith, up);
+      // The glow over the stands: daylight haze, or the floodlights' spill at night.
+      const float g = std::exp(-elevation / glowWidth);
+      c = Color::Lerp(c, glow, g * glow.a);
+    } else {
+      c = Color::Lerp(horizon, below, std::min(1.0f, -elevation * 4));
+    }
+    c.a = 1;
+    for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, c);
+  }
+  auto m = engine::Material::Colored(name, Color::White());
+  m->texture = tex;
   m->unlit = true;
   return m;
 }
 
+}  // namespace
+
+std::shared_ptr<engine::Material> MakeSkyDay() {
+  return SkyGradient("SkyDay", Color::Hex(0x2f6fc4), Color::Hex(0xbcd8ef), Color::Hex(0x9fb8c8),
+                     Color::Hex(0xe8f0f4, 0.5f), 0.08f);
+}
+
 std::shared_ptr<engine::Material> MakeSkyNight() {
-  auto m = engine::Material::Colored("SkyNight", Color::Hex(0x0b1230));
-  m->unlit = true;
-  return m;
+  return SkyGradient("SkyNight", Color::Hex(0x02040f), Color::Hex(0x1a2450), Color::Hex(0x0b1030),
+                     Color::Hex(0x5a6a9a, 0.8f), 0.12f);
 }
 
 }  // namespace content::art

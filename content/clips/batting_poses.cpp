@@ -83,6 +83,32 @@ void AddBattingPoses(engine::PoseLibrary& library) {
        {0.85f, 0.55f, 0.7f}, {0.5f, -0.85f, 0.25f}, {1.1f, 1.2f, 1.25f}, {0.4f, 0.6f, 0.7f},
        {0.3f, 0, 1}, 45, false},
   };
+  // The batsmen between deliveries and between the wickets: the bat carried in the right hand.
+  auto carried = [](Pose p) {
+    p.holdProp = 0;
+    p.grip = p.handR;
+    p.gripAim = Vec3{0.1f, -0.6f, 0.8f}.Normalized();
+    p.gripFace = {0, 1, 0};
+    return p;
+  };
+  const Pose waiting = Standing()
+                           .FootL(-0.15f, 0.09f, 0)
+                           .FootR(0.15f, 0.09f, 0.05f)
+                           .HandR(0.3f, 0.86f, 0.22f)
+                           .ElbowR(1, 0, -0.5f);
+  Pose leaning = waiting;
+  leaning.holdProp = 0;
+  leaning.grip = waiting.handR;
+  leaning.gripAim = Vec3{0.08f, -1, 0.2f}.Normalized();
+  leaning.gripFace = {0, 0, 1};
+  library.Add("NonStrikerIdle", 1.0f, true).Key(0, leaning).Key(0.5f, Pose(leaning).Hips(0, 0.945f, 0));
+  engine::PoseClip& walk = library.Add("NonStrikerWalk", 0.8f, true);
+  engine::PoseClip& run = library.Add("BatsmanRun", 0.6f, true);
+  for (int i = 0; i < 4; ++i) {
+    walk.Key(0.2f * static_cast<float>(i), carried(StridePose(0.25f * static_cast<float>(i), 0.55f, 0.12f, 4)));
+    run.Key(0.15f * static_cast<float>(i), carried(StridePose(0.25f * static_cast<float>(i), 1.1f, 0.4f, 14)));
+  }
+
   for (const Swing& s : swings) {
     engine::PoseClip& clip = library.Add(s.shot, kShotLength, false);
     Pose lift = Pose(stance).Chest(15, 15, 0).Look(-8, -85);

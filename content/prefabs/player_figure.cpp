@@ -175,6 +175,13 @@ Figure MakeFigure(engine::Engine& e, const std::string& name, Node* parent, Vec3
   return f;
 }
 
+void HoldInRightHand(Node* figureRoot, Node* thing) {
+  Node* hand = figureRoot ? figureRoot->Find("D_Player/Hips/Chest/UpperArmR/ForeArmR/HandR") : nullptr;
+  if (!hand || !thing) return;
+  thing->SetParent(hand, false);
+  thing->localPosition = {0, -0.085f, 0.025f};
+}
+
 SkinController* MakePlayerFigure(engine::Engine& e, const std::string& name, Node* parent,
                                  Vec3 place, Vec3 facing) {
   return MakeFigure(e, name, parent, place, facing, FigureKind::Fielder).skin;

@@ -37,6 +37,10 @@ Figure MakeFigure(engine::Engine& e, const std::string& name, engine::Node* pare
 SkinController* MakePlayerFigure(engine::Engine& e, const std::string& name, engine::Node* parent,
                                  engine::Vec3 place = {}, engine::Vec3 facing = {0, 0, 1});
 
+// Puts `thing` (the ball shown in a hand) into the right hand of the figure at `figureRoot`,
+// so it goes where the hand is posed.
+void HoldInRightHand(engine::Node* figureRoot, engine::Node* thing);
+
 // The clip a figure of this kind loops when nothing animates it.
 const char* IdleClipOf(FigureKind kind);
 

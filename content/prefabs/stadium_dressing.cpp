@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/board_art.h"
 #include "content/art/menu_art.h"
 #include "content/prefabs/building_blocks.h"
 #include "engine/core/node.h"
@@ -13,74 +14,130 @@
 namespace content::prefabs {
 
 using engine::Color;
+using engine::Material;
 using engine::Node;
 using engine::Primitive;
+using engine::Quat;
 using engine::Vec3;
 
 namespace {
 
 constexpr int kCrowdColumns = 4, kCrowdRows = 2;
+constexpr int kTiers = 3;
+constexpr float kTierRise = 2.6f, kTierDepth = 3.2f;  // metres
+constexpr float kStandWidth = 30;
+constexpr int kBoards = 28;
+constexpr float kBoardWidth = 7.5f, kBoardHeight = 0.9f;
 
-// One stand facing the centre, with its crowd surface cycling through a sheet.
+Vec3 OnRing(Vec3 centre, float radius, float angleDeg) {
+  const float a = angleDeg * engine::kDeg2Rad;
+  return {centre.x + radius * std::sin(a), 0, centre.z + radius * std::cos(a)};
+}
+
+// One stand facing the centre: tiers of seats rising away from the field, each with its crowd
+// on the front, and a roof over the top tier. The crowd of a stand cycles through the sheet.
 void Stand(engine::Engine& e, Node* parent, int index, float angleDeg, Vec3 centre, float radius,
-           Color colour, unsigned seed) {
-  const float a = angleDeg * 3.14159265f / 180.0f;
-  const Vec3 at{centre.x + radius * std::sin(a), 0, centre.z + radius * std::cos(a)};
+           const std::shared_ptr<Material>& tiers, const std::shared_ptr<engine::Texture>& crowd,
+           const std::shared_ptr<Material>& roof, bool cycling) {
   Node* stand = e.CreateNode("Stand" + std::to_string(index), parent);
-  stand->localPosition = at;
-  stand->localRotation = engine::Quat::Euler(0, angleDeg + 180, 0);
-  Mesh(e, "Tiers", stand, {0, 2.5f, 0}, {16, 5, 4}, Primitive::Box,
-       engine::Material::Colored("StandTiers", colour));
-  auto sheet = std::make_shared<engine::Material>();
+  stand->localPosition = OnRing(centre, radius, angleDeg);
+  stand->localRotation = Quat::Euler(0, angleDeg + 180, 0);
+  auto sheet = std::make_shared<Material>();
   sheet->name = "CrowdSheet";
-  sheet->texture = art::MakeCrowdSheet(kCrowdColumns, kCrowdRows, seed);
+  sheet->texture = crowd;
   sheet->textureScale = {1.0f / kCrowdColumns, 1.0f / kCrowdRows};
   sheet->unlit = true;
-  Node* crowd = Mesh(e, "Crowd", stand, {0, 3.2f, 2.05f}, {15, 3.5f, 1}, Primitive::Quad, sheet);
-  crowd->localRotation = engine::Quat::Euler(0, 180, 0);
-  auto* uv = crowd->AddComponent<UVAnimation>();
-  uv->textureMatrix = {kCrowdColumns, kCrowdRows};
-  uv->timeBetweenFrames = 0.12f;
-  uv->minStartDelay = 0.2f;
-  uv->maxStartDelay = 0.8f;
-  uv->animateCrowd = true;
+  float below = 0.4f;
+  for (int i = 0; i < kTiers; ++i) {
+    const float top = kTierRise * static_cast<float>(i + 1);
+    const float back = -kTierDepth * static_cast<float>(i);
+    Mesh(e, "Tier", stand, {0, top / 2, back}, {kStandWidth, top, kTierDepth}, Primitive::Box, tiers);
+    Node* people = Mesh(e, "Crowd", stand, {0, (below + top) / 2 + 0.2f, back + kTierDepth / 2 + 0.03f},
+                        {kStandWidth - 0.6f, top - below, 1}, Primitive::Quad, sheet);
+    people->localRotation = Quat::Euler(0, 180, 0);
+    if (i == 0 && cycling) {
+      auto* uv = people->AddComponent<UVAnimation>();
+      uv->textureMatrix = {kCrowdColumns, kCrowdRows};
+      uv->timeBetweenFrames = 0.12f;
+      uv->minStartDelay = 0.2f;
+      uv->maxStartDelay = 0.8f;
+      uv->animateCrowd = true;
+    }
+    below = top;
+  }
+  const float roofHeight = kTierRise * kTiers + 3.2f;
+  const float deep = kTierDepth * kTiers;
+  Mesh(e, "Roof", stand, {0, roofHeight, -deep / 2 + 1}, {kStandWidth + 1, 0.3f, deep + 1},
+       Primitive::Box, roof);
+  for (float x : {-kStandWidth / 2, kStandWidth / 2})
+    Mesh(e, "Pillar", stand, {x, roofHeight / 2, -deep + kTierDepth / 2}, {0.35f, roofHeight, 0.35f},
+         Primitive::Box, roof);
+}
+
+// Sponsors' boards on a ring, facing the field, the four panels of the sheet in turn.
+void Boards(engine::Engine& e, Node* parent, Vec3 centre, float radius) {
+  auto sheet = art::MakeBoardSheet();
+  std::shared_ptr<Material> panels[art::kBoardAds];
+  for (int k = 0; k < art::kBoardAds; ++k) {
+    panels[k] = Material::Colored("Board", Color::White());
+    panels[k]->texture = sheet;
+    panels[k]->textureScale = {1.0f / art::kBoardAds, 1};
+    panels[k]->textureOffset = {static_cast<float>(k) / art::kBoardAds, 0};
+  }
+  for (int i = 0; i < kBoards; ++i) {
+    const float angle = 360.0f / kBoards * (static_cast<float>(i) + 0.5f);
+    Node* board = Mesh(e, "Board", parent, OnRing(centre, radius, angle) + Vec3{0, kBoardHeight / 2, 0},
+                       {kBoardWidth, kBoardHeight, 1}, Primitive::Quad, panels[i % art::kBoardAds]);
+    // The quad faces -z: turned so its face looks at the centre.
+    board->localRotation = Quat::Euler(-8, angle, 0);
+  }
 }
 
 Node* Dressing(engine::Engine& e, Node* parent, int stadium, Vec3 centre, float radius,
-               Color stands, Color boards) {
+               float boardsRadius, Color stands, Color roofs, bool cycling) {
   Node* root = e.CreateNode("Stadium" + std::to_string(stadium) + "Dressing", parent);
+  auto tiers = Material::Colored("StandTiers", stands);
+  auto roof = Material::Colored("StandRoof", roofs);
+  auto crowd = art::MakeCrowdSheet(kCrowdColumns, kCrowdRows, static_cast<unsigned>(stadium * 10));
+  // Six stands, leaving the two ends of the pitch open for the sight screens.
   for (int i = 0; i < 6; ++i)
-    Stand(e, root, i, 30.0f + 60.0f * i, centre, radius, stands,
-          static_cast<unsigned>(stadium * 10 + i));
-  for (int i = 0; i < 12; ++i) {
-    const float a = (15.0f + 30.0f * i) * 3.14159265f / 180.0f;
-    Node* board =
-        Mesh(e, "Board", root,
-             {centre.x + (radius - 4) * std::sin(a), 0.5f, centre.z + (radius - 4) * std::cos(a)},
-             {6, 1, 0.2f}, Primitive::Box, engine::Material::Colored("Board", boards));
-    board->localRotation = engine::Quat::Euler(0, 15.0f + 30.0f * i, 0);
-  }
+    Stand(e, root, i, 30.0f + 60.0f * i, centre, radius, tiers, crowd, roof, cycling);
+  Boards(e, root, centre, boardsRadius);
   return root;
 }
 
 }  // namespace
 
-StadiumDressing MakeStadiumDressings(engine::Engine& e, Node* parent, Vec3 centre, float radius) {
+StadiumDressing MakeStadiumDressings(engine::Engine& e, Node* parent, Vec3 centre, float radius,
+                                     float boardsRadius, bool cyclingCrowd) {
+  if (boardsRadius <= 0) boardsRadius = radius - 4;
   StadiumDressing d;
-  d.theme1Stuff.push_back(
-      Dressing(e, parent, 1, centre, radius, Color::Hex(0xc8a060), Color::Hex(0x2060c0)));
-  d.theme2Stuff.push_back(
-      Dressing(e, parent, 2, centre, radius, Color::Hex(0xd07030), Color::Hex(0xe0c020)));
-  Node* night = Dressing(e, parent, 3, centre, radius, Color::Hex(0x404a60), Color::Hex(0x20c0c0));
+  d.theme1Stuff.push_back(Dressing(e, parent, 1, centre, radius, boardsRadius, Color::Hex(0xb89a70),
+                                   Color::Hex(0xe8e4dc), cyclingCrowd));
+  d.theme2Stuff.push_back(Dressing(e, parent, 2, centre, radius, boardsRadius, Color::Hex(0xc0703a),
+                                   Color::Hex(0x6a4a30), cyclingCrowd));
+  Node* night = Dressing(e, parent, 3, centre, radius, boardsRadius, Color::Hex(0x4a5068),
+                         Color::Hex(0x2a2e3a), cyclingCrowd);
+  // Four floodlight towers behind the stands, their lamps lit.
+  auto tower = Material::Colored("Tower", Color::Hex(0x808890));
+  auto lamps = Material::Colored("Lamps", Color::Hex(0xfffbe6));
+  lamps->unlit = true;
+  const float towerHeight = 34;
   for (int i = 0; i < 4; ++i) {
-    const float a = (45.0f + 90.0f * i) * 3.14159265f / 180.0f;
-    Node* tower =
-        Mesh(e, "Floodlight", night,
-             {centre.x + (radius + 3) * std::sin(a), 12, centre.z + (radius + 3) * std::cos(a)},
-             {0.6f, 12, 0.6f}, Primitive::Cylinder,
-             engine::Material::Colored("Tower", Color::Hex(0x808890)));
-    Mesh(e, "Lamps", tower, {0, 1.05f, 0}, {5, 0.15f, 3}, Primitive::Box,
-         engine::Material::Colored("Lamps", Color::Hex(0xfff8d0)));
+    const float angle = 45.0f + 90.0f * i;
+    Node* light = e.CreateNode("Floodlight", night);
+    light->localPosition = OnRing(centre, radius + kTierDepth * kTiers + 4, angle);
+    Mesh(e, "Mast", light, {0, towerHeight / 2, 0}, {0.9f, towerHeight / 2, 0.9f},
+         Primitive::Cylinder, tower);
+    // A frame of lamps at the top, tilted down at the field.
+    Node* head = e.CreateNode("LampHead", light);
+    head->localPosition = {0, towerHeight, 0};
+    head->localRotation = Quat::Euler(25, angle + 180, 0);
+    Mesh(e, "LampFrame", head, {0, 0, -0.2f}, {8.4f, 2.6f, 0.3f}, Primitive::Box, tower);
+    for (int row = 0; row < 2; ++row)
+      for (int col = 0; col < 4; ++col)
+        Mesh(e, "Lamp", head, {-3.0f + 2.0f * col, row ? 0.6f : -0.6f, 0.0f}, {1.7f, 1.0f, 0.12f},
+             Primitive::Box, lamps);
   }
   d.theme3Stuff.push_back(night);
   d.skyDay = art::MakeSkyDay();

@@ -1,6 +1,7 @@
 #pragma once
-// The dressing of the three stadiums (stands in their colours with an animated crowd, boards
-// and, for the night stadium, floodlights) and the two skies: what a scene's theme set holds.
+// The dressing of the three stadiums (stands in tiers in their colours, each tier with its
+// animated crowd, advertising boards and, for the night stadium, floodlights) and the two
+// skies with their gradients: what a scene's theme set holds.
 
 #include <memory>
 #include <vector>
@@ -16,9 +17,12 @@ struct StadiumDressing {
   std::shared_ptr<engine::Material> skyDay, skyNight;
 };
 
-// Stands on a ring of `radius` around `centre`, all three dressings built and left active (the
-// scene's theme step picks one).
+// Stands on a ring of `radius` around `centre` and boards on one of `boardsRadius` (0: four
+// metres inside the stands), all three dressings built and left active (the scene's theme
+// step picks one). A cycling crowd waits a random time before it starts, drawn from the game's
+// one seeded generator: a scene whose seeded play must not change keeps it still
+// (`cyclingCrowd` false).
 StadiumDressing MakeStadiumDressings(engine::Engine& e, engine::Node* parent, engine::Vec3 centre,
-                                     float radius);
+                                     float radius, float boardsRadius = 0, bool cyclingCrowd = true);
 
 }  // namespace content::prefabs

@@ -5,10 +5,14 @@
 
 #include "content/clips/match_clips.h"
 #include "content/prefabs/building_blocks.h"
+#include "content/prefabs/ground_dressing.h"
+#include "content/prefabs/player_figure.h"
+#include "content/prefabs/stadium_dressing.h"
 #include "content/roster/game_save_builder.h"
 #include "content/scenes/field_geometry.h"
 #include "content/scenes/game_scene_parts.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/figure_rig.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -30,6 +34,7 @@
 #include "match/target_movable.h"
 #include "match/umpire_controller.h"
 #include "match_state/game_save.h"
+#include "presentation/batsmen_view.h"
 #include "presentation/skin_controller.h"
 
 namespace content {
@@ -119,6 +124,15 @@ void BuildGround(engine::Engine& e, GameManager& gm) {
   gm.batsmanSideStump = wicket;
   gm.bowlerSideStump = Mesh(e, "BowlerStumps", nullptr, {0, f::kStumpsSize.y / 2, f::kBowlerStumpZ},
                             f::kStumpsSize, Primitive::Box, Paint("Stumps", Color::Hex(0xf2e6c8)));
+  // What is seen of them: three stumps and two bails at each end, the bails flying off a
+  // bowled ball; the boxes are felt, not seen. Then the creases and the sight screens.
+  wicket->GetComponent<engine::MeshRenderer>()->enabled = false;
+  gm.bowlerSideStump->GetComponent<engine::MeshRenderer>()->enabled = false;
+  const Vec3 batsmanEnd{0, 0, f::kBatsmanStumpZ}, bowlerEnd{0, 0, f::kBowlerStumpZ};
+  prefabs::MakeWicket(e, "BatsmanWicket", batsmanEnd, bowlerEnd, gm.wicketAnim);
+  prefabs::MakeWicket(e, "BowlerWicket", bowlerEnd, batsmanEnd, nullptr);
+  prefabs::MakeCreases(e, batsmanEnd, bowlerEnd);
+  prefabs::MakeSightScreens(e, f::kCentre, bowlerEnd - batsmanEnd, f::kFenceRadius + 5);
 
   // Far behind the keeper, at ground height: a ball that runs past everybody comes back into
   // play near the batsman (the ball's automatic return from a batting trigger).
@@ -170,6 +184,7 @@ Node* BuildAimingMark(engine::Engine& e, GameManager& gm) {
   movable->boundaryZ = f::kAimBoundZ;
   gm.ballingTarget = movable;
   gm.targetMoveMark = aim->AddComponent<engine::Animator>(clips::MarkGlow());
+  prefabs::AddMarkPulse(aim);
   return aim;
 }
 
@@ -184,13 +199,12 @@ void BuildBatsman(engine::Engine& e, GameManager& gm) {
   movable->boundaryZ = f::kBatsmanBoundZ;
   gm.batsManMovable = movable;
   gm.targetLeftRighMark = markNode->AddComponent<engine::Animator>(clips::MarkGlow());
+  prefabs::AddMarkPulse(markNode);
 
   SkinController* skin = nullptr;
   Node* batsman = MakeFigure(e, "Batsman", {0, 0, 0}, {0, 0, 1}, &skin);
   batsman->SetParent(markNode, false);
   batsman->localPosition = {0, 0, 0};
-  Mesh(e, "Bat", batsman, {-0.45f, 0.5f, 0.2f}, {0.1f, 0.45f, 0.04f}, Primitive::Box,
-       Paint("Bat", Color::Hex(0xe0c080)));
   gm.batsMan = batsman->AddComponent<engine::Animator>(clips::Batsman());
   auto* controller = batsman->AddComponent<BatsmanController>();
   for (int i = 0; i < 6; ++i) {
@@ -204,8 +218,14 @@ void BuildBatsman(engine::Engine& e, GameManager& gm) {
 
   // The other batsman waits at the bowler's end.
   SkinController* runnerSkin = nullptr;
-  MakeFigure(e, "NonStriker", {1.4f, 0, 21.0f}, {0, 0, -1}, &runnerSkin);
+  Node* runner = MakeFigure(e, "NonStriker", {1.4f, 0, 21.0f}, {0, 0, -1}, &runnerSkin);
   gm.batsmanSkinCont.push_back(runnerSkin);
+  // Seen backing up, running a two, and each the way round his hand is.
+  auto* view = batsman->AddComponent<BatsmenView>();
+  view->striker = batsman->GetComponent<engine::FigureRig>();
+  view->nonStriker = runner->GetComponent<engine::FigureRig>();
+  view->ballOnLeft = f::kZoneCentre.x < 0;
+  view->pitchLength = std::fabs(21.0f - f::kBatsmanMarkStart.z) - 2.4f;
 }
 
 void BuildBowler(engine::Engine& e, GameManager& gm) {
@@ -218,6 +238,7 @@ void BuildBowler(engine::Engine& e, GameManager& gm) {
   Node* handBall = Mesh(e, "HandBall", bowler->throwPoint, {0, 0, 0}, Vec3::One() * 0.12f,
                         Primitive::Sphere, Paint("Ball", Color::Hex(0xb01818)));
   bowler->ballRen = handBall->GetComponent<engine::MeshRenderer>();
+  prefabs::HoldInRightHand(bowlerNode, handBall);
   bowler->catchPoint = Point(e, "CatchTarget", bowlerNode, f::kBowlerCatch);
   Node* arrival = Point(e, "CatchArea", bowlerNode, f::kBowlerCatch);
   SphereVolume(arrival, f::kBowlerArrivalRadius);
@@ -262,6 +283,7 @@ void BuildFielders(engine::Engine& e, GameManager& gm) {
                           Primitive::Sphere, Paint("Ball", Color::Hex(0xb01818)));
     fielder->ballRen = handBall->GetComponent<engine::MeshRenderer>();
     fielder->ballRen->enabled = false;
+    prefabs::HoldInRightHand(n, handBall);
     gm.filders.push_back(fielder);
   }
 }
@@ -322,6 +344,7 @@ void BuildKeeper(engine::Engine& e, GameManager& gm) {
                         Primitive::Sphere, Paint("Ball", Color::Hex(0xb01818)));
   keeper->ballRen = handBall->GetComponent<engine::MeshRenderer>();
   keeper->ballRen->enabled = false;
+  prefabs::HoldInRightHand(n, handBall);
 }
 
 void BuildUmpireAndCamera(engine::Engine& e) {
@@ -338,31 +361,17 @@ void BuildUmpireAndCamera(engine::Engine& e) {
   cam->AddComponent<CricketCamera>()->startPoint = cam;
 }
 
-// Stands of the three stadiums and their skies; SetTheme shows the current one.
+// Stands of the three stadiums and their skies; SetTheme shows the current one. The boards
+// stand just inside the fence. The crowd here keeps still: a cycling one would draw its start
+// delays from the seeded generator and change every seeded match.
 void BuildThemes(engine::Engine& e, GameManager& gm) {
-  const Color stands[3] = {Color::Hex(0x8a4b3a), Color::Hex(0xb08a4a), Color::Hex(0x3a3a5a)};
-  std::vector<Node*>* lists[3] = {&gm.theme1Stuff, &gm.theme2Stuff, &gm.theme3Stuff};
-  for (int t = 0; t < 3; ++t) {
-    Node* group = e.CreateNode("Theme" + std::to_string(t + 1));
-    auto m = Paint("Stand" + std::to_string(t + 1), stands[t]);
-    for (int i = 0; i < 8; ++i) {
-      const float a = engine::kPi / 4 * static_cast<float>(i);
-      Node* s = Mesh(e, "Stand", group, {95 * std::sin(a), 6, f::kCentre.z + 95 * std::cos(a)},
-                     {60, 12, 10}, Primitive::Box, m);
-      s->localRotation = Quat::Euler(0, a * engine::kRad2Deg, 0);
-    }
-    if (t == 2)
-      for (int i = 0; i < 4; ++i) {
-        const float a = engine::kPi / 2 * static_cast<float>(i) + engine::kPi / 4;
-        Mesh(e, "Floodlight", group, {100 * std::sin(a), 25, f::kCentre.z + 100 * std::cos(a)},
-             {1, 25, 1}, Primitive::Cylinder, Paint("Floodlight", Color::Hex(0xdddddd)));
-      }
-    lists[t]->push_back(group);
-  }
-  gm.skyDay = Paint("SkyDay", Color::Hex(0x87b5e0));
-  gm.skyDay->unlit = true;
-  gm.skyNight = Paint("SkyNight", Color::Hex(0x0b1030));
-  gm.skyNight->unlit = true;
+  prefabs::StadiumDressing d = prefabs::MakeStadiumDressings(
+      e, nullptr, f::kCentre, f::kFenceRadius + 12, f::kFenceRadius - 0.6f, false);
+  gm.theme1Stuff = d.theme1Stuff;
+  gm.theme2Stuff = d.theme2Stuff;
+  gm.theme3Stuff = d.theme3Stuff;
+  gm.skyDay = d.skyDay;
+  gm.skyNight = d.skyNight;
 }
 
 // Six, four, out, no ball: a burst of coloured pieces above the pitch.

@@ -114,19 +114,28 @@ void FigureRig::Apply(const BodyPose& pose) {
 void FigureRig::Step(float dt) {
   if (!node()->activeInHierarchy()) return;
   Animator* animator = Driver();
-  std::string_view clip = idleClip;
+  std::string_view clip;
   double seconds = 0;
   const void* state = this;
   unsigned entries = 0;
-  if (animator && animator->currentState()) {
+  if (playing.empty() && animator && animator->currentState()) {
     const AnimatorState* s = animator->currentState();
     clip = s->clip.name;
     seconds = animator->stateTime();
     state = s;
     entries = animator->stateEntries();
   } else {
-    idleTime_ += dt;
-    seconds = idleTime_;
+    const std::string& own = playing.empty() ? idleClip : playing;
+    if (own != ownClip_) {
+      ownClip_ = own;
+      ownTime_ = 0;
+      ++ownEntries_;
+    } else {
+      ownTime_ += dt;
+    }
+    clip = ownClip_;
+    seconds = ownTime_;
+    entries = ownEntries_;
   }
   BodyPose target = Sample(clip, seconds);
   if (state_ == nullptr) {

@@ -39,6 +39,9 @@ class FigureRig : public PoseRig {
   Node* joints[kJointCount] = {};
   std::shared_ptr<const PoseLibrary> poses;
   std::string idleClip;  // played by itself when no animator drives the rig
+  // When set, played instead of whatever the animator plays (a batsman running between the
+  // wickets while his animator stands in its stance).
+  std::string playing;
   bool mirrored = false;        // a left-hander: every pose seen in a mirror
   float blendSeconds = 0.15f;   // from the last pose into a new state's clip
   // The top of the prop's handle to the bottom hand, metres.
@@ -67,7 +70,9 @@ class FigureRig : public PoseRig {
   const void* state_ = nullptr;  // the animator state (or idle clip) the pose follows
   unsigned entries_ = 0;
   float blend_ = 1;              // seconds since the last state change, over blendSeconds
-  double idleTime_ = 0;
+  std::string ownClip_;  // the clip the rig plays by itself, its time and entries
+  double ownTime_ = 0;
+  unsigned ownEntries_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// The advertising boards round the ground: one sheet of invented sponsors' panels side by
+// side, each a colour with a mark and a name in block letters.
+
+#include <memory>
+
+#include "engine/render/texture.h"
+
+namespace content::art {
+
+inline constexpr int kBoardAds = 4;  // panels on the sheet, left to right
+
+std::shared_ptr<engine::Texture> MakeBoardSheet();
+
+}  // namespace content::art
