@@ -130,7 +130,8 @@ Node* MakeCreases(engine::Engine& e, Vec3 batsmanStumps, Vec3 bowlerStumps) {
 
 Node* MakeSightScreens(engine::Engine& e, Vec3 centre, Vec3 alongPitch, float distance) {
   Node* root = e.CreateNode("SightScreens");
-  auto white = Material::Colored("SightScreen", Color::Hex(0xf6f6f2));
+  auto white = Material::Colored("SightScreen", Color::Hex(0xeeeeea));
+  white->unlit = true;  // a screen the batsman picks the ball out against: white in any light
   auto frame = Material::Colored("SightScreenFrame", Color::Hex(0x505660));
   const Vec3 along = Vec3{alongPitch.x, 0, alongPitch.z}.Normalized();
   for (float side : {-1.0f, 1.0f}) {

@@ -1,6 +1,7 @@
 #include "content/prefabs/player_figure.h"
 
 #include <functional>
+#include <vector>
 #include <memory>
 
 #include "content/clips/figure_poses.h"
@@ -46,6 +47,16 @@ MeshRenderer* Part(engine::Engine& e, const std::string& name, Node* joint,
                    const fm::MeshPtr& mesh, std::shared_ptr<Material> m) {
   Node* n = e.CreateNode(name, joint);
   return n->AddComponent<MeshRenderer>(mesh, std::move(m));
+}
+
+// One of the eight kit parts: hung directly under the body, where the dress controller's
+// child paths find it ("D_Player/D_Shirt"), and carried along by the rig with `joint`.
+MeshRenderer* KitPart(engine::Engine& e, const std::string& name, Node* body,
+                      std::vector<FigureRig::Attachment>& attached, FigureRig::Joint joint,
+                      const fm::MeshPtr& mesh, std::shared_ptr<Material> m) {
+  MeshRenderer* r = Part(e, name, body, mesh, std::move(m));
+  attached.push_back({r->node(), joint});
+  return r;
 }
 
 // A second piece of a kit part (the right glove's twin, a sleeve): drawn in that part's kit.
@@ -102,11 +113,15 @@ Figure MakeFigure(engine::Engine& e, const std::string& name, Node* parent, Vec3
   const auto skinTone = Paint("Skin", kSkins[std::hash<std::string>{}(name) % std::size(kSkins)]);
 
   // Trousers, shirt (or coat) with its sleeves, shoes.
-  MeshRenderer* pant = Part(e, "D_Pant", hips, fm::Pelvis(),
-                            Paint("Pant", umpire ? kUmpireTrousers : kUndressedPant));
-  MeshRenderer* shirt = Part(e, "D_Shirt", chest, umpire ? fm::Coat() : fm::Torso(),
-                             Paint("Shirt", umpire ? kUmpireCoat : kUndressedShirt));
-  MeshRenderer* shoes = Part(e, "D_Shoes", foot[0], fm::Shoe(), Paint("Shoes", 0xf0f0f0));
+  std::vector<FigureRig::Attachment> kit;
+  Node* body = f.body;
+  MeshRenderer* pant = KitPart(e, "D_Pant", body, kit, FigureRig::Hips, fm::Pelvis(),
+                               Paint("Pant", umpire ? kUmpireTrousers : kUndressedPant));
+  MeshRenderer* shirt = KitPart(e, "D_Shirt", body, kit, FigureRig::Chest,
+                                umpire ? fm::Coat() : fm::Torso(),
+                                Paint("Shirt", umpire ? kUmpireCoat : kUndressedShirt));
+  MeshRenderer* shoes =
+      KitPart(e, "D_Shoes", body, kit, FigureRig::FootL, fm::Shoe(), Paint("Shoes", 0xf0f0f0));
   Follow(e, "ShoeR", foot[1], fm::Shoe(), shoes);
   for (int s = 0; s < 2; ++s) {
     Follow(e, s ? "ThighR" : "ThighL", thigh[s], fm::Thigh(), pant);
@@ -120,22 +135,26 @@ Figure MakeFigure(engine::Engine& e, const std::string& name, Node* parent, Vec3
   // Head wear: a helmet with its grille for the batsman, a cap in the field, a hat on the umpire.
   const fm::MeshPtr& headWear =
       kind == FigureKind::Batsman ? fm::Helmet() : umpire ? fm::SunHat() : fm::Cap();
-  MeshRenderer* helmet =
-      Part(e, "D_Helmet", head, headWear, Paint("Helmet", umpire ? kUmpireHat : kUndressedPant));
+  KitPart(e, "D_Helmet", body, kit, FigureRig::Head, headWear,
+          Paint("Helmet", umpire ? kUmpireHat : kUndressedPant));
   if (kind == FigureKind::Batsman) Part(e, "Grille", head, fm::Grille(), Paint("Grille", kGrille));
-  MeshRenderer* glasses = Part(e, "D_Glasses", head, fm::Glasses(), Paint("Glasses", 0x101010));
+  MeshRenderer* glasses =
+      KitPart(e, "D_Glasses", body, kit, FigureRig::Head, fm::Glasses(), Paint("Glasses", 0x101010));
   glasses->enabled = kind != FigureKind::Batsman && !umpire;
 
   // Gloves for the batsman and the keeper; bare hands for the rest.
   const bool gloved = padded;
   const fm::MeshPtr& glove = kind == FigureKind::Keeper ? fm::KeepingGlove() : fm::BattingGlove();
-  MeshRenderer* gloves1 = Part(e, "D_Gloves1", hand[0], glove, Paint("Gloves1", 0xffffff));
-  MeshRenderer* gloves2 = Part(e, "D_Gloves", hand[1], glove, Paint("Gloves2", 0xffffff));
+  MeshRenderer* gloves1 =
+      KitPart(e, "D_Gloves1", body, kit, FigureRig::HandL, glove, Paint("Gloves1", 0xffffff));
+  MeshRenderer* gloves2 =
+      KitPart(e, "D_Gloves", body, kit, FigureRig::HandR, glove, Paint("Gloves2", 0xffffff));
   gloves1->enabled = gloves2->enabled = gloved;
   for (int s = 0; s < 2; ++s)
     Part(e, s ? "HandSkinR" : "HandSkinL", hand[s], fm::Hand(), skinTone)->enabled = !gloved;
 
-  MeshRenderer* pads = Part(e, "D_Pads", shin[0], fm::Pad(), Paint("Pads", 0xfafafa));
+  MeshRenderer* pads =
+      KitPart(e, "D_Pads", body, kit, FigureRig::ShinL, fm::Pad(), Paint("Pads", 0xfafafa));
   Follow(e, "PadR", shin[1], fm::Pad(), pads)->enabled = padded;
   pads->enabled = padded;
 
@@ -156,21 +175,14 @@ Figure MakeFigure(engine::Engine& e, const std::string& name, Node* parent, Vec3
     joints[FigureRig::Prop] = f.bat;
   }
   for (int j = 0; j < FigureRig::kJointCount; ++j) rig->joints[j] = joints[j];
+  rig->attachments = kit;
   rig->Bind();
   rig->Apply(rig->Sample(rig->idleClip, 0));
   f.rig = rig;
 
   if (!umpire) {
-    auto* s = f.root->AddComponent<SkinController>();
-    s->pant = pant;
-    s->shirt = shirt;
-    s->shoes = shoes;
-    s->helmet = helmet;
-    s->gloves1 = gloves1;
-    s->gloves2 = gloves2;
-    s->glasses = glasses;
-    s->pads = pads;
-    f.skin = s;
+    f.skin = f.root->AddComponent<SkinController>();
+    f.skin->AssignPartsFromChildren();
   }
   return f;
 }

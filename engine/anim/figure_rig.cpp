@@ -109,6 +109,19 @@ void FigureRig::Apply(const BodyPose& pose) {
   ReachWith(UpperArmR, ForeArmR, HandR, shoulder(UpperArmR), chestRot, handR, pose.elbowR, nullptr);
   ReachWith(ThighL, ShinL, FootL, hip(ThighL), hipsRot, pose.footL, pose.kneeL, &feet);
   ReachWith(ThighR, ShinR, FootR, hip(ThighR), hipsRot, pose.footR, pose.kneeR, &feet);
+
+  for (const Attachment& a : attachments) {
+    const Node* j = joints[a.joint];
+    if (!j || !a.node) continue;
+    Vec3 at = j->localPosition;
+    Quat turn = j->localRotation;
+    for (const Node* n = j->parent(); n && n != body; n = n->parent()) {
+      at = n->localPosition + n->localRotation * at;
+      turn = n->localRotation * turn;
+    }
+    a.node->localPosition = at;
+    a.node->localRotation = turn;
+  }
 }
 
 void FigureRig::Step(float dt) {

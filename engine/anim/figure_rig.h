@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/body_pose.h"
 #include "engine/anim/pose_rig.h"
@@ -46,6 +47,13 @@ class FigureRig : public PoseRig {
   float blendSeconds = 0.15f;   // from the last pose into a new state's clip
   // The top of the prop's handle to the bottom hand, metres.
   float handSpacing = 0.12f;
+  // Nodes kept directly under `body` (where something looks them up by path) that go wherever
+  // a joint is posed, as if they hung from it.
+  struct Attachment {
+    Node* node;
+    Joint joint;
+  };
+  std::vector<Attachment> attachments;
 
   // Reads the bone lengths and joint offsets from the skeleton's rest pose; call once it is built.
   void Bind();
