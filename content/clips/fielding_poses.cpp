@@ -87,15 +87,15 @@ void AddFieldingPoses(engine::PoseLibrary& library) {
   // Bending to pick up: a lunge onto the right foot, the right hand at the ball on the grass
   // an arm's length ahead, then up into the throw.
   const Pose bent = Pose()
-                        .Hips(0.05f, 0.6f, 0.35f)
-                        .HipsTurn(40, 0, 0)
-                        .Chest(40, 0, 0)
-                        .Look(-10, 0)
-                        .FootR(0.15f, 0.09f, 0.72f)
-                        .FootL(-0.15f, 0.12f, -0.32f)
-                        .KneeL(0, -0.6f, 1)
-                        .HandR(0.12f, 0.16f, 1.02f)
-                        .HandL(-0.14f, 0.32f, 0.85f)
+                        .Hips(0.05f, 0.52f, 0.5f)
+                        .HipsTurn(42, 0, 0)
+                        .Chest(48, 0, 0)
+                        .Look(-15, 0)
+                        .FootR(0.15f, 0.09f, 0.92f)
+                        .FootL(-0.15f, 0.12f, -0.12f)
+                        .KneeL(0, -0.8f, 1)
+                        .HandR(0.1f, 0.13f, 1.3f)
+                        .HandL(-0.14f, 0.3f, 1.15f)
                         .ElbowR(0.6f, 0.5f, -0.3f)
                         .ElbowL(-0.6f, 0.5f, -0.3f);
   engine::PoseClip& pick = library.Add("PickUp", kPickUpLength, false);

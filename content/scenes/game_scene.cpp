@@ -35,6 +35,7 @@
 #include "match/umpire_controller.h"
 #include "match_state/game_save.h"
 #include "presentation/batsmen_view.h"
+#include "presentation/fielders_view.h"
 #include "presentation/skin_controller.h"
 
 namespace content {
@@ -224,7 +225,8 @@ void BuildBatsman(engine::Engine& e, GameManager& gm) {
   auto* view = batsman->AddComponent<BatsmenView>();
   view->striker = batsman->GetComponent<engine::FigureRig>();
   view->nonStriker = runner->GetComponent<engine::FigureRig>();
-  view->ballOnLeft = f::kZoneCentre.x < 0;
+  view->ballLine = f::kZoneCentre.x;
+  view->contactTime = clips::kShotContact;
   view->pitchLength = std::fabs(21.0f - f::kBatsmanMarkStart.z) - 2.4f;
 }
 
@@ -345,6 +347,12 @@ void BuildKeeper(engine::Engine& e, GameManager& gm) {
   keeper->ballRen = handBall->GetComponent<engine::MeshRenderer>();
   keeper->ballRen->enabled = false;
   prefabs::HoldInRightHand(n, handBall);
+  // Seen reaching for the ball they pick up.
+  auto* hands = n->AddComponent<FieldersView>();
+  hands->takeTime = clips::kPickUpTake;
+  hands->figures.push_back(n->GetComponent<engine::FigureRig>());
+  for (FielderController* fielder : gm.filders)
+    hands->figures.push_back(fielder->node()->GetComponent<engine::FigureRig>());
 }
 
 void BuildUmpireAndCamera(engine::Engine& e) {

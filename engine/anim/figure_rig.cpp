@@ -74,8 +74,18 @@ void FigureRig::ReachWith(Joint upper, Joint lower, Joint end, Vec3 root, Quat p
     joints[end]->localRotation = endInBody ? lowerRot.Inverse() * *endInBody : Quat::Identity();
 }
 
-void FigureRig::Apply(const BodyPose& pose) {
+Vec3 FigureRig::PropPointIn(const BodyPose& pose) const {
+  const Vec3 aim = pose.gripAim.Normalized();
+  return pose.grip + Quat::LookRotation(Across(aim, pose.gripFace), -aim) * propPoint;
+}
+
+void FigureRig::Apply(const BodyPose& shownPose) {
   if (!bound_) Bind();
+  BodyPose pose = shownPose;
+  if (handReach.weight > 0) pose.handR = Vec3::Lerp(pose.handR, handReach.target, handReach.weight);
+  if (propReach.weight > 0 && joints[Prop]) {
+    pose.grip += (propReach.target - PropPointIn(pose)) * std::clamp(propReach.weight, 0.0f, 1.0f);
+  }
   const Quat hipsRot = Turn(pose.hipsTurn);
   const Quat chestRot = hipsRot * Turn(pose.chestTurn);
   if (joints[Hips]) {

@@ -47,6 +47,15 @@ class FigureRig : public PoseRig {
   float blendSeconds = 0.15f;   // from the last pose into a new state's clip
   // The top of the prop's handle to the bottom hand, metres.
   float handSpacing = 0.12f;
+  // Reaching for something the game moves (a ball): toward `target` (in the body's space) by
+  // `weight`, 0 to 1, on top of the pose. The right hand reaches itself; the prop is carried so
+  // that its point `propPoint` (in the prop's space, e.g. the middle of a bat's blade) reaches.
+  struct Reach {
+    Vec3 target;
+    float weight = 0;
+  };
+  Reach handReach, propReach;
+  Vec3 propPoint{0, -0.58f, 0};
   // Nodes kept directly under `body` (where something looks them up by path) that go wherever
   // a joint is posed, as if they hung from it.
   struct Attachment {
@@ -59,6 +68,8 @@ class FigureRig : public PoseRig {
   void Bind();
   // The pose the rig shows for `clip` at `seconds` into it (mirrored when the figure is).
   BodyPose Sample(std::string_view clip, double seconds) const;
+  // Where the prop's `propPoint` is in `pose` (body space).
+  Vec3 PropPointIn(const BodyPose& pose) const;
   // Writes `pose` into the joints.
   void Apply(const BodyPose& pose);
   // One animation step: what the animation phase calls.

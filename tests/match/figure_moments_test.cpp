@@ -1,0 +1,170 @@
+// The posed figures at the clip events the game rests on: the ball in the bowler's hand at the
+// point it is launched from at the release, a fielder's hand at the ball as he picks it up, the
+// throwing hand where the throw starts, the bat's blade at the ball at the contact of a hit;
+// and each shot's swing carrying the bat toward where that shot sends the ball, a left-hander's
+// the mirror image.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "content/clips/match_clips.h"
+#include "content/prefabs/figure_meshes.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/figure_rig.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/node.h"
+#include "engine/render/renderers.h"
+#include "match/batsman_controller.h"
+#include "match/bowler_controller.h"
+#include "match/fielder_controller.h"
+#include "match/game_manager.h"
+#include "match/keeper_controller.h"
+#include "match/projectile.h"
+#include "tests/match/match_fixture.h"
+
+namespace match_test {
+namespace {
+
+using engine::FigureRig;
+using engine::Node;
+using engine::Vec3;
+
+// Hears the clip events beside the figure's own controller (which hears them first).
+class MomentProbe : public engine::Behaviour {
+ public:
+  std::function<void(const char*)> seen;
+  void Register(engine::Messages& m) override {
+    m.Add("OnThrowBall", &MomentProbe::Release);
+    m.Add("Picked", &MomentProbe::Picked);
+    m.Add("ThrowBall", &MomentProbe::Throw);
+    m.Add("OnHit", &MomentProbe::Contact);
+  }
+  void Release() { seen("release"); }
+  void Picked() { seen("pick"); }
+  void Throw() { seen("throw"); }
+  void Contact() { seen("contact"); }
+};
+
+// The figure as it is drawn at this very moment of its clip (the event's time).
+FigureRig* PosedNow(Node* figure) {
+  auto* rig = figure->GetComponent<FigureRig>();
+  rig->Step(0);
+  return rig;
+}
+
+Vec3 Palm(FigureRig* rig) { return rig->joints[FigureRig::HandR]->TransformPoint({0, -0.07f, 0}); }
+
+float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+  const Vec3 ab = b - a;
+  const float t = std::clamp(Vec3::Dot(p - a, ab) / std::max(ab.SqrMagnitude(), 1e-8f), 0.0f, 1.0f);
+  return Vec3::Distance(p, a + ab * t);
+}
+
+// The middle line of the blade, in the world.
+void Blade(FigureRig* rig, Vec3& top, Vec3& toe) {
+  Node* bat = rig->joints[FigureRig::Prop];
+  top = bat->TransformPoint({0, -content::prefabs::figure_meshes::kBladeFrom, 0});
+  toe = bat->TransformPoint({0, -content::prefabs::figure_meshes::kBladeTo, 0});
+}
+
+class FigureMomentsTest : public MatchFixture {
+ protected:
+  struct Worst {
+    int count = 0;
+    float most = 0;
+    void Add(float d) {
+      ++count;
+      most = std::max(most, d);
+    }
+  };
+  std::map<std::string, Worst> worst_;
+
+  void Probe() {
+    GameManager* g = gm();
+    if (!g) return;
+    auto attach = [&](Node* n, std::function<void(const char*)> f) {
+      if (!n->GetComponent<MomentProbe>()) n->AddComponent<MomentProbe>()->seen = std::move(f);
+    };
+    BowlerController* bowler = g->bowlerController;
+    attach(bowler->node(), [this, bowler](const char* what) {
+      if (std::string(what) != "release") return;
+      PosedNow(bowler->node());
+      worst_["ball in hand at release"].Add(
+          Vec3::Distance(bowler->ballRen->node()->position(), bowler->throwPoint->position()));
+    });
+    for (FielderController* f : g->filders)
+      attach(f->node(), [this, f](const char* what) { Fielding(f->node(), f->throwPoint, what, "fielder"); });
+    KeeperController* k = g->keeperController;
+    attach(k->node(), [this, k](const char* what) { Fielding(k->node(), k->throwPoint, what, "keeper"); });
+    Node* batsman = g->batsmanController->node();
+    attach(batsman, [this, batsman](const char* what) {
+      GameManager* gm = this->gm();
+      if (std::string(what) != "contact" || !gm->isBatsManHit) return;
+      Vec3 top, toe;
+      Blade(PosedNow(batsman), top, toe);
+      worst_["blade to ball at contact"].Add(DistanceToSegment(gm->ball->node()->position(), top, toe));
+      if (getenv("FIG_DEBUG")) {
+        Vec3 b = batsman->InverseTransformPoint(gm->ball->node()->position());
+        Vec3 t = batsman->InverseTransformPoint(top), o = batsman->InverseTransformPoint(toe);
+        std::printf("contact %s ball %.2f %.2f %.2f blade %.2f %.2f %.2f - %.2f %.2f %.2f mirrored %d\n",
+                    gm->batsmanController->currentShot.c_str(), b.x, b.y, b.z, t.x, t.y, t.z, o.x, o.y, o.z,
+                    (int)batsman->GetComponent<FigureRig>()->mirrored);
+      }
+    });
+  }
+
+  void Fielding(Node* figure, Node* throwPoint, const char* what, const char* who) {
+    const std::string w = what;
+    auto* anim = figure->GetComponent<engine::Animator>();
+    if (w == "pick" && anim->IsInState("PickUp")) {
+      worst_[std::string(who) + " hand to ball at pick-up"].Add(
+          Vec3::Distance(Palm(PosedNow(figure)), gm()->ball->node()->position()));
+      if (getenv("FIG_DEBUG")) {
+        Vec3 b = figure->InverseTransformPoint(gm()->ball->node()->position());
+        Vec3 h = figure->InverseTransformPoint(Palm(figure->GetComponent<FigureRig>()));
+        std::printf("pick %s ball %.2f %.2f %.2f palm %.2f %.2f %.2f\n", who, b.x, b.y, b.z, h.x, h.y, h.z);
+      }
+    } else if (w == "throw") {
+      worst_[std::string(who) + " hand at the throw"].Add(
+          Vec3::Distance(Palm(PosedNow(figure)), throwPoint->position()));
+    }
+  }
+};
+
+TEST_F(FigureMomentsTest, TheBodyIsWhereTheGameNeedsItAtEachClipEvent) {
+  SquadStub::carryOn = true;
+  SetUpStore(/*playerBats=*/true, 2, 20);
+  LoadGame();
+  Step();
+  const engine::Vec2 swipes[] = {{1, 0}, {-0.7f, -0.7f}, {0, -1}, {0, 1}, {-0.7f, 0.7f}, {-1, 0}};
+  for (int n = 0; n < 30; ++n) {
+    ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
+    Probe();
+    Plan plan;
+    plan.swipe = swipes[n % 6];
+    plan.swipeNeedle = 360 + 10 * static_cast<float>(n % 4);
+    ASSERT_TRUE(PlayDelivery(plan, [&] { Probe(); }));
+  }
+  for (const auto& [what, w] : worst_) std::printf("%-34s %3d  worst %.3f\n", what.c_str(), w.count, w.most);
+  // Within 0.15 of the launch point, and the throws leave from the throwing hand.
+  EXPECT_GT(worst_["ball in hand at release"].count, 20);
+  EXPECT_LE(worst_["ball in hand at release"].most, 0.15f);
+  EXPECT_GT(worst_["fielder hand at the throw"].count + worst_["keeper hand at the throw"].count, 10);
+  EXPECT_LE(worst_["fielder hand at the throw"].most, 0.15f);
+  EXPECT_LE(worst_["keeper hand at the throw"].most, 0.15f);
+  // Within reach: the hand at the ball as it is picked up, the blade at the ball it hits.
+  EXPECT_GT(worst_["fielder hand to ball at pick-up"].count, 3);
+  EXPECT_LE(worst_["fielder hand to ball at pick-up"].most, 0.6f);
+  EXPECT_GT(worst_["blade to ball at contact"].count, 5);
+  EXPECT_LE(worst_["blade to ball at contact"].most, 0.6f);
+}
+
+}  // namespace
+}  // namespace match_test
