@@ -168,3 +168,52 @@ TEST_F(FigureMomentsTest, TheBodyIsWhereTheGameNeedsItAtEachClipEvent) {
 
 }  // namespace
 }  // namespace match_test
+
+namespace match_test {
+namespace {
+
+TEST_F(FigureMomentsTest, EachShotSwingsTowardWhereItSendsTheBallAndALeftHanderMirrorsIt) {
+  SetUpStore(/*playerBats=*/true, 2, 20);
+  LoadGame();
+  Step();
+  BatsmanController* batsman = gm()->batsmanController;
+  Node* root = batsman->node();
+  auto* rig = root->GetComponent<FigureRig>();
+  rig->propReach.weight = 0;  // the swing as the clip has it, without the reach for the ball
+  const bool rightHanderMirrored = gm()->batsmanController->triggers[0]->localPosition.x < 0;
+  auto bladeAt = [&](const char* shot, double t, bool mirrored) {
+    rig->mirrored = mirrored;
+    rig->Apply(rig->Sample(shot, t));
+    return rig->body->InverseTransformPoint(rig->joints[FigureRig::Prop]->TransformPoint(rig->propPoint));
+  };
+  for (const char* shot : content::clips::kShots) {
+    SCOPED_TRACE(shot);
+    // Where the shot's table sends the ball, on average, seen from the batsman.
+    batsman->currentShot = shot;
+    Vec3 landing;
+    for (int i = 0; i < 400; ++i) {
+      engine::Vec2 v = batsman->GetHitValue();
+      landing += Vec3{v.x, 0, v.y} / 400;
+    }
+    Vec3 toward = root->InverseTransformDirection(landing - root->position());
+    toward = Vec3{toward.x, 0, toward.z}.Normalized();
+    // The middle of the blade through the contact frame and on.
+    const double contact = content::clips::kShotContact;
+    const Vec3 at = bladeAt(shot, contact - 0.04, rightHanderMirrored);
+    const Vec3 on = bladeAt(shot, contact + 0.12, rightHanderMirrored);
+    const Vec3 swing = Vec3{on.x - at.x, 0, on.z - at.z};
+    EXPECT_GT(swing.Magnitude(), 0.3f);
+    EXPECT_GT(Vec3::Dot(swing.Normalized(), toward), 0.4f)
+        << "swing " << swing.x << " " << swing.z << " toward " << toward.x << " " << toward.z;
+    // A left-hander's swing is the right-hander's in a mirror.
+    for (double t : {0.1, contact, contact + 0.12}) {
+      const Vec3 right = bladeAt(shot, t, rightHanderMirrored), left = bladeAt(shot, t, !rightHanderMirrored);
+      EXPECT_NEAR(left.x, -right.x, 1e-3f);
+      EXPECT_NEAR(left.y, right.y, 1e-3f);
+      EXPECT_NEAR(left.z, right.z, 1e-3f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace match_test
