@@ -62,9 +62,9 @@ void AddBattingPoses(engine::PoseLibrary& library) {
       {"Pull", {0.3f, 1.55f, -0.55f}, {0.2f, 0.6f, -0.8f}, {0.85f, 1.0f, 0.05f}, {1, -0.1f, -0.5f},
        {0.9f, 0.82f, 0.62f}, {1, -0.3f, 0.15f}, {0.1f, 1.2f, 0.95f}, {-0.6f, 0.3f, 0.7f},
        {0, 0, 1}, 20, false},
-      // Late cut: a late dab down past the keeper's side on the off side.
+      // Late cut: a late dab, the face opened, square on the off side.
       {"LateCut", {0.4f, 1.6f, -0.3f}, {0.3f, 0.6f, -0.6f}, {0.6f, 1.05f, 0.6f}, {0.6f, -0.5f, 0.6f},
-       {1.0f, 0.65f, 0.4f}, {0.9f, -0.4f, 0.1f}, {1.35f, 0.45f, -0.1f}, {0.7f, -0.5f, -0.5f},
+       {1.0f, 0.65f, 0.4f}, {0.9f, -0.4f, 0.1f}, {1.45f, 0.5f, 0.55f}, {0.8f, -0.4f, 0.3f},
        {0.3f, 0, 1}, 85, false},
       // Sweep: down on one knee, the bat swept low across to the leg side.
       {"Sweep", {0.5f, 1.1f, -0.45f}, {0.4f, 0.3f, -0.8f}, {1.0f, 0.3f, -0.05f}, {1, -0.4f, -0.3f},
