@@ -124,8 +124,8 @@ Figure MakeFigure(engine::Engine& e, const std::string& name, Node* parent, Vec3
       KitPart(e, "D_Shoes", body, kit, FigureRig::FootL, fm::Shoe(), Paint("Shoes", 0xf0f0f0));
   Follow(e, "ShoeR", foot[1], fm::Shoe(), shoes);
   for (int s = 0; s < 2; ++s) {
-    Follow(e, s ? "ThighR" : "ThighL", thigh[s], fm::Thigh(), pant);
-    Follow(e, s ? "ShinR" : "ShinL", shin[s], fm::Shin(), pant);
+    Follow(e, s ? "TrouserThighR" : "TrouserThighL", thigh[s], fm::Thigh(), pant);
+    Follow(e, s ? "TrouserShinR" : "TrouserShinL", shin[s], fm::Shin(), pant);
     Follow(e, s ? "SleeveR" : "SleeveL", arm[s], fm::Sleeve(), shirt);
     Part(e, s ? "ForeArmSkinR" : "ForeArmSkinL", fore[s], fm::ForeArm(), skinTone);
   }
