@@ -1,6 +1,7 @@
 // One frame of the match scene during play: the real scene from content, the player bowling
 // through scripted input and the computer batting; frames are timed only while the ball is in
-// play (delivery, shot, fielders running and throwing), animators and the match screen live.
+// play (delivery, shot, fielders running and throwing), animators and the match screen live,
+// and the 22 figures posed as a frontend poses them before drawing.
 //
 //   bench_match_frame --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // Budget: 50 us median per frame.
@@ -12,6 +13,7 @@
 
 #include "content/roster/roster.h"
 #include "content/scenes/game_scene.h"
+#include "engine/anim/animator_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
@@ -81,6 +83,8 @@ void BM_MatchFrame(benchmark::State& state) {
       state.ResumeTiming();
     }
     engine->Step(kFrame);
+    // The figures posed as a frontend has them posed before it draws.
+    engine->GetSystem<engine::AnimatorSystem>().PoseRigs();
     ++timed;
   }
   state.counters["frames"] = static_cast<double>(timed);

@@ -28,7 +28,7 @@ class BatsmenView : public engine::Behaviour {
   float backingUp = 1.6f;     // metres the non-striker walks in with the bowler
   float runSpeed = 6.5f;      // metres a second between the wickets
   // How far his feet go for the ball, metres along and across the pitch.
-  float reachAlong = 1.6f, reachAcross = 0.8f;
+  float reachAlong = 2.4f, reachAcross = 0.8f;
 
   void Register(engine::Messages& m) override {}
   void Start() override;

@@ -64,7 +64,7 @@ void AddBattingPoses(engine::PoseLibrary& library) {
        {0, 0, 1}, 20, false},
       // Late cut: a late dab, the face opened, square on the off side.
       {"LateCut", {0.4f, 1.6f, -0.3f}, {0.3f, 0.6f, -0.6f}, {0.6f, 1.05f, 0.6f}, {0.6f, -0.5f, 0.6f},
-       {1.0f, 0.65f, 0.4f}, {0.9f, -0.4f, 0.1f}, {1.45f, 0.5f, 0.55f}, {0.8f, -0.4f, 0.3f},
+       {0.79f, 0.42f, 0.59f}, {0.45f, -0.75f, 0.45f}, {1.14f, 0.79f, 0.49f}, {1, -0.3f, 0.25f},
        {0.3f, 0, 1}, 85, false},
       // Sweep: down on one knee, the bat swept low across to the leg side.
       {"Sweep", {0.5f, 1.1f, -0.45f}, {0.4f, 0.3f, -0.8f}, {1.0f, 0.3f, -0.05f}, {1, -0.4f, -0.3f},

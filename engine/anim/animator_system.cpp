@@ -31,6 +31,11 @@ void AnimatorSystem::RemoveRig(PoseRig* rig) {
     rigs_.erase(it);
 }
 
+void AnimatorSystem::PoseRigs() {
+  for (PoseRig* r : rigs_)
+    if (r) r->Pose();
+}
+
 size_t AnimatorSystem::animatorCount() const {
   return static_cast<size_t>(std::count_if(animators_.begin(), animators_.end(),
                                            [](Animator* a) { return a != nullptr; }));

@@ -21,6 +21,9 @@ class AnimatorSystem : public EngineSystem {
   void Animate(float dt) override;
 
   size_t animatorCount() const;
+  // Writes the pose of every rig into its nodes, as the last animation step left them: what a
+  // frontend calls before it draws (and a test before it looks at a figure).
+  void PoseRigs();
 
  private:
   friend class Animator;

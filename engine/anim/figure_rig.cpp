@@ -84,7 +84,12 @@ void FigureRig::Apply(const BodyPose& shownPose) {
   BodyPose pose = shownPose;
   if (handReach.weight > 0) pose.handR = Vec3::Lerp(pose.handR, handReach.target, handReach.weight);
   if (propReach.weight > 0 && joints[Prop]) {
-    pose.grip += (propReach.target - PropPointIn(pose)) * std::clamp(propReach.weight, 0.0f, 1.0f);
+    const Vec3 delta = (propReach.target - PropPointIn(pose)) * std::clamp(propReach.weight, 0.0f, 1.0f);
+    // Down to a low ball the knees bend and the chest bows, so the hands can take the bat there.
+    const float down = std::clamp(-delta.y, 0.0f, 0.45f);
+    pose.hips.y -= down * 0.7f;
+    pose.chestTurn.x += down * 60;
+    pose.grip += delta;
   }
   const Quat hipsRot = Turn(pose.hipsTurn);
   const Quat chestRot = hipsRot * Turn(pose.chestTurn);
@@ -120,17 +125,28 @@ void FigureRig::Apply(const BodyPose& shownPose) {
   ReachWith(ThighL, ShinL, FootL, hip(ThighL), hipsRot, pose.footL, pose.kneeL, &feet);
   ReachWith(ThighR, ShinR, FootR, hip(ThighR), hipsRot, pose.footR, pose.kneeR, &feet);
 
-  for (const Attachment& a : attachments) {
-    const Node* j = joints[a.joint];
-    if (!j || !a.node) continue;
-    Vec3 at = j->localPosition;
-    Quat turn = j->localRotation;
-    for (const Node* n = j->parent(); n && n != body; n = n->parent()) {
-      at = n->localPosition + n->localRotation * at;
-      turn = n->localRotation * turn;
+  // A held prop stays in the hands even where the pose asks them to reach too far.
+  if (joints[Prop] && pose.holdProp >= 0.5f) {
+    const Joint top = mirrored ? HandR : HandL;
+    if (joints[top]) {
+      Vec3 hand;
+      Quat unused;
+      InBody(joints[top], hand, unused);
+      joints[Prop]->localPosition = hand - pose.gripAim.Normalized() * 0.04f;
     }
-    a.node->localPosition = at;
-    a.node->localRotation = turn;
+  }
+  for (const Attachment& a : attachments) {
+    if (!joints[a.joint] || !a.node) continue;
+    InBody(joints[a.joint], a.node->localPosition, a.node->localRotation);
+  }
+}
+
+void FigureRig::InBody(const Node* joint, Vec3& at, Quat& turn) const {
+  at = joint->localPosition;
+  turn = joint->localRotation;
+  for (const Node* n = joint->parent(); n && n != body; n = n->parent()) {
+    at = n->localPosition + n->localRotation * at;
+    turn = n->localRotation * turn;
   }
 }
 
@@ -160,18 +176,30 @@ void FigureRig::Step(float dt) {
     seconds = ownTime_;
     entries = ownEntries_;
   }
-  BodyPose target = Sample(clip, seconds);
   if (state_ == nullptr) {
     blend_ = blendSeconds;  // the first pose is shown at once
   } else if (state != state_ || entries != entries_) {
-    from_ = shown_;
+    from_ = Current();  // what was shown last, blended from in the new state
     blend_ = 0;
   }
   state_ = state;
   entries_ = entries;
+  clip_ = clip;
+  seconds_ = seconds;
   blend_ += dt;
-  shown_ = blend_ < blendSeconds ? Lerp(from_, target, blend_ / blendSeconds) : target;
+  posed_ = false;
+}
+
+BodyPose FigureRig::Current() const {
+  BodyPose target = Sample(clip_, seconds_);
+  return blend_ < blendSeconds ? Lerp(from_, target, blend_ / blendSeconds) : target;
+}
+
+void FigureRig::Pose() {
+  if (posed_ || !state_ || !node()->activeInHierarchy()) return;
+  shown_ = Current();
   Apply(shown_);
+  posed_ = true;
 }
 
 }  // namespace engine

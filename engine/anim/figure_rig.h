@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/body_pose.h"
@@ -72,20 +73,30 @@ class FigureRig : public PoseRig {
   Vec3 PropPointIn(const BodyPose& pose) const;
   // Writes `pose` into the joints.
   void Apply(const BodyPose& pose);
-  // One animation step: what the animation phase calls.
+  // One animation step: what the animation phase calls. It only notes what to show; the pose
+  // is worked out and written into the joints by Pose, when somebody is to see it.
   void Step(float dt) override;
+  void Pose() override;
   const BodyPose& shown() const { return shown_; }
 
  private:
   void ReachWith(Joint upper, Joint lower, Joint end, Vec3 rootInBody, Quat parentInBody,
                  Vec3 target, Vec3 pole, const Quat* endInBody);
 
+  // Where `joint` is in the body's space, from the local transforms up to `body`.
+  void InBody(const Node* joint, Vec3& at, Quat& turn) const;
+
   // Rest offsets of each joint from its parent, and the two bone lengths of each limb.
   Vec3 offset_[kJointCount];
   float upperArm_ = 0.3f, foreArm_ = 0.28f, thigh_ = 0.45f, shin_ = 0.42f;
   bool bound_ = false;
 
+  BodyPose Current() const;  // the pose of the last step
+
   BodyPose shown_, from_;
+  std::string_view clip_;     // of the last step, and its time
+  double seconds_ = 0;
+  bool posed_ = false;        // the joints show the last step
   const void* state_ = nullptr;  // the animator state (or idle clip) the pose follows
   unsigned entries_ = 0;
   float blend_ = 1;              // seconds since the last state change, over blendSeconds

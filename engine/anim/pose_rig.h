@@ -1,7 +1,9 @@
 #pragma once
 // Base of the components that pose nodes from what an animator plays (FigureRig, NodeRig). The
 // animation phase steps every rig after every animator, in creation order; a rig only writes
-// the transforms of the nodes it poses and changes no other state.
+// the transforms of the nodes it poses and changes no other state. A rig whose pose costs work
+// (a figure's reaching limbs) only notes in its step what to show and writes the joints when
+// asked to Pose: a renderer asks before it draws, so the headless game pays nothing for it.
 
 #include "engine/core/component.h"
 
@@ -16,6 +18,7 @@ class PoseRig : public Component {
   Animator* animator = nullptr;
 
   virtual void Step(float dt) = 0;
+  virtual void Pose() {}
 
   void OnAttach() override;
   void OnDetach() override;

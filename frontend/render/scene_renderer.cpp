@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/anim/animator_system.h"
 #include "engine/core/node.h"
 
 namespace frontend::desktop {
@@ -387,6 +388,8 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureC
   transparent_.clear();
   shadows_.clear();
   SetFrustum(viewProj);
+  // The figures' joints as their rigs' last step left them.
+  if (auto* animation = engine.FindSystem<engine::AnimatorSystem>()) animation->PoseRigs();
   for (engine::Node* root : engine.roots()) Collect(*root, Mat4::Identity(), textures, eye);
   stats.meshes += static_cast<int>(opaque_.size() + transparent_.size());
   // By primitive and texture for instancing; near to far inside a batch, so hidden pixels of

@@ -23,6 +23,7 @@
 #include "content/clips/match_clips.h"
 #include "content/scenes/build_list.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_system.h"
 #include "engine/anim/figure_rig.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
@@ -76,7 +77,10 @@ class MomentWatcher : public engine::EngineSystem {
     auto crossed = [](Animator* a, const char* state, float t) {
       return a && a->IsInState(state) && a->stateTime() >= t && a->stateTime() < t + 1.5 * kFrame;
     };
-    auto chest = [](Node* figure) { return figure->Find("D_Player/D_Shirt")->position() + Vec3{0, 0.2f, 0}; };
+    auto chest = [&](Node* figure) {
+      engine_.GetSystem<engine::AnimatorSystem>().PoseRigs();  // where the picture shows him
+      return figure->Find("D_Player/D_Shirt")->position() + Vec3{0, 0.2f, 0};
+    };
     auto shirt = [](Node* figure) {
       return figure->Find("D_Player/D_Shirt")->GetComponent<engine::MeshRenderer>()->drawnMaterial()->color;
     };

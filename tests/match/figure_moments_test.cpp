@@ -56,6 +56,7 @@ class MomentProbe : public engine::Behaviour {
 FigureRig* PosedNow(Node* figure) {
   auto* rig = figure->GetComponent<FigureRig>();
   rig->Step(0);
+  rig->Pose();
   return rig;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller_builder.h"
+#include "engine/anim/animator_system.h"
 #include "engine/anim/figure_rig.h"
 #include "engine/anim/node_rig.h"
 #include "engine/core/node.h"
@@ -170,14 +171,18 @@ TEST_F(FigureRigTest, ANewStateBlendsFromTheLastPoseShown) {
     b.AddTransition("Down", "Up").When("Go");
     animator = rig->node()->AddComponent<engine::Animator>(b.Build());
   });
+  auto posed = [&] { engine.GetSystem<engine::AnimatorSystem>().PoseRigs(); };
   Step(3);
+  posed();
   ExpectNear(In(rig, FigureRig::HandR), low.handR, 1e-3f);
   animator->SetTrigger("Go");
   Step(2);  // the state changes in the first of these frames
+  posed();
   const float y = In(rig, FigureRig::HandR).y;
   EXPECT_GT(y, low.handR.y + 0.05f);
   EXPECT_LT(y, high.handR.y - 0.3f);
   Step(static_cast<int>(rig->blendSeconds * 60) + 1);
+  posed();
   ExpectNear(In(rig, FigureRig::HandR), high.handR, 1e-3f);
 }
 
