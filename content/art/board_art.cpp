@@ -44,7 +44,15 @@ void Write(FlagPainter& p, const char* text, float left, float top, float size, 
 
 }  // namespace
 
+std::shared_ptr<engine::Texture> PaintBoardSheet();
+
 std::shared_ptr<engine::Texture> MakeBoardSheet() {
+  // Painted once: every dressing of every load of a scene shows the same sheet.
+  static const std::shared_ptr<engine::Texture> sheet = PaintBoardSheet();
+  return sheet;
+}
+
+std::shared_ptr<engine::Texture> PaintBoardSheet() {
   constexpr int kHeight = 64;
   auto tex = std::make_shared<engine::Texture>("AdBoards", kHeight * 4 * kBoardAds, kHeight);
   FlagPainter p(*tex);

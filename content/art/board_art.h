@@ -10,6 +10,9 @@ namespace content::art {
 
 inline constexpr int kBoardAds = 4;  // panels on the sheet, left to right
 
+// The sheet, painted on first use and shared (it never changes).
 std::shared_ptr<engine::Texture> MakeBoardSheet();
+// Paints a new one.
+std::shared_ptr<engine::Texture> PaintBoardSheet();
 
 }  // namespace content::art
