@@ -153,9 +153,9 @@ void GameManager::AfterNoBallCall() {
   const std::string bowler = GameData::GetCurrentBowler();
   const std::string fielding = GameData::GetOtherInningCountry();
   int b = GameData::GetCurrentBall();
+  const bool bowledAgain = wasNoBall;
   if (wasNoBall) {
     GameData::SetNoBallsOf(bowler, fielding, 1);
-    SetDetail();
   } else {
     GameData::SetCurrentBall(1);
     b = GameData::GetCurrentBall();
@@ -172,6 +172,9 @@ void GameManager::AfterNoBallCall() {
   }
   if (forceBar) forceBar->SetActive(true);
   if (b <= 6) GameData::SetBallsOf(bowler, fielding, 1);
+  // The no ball is taken off the bowler's figure only together with the ball bowled again in its
+  // place, or his overs would read a ball short of the team's until this delivery is booked.
+  if (bowledAgain) SetDetail();
   Invoke("CheckForOvers", 0.5f);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
 #include "match/bowler_controller.h"
 #include "match/fielder_controller.h"
 #include "match/game_manager.h"
@@ -139,6 +140,32 @@ TEST_F(MendedFaultsTest, AReturnThatDiesAtTheBowlersFeetIsGatheredByHim) {
   gm()->bowlerController->action.clear();  // the catch it should have started is gone
   RestBallAt(gm()->bowlerController->node()->position() + engine::Vec3{1.5f, 0, -1});
   EXPECT_TRUE(DeliveryEnds(6));
+}
+
+// The player bowls an over with no balls on its first and its sixth ball. The bowler's figure
+// and the team's overs count the same balls in every frame, the balls bowled again included.
+TEST_F(MendedFaultsTest, TheBowlersOversKeepStepWithTheTeamsThroughNoBalls) {
+  SetUpStore(/*playerBats=*/false);
+  LoadGame();
+  Step();
+  Dice dice{5};
+  auto teamOvers = [&] {
+    const std::string& t = gm()->totalBallsTxt->text;  // "(o.r )"
+    return t.size() > 3 ? t.substr(1, t.size() - 3) : t;
+  };
+  std::string first;  // the first frame in which the two disagree
+  const bool overEnded = PlayUntil(
+      Plan{}, [&] { return activeScene() != "Game"; }, 10,
+      [&](Plan& p, int n) { RandomDelivery(p, dice, /*noBall=*/n == 0 || n == 6); },
+      [&] {
+        if (first.empty() && gm()->bowlerBalls->text != teamOvers())
+          first = gm()->bowlerBalls->text + " against " + teamOvers();
+      });
+  ASSERT_TRUE(overEnded);
+  Step();
+  EXPECT_EQ(SquadStub::actions, std::vector<std::string>{"Over"});
+  EXPECT_EQ(GameData::GetNoBallsOf(bowler_, GameData::GetOtherInningCountry()), 2);
+  EXPECT_EQ(first, "");
 }
 
 }  // namespace
