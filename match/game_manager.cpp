@@ -237,6 +237,10 @@ bool GameManager::TakeWicket() {
   if (!wasNoBall) {
     GameData::SetTotalWicket(1);
     SetScoreDetailOnBoard("Out");
+    // The batsman is recorded out only at the end of the umpire's signal, which also leaves the
+    // scene: no pause (and so no restart or home) in between, or the wicket would stand with
+    // the same batsman still in.
+    if (pauseBtn) pauseBtn->SetActive(false);
   } else {
     SetScoreDetailOnBoard("NB");  // not out
   }

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/bowler_controller.h"
 #include "match/fielder_controller.h"
@@ -166,6 +170,45 @@ TEST_F(MendedFaultsTest, TheBowlersOversKeepStepWithTheTeamsThroughNoBalls) {
   EXPECT_EQ(SquadStub::actions, std::vector<std::string>{"Over"});
   EXPECT_EQ(GameData::GetNoBallsOf(bowler_, GameData::GetOtherInningCountry()), 2);
   EXPECT_EQ(first, "");
+}
+
+// The player leaves the computer's balls until one is bowled, and at once taps where the pause
+// button was and then where RESTART would be. The wicket stands with its batsman out: the scene
+// is left for the squad scene, never loaded again with the same batsman still in.
+TEST_F(MendedFaultsTest, NoPauseFromAWicketUntilTheBatsmanIsRecordedOut) {
+  struct Case {
+    int before;
+    const char* action;
+  };
+  for (const Case c : {Case{0, "Out"}, Case{9, "InningComplete"}}) {
+    SCOPED_TRACE(c.action);
+    TearDown();
+    SetUp();
+    SquadStub::carryOn = true;  // overs without a wicket go on
+    SetUpStore(/*playerBats=*/true, 2, 20);
+    GameData::SetTotalWicket(c.before);
+    LoadGame();
+    Step();
+    std::string striker;
+    bool tapped = false;
+    const bool bowled = PlayUntil(
+        Plan::LeaveEveryBall(), [&] { return tapped; }, 80, {},
+        [&] {
+          if (tapped || GameData::GetTotalWicket() == c.before) return;
+          tapped = true;
+          striker = GameData::GetFirstStricker();
+          EXPECT_FALSE(gm()->pauseBtn->activeInHierarchy());
+          input_.Tap(engine::ScreenCenterOf(*gm()->pauseBtn));
+          input_.Tap(engine::ScreenCenterOf(*gm()->pausePage->Find("Restart")));
+        });
+    ASSERT_TRUE(bowled);
+    EXPECT_EQ(activeScene(), "GameStart") << "the wicket's load was left, not restarted";
+    EXPECT_EQ(GameData::GetTotalWicket(), c.before + 1);
+    Step();
+    EXPECT_EQ(SquadStub::actions.back(), c.action);
+    ASSERT_FALSE(GameSave::instance->outPlayer.empty());
+    EXPECT_EQ(GameSave::instance->outPlayer.back().playerName, striker);
+  }
 }
 
 }  // namespace
