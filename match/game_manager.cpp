@@ -103,6 +103,7 @@ void GameManager::OnStart() {
     ++deliveriesEnded;
   }
   releaseTime_ = -1;
+  prepared_ = false;
   looseSince_ = -1;
   timedOut_ = false;
   CancelInvoke("StartGameAgain");
@@ -164,6 +165,7 @@ void GameManager::AfterNoBallCall() {
   wasNoBall = false;
   isWicket = false;
   wicketTaken_ = false;
+  prepared_ = true;
   startForceBar = true;
   CallOnStartsFielder();
   if (keeperController) {
@@ -323,6 +325,17 @@ engine::Routine GameManager::TryLeaving(std::string sceneName) {
 // the match would load standing still behind a hidden pause page.
 void GameManager::OnRestart() {
   engine::Time::SetTimeScale(1);
+  // A delivery prepared but not yet bowled is prepared again by the new load: its counts are
+  // given back first, so that the new preparation brings them to where they stood (a ball
+  // bowled again after a no ball included) rather than counting a ball nobody bowled.
+  if (prepared_ && releaseTime_ < 0) {
+    const int b = GameData::GetCurrentBall();
+    GameData::SetCurrentBall(-1);
+    if (b <= 6) {
+      GameData::SetGetTotalBall(-1);
+      GameData::SetBallsOf(GameData::GetCurrentBowler(), GameData::GetOtherInningCountry(), -1);
+    }
+  }
   engine::SceneManager::LoadScene(engine::SceneManager::GetActiveSceneName());
 }
 void GameManager::OnBatting() {

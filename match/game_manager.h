@@ -226,6 +226,7 @@ class GameManager : public engine::Behaviour {
   bool TakeWicket();
 
   double releaseTime_ = -1;
+  bool prepared_ = false;  // this delivery's counts have moved (they move before its release)
   double looseSince_ = -1;
   bool timedOut_ = false;
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery

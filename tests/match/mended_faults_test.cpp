@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,52 @@ TEST_F(MendedFaultsTest, NoPauseFromAWicketUntilTheBatsmanIsRecordedOut) {
     EXPECT_EQ(SquadStub::actions.back(), c.action);
     ASSERT_FALSE(GameSave::instance->outPlayer.empty());
     EXPECT_EQ(GameSave::instance->outPlayer.back().playerName, striker);
+  }
+}
+
+// RESTART on the pause page replays the stretch from where it stood: a delivery that had not
+// left the bowler's hand is prepared again and counted once; one that had is bowled.
+TEST_F(MendedFaultsTest, RestartCountsOnlyTheBallsThatWereBowled) {
+  struct Case {
+    const char* name;
+    bool playerBats;
+    std::function<void()> reach;  // plays up to the moment of the restart
+    int ballsAfter;               // the ball number the new load prepares, over the old one
+  };
+  const Case cases[] = {
+      {"before the computer's release", true, [&] { StepSeconds(1); }, 0},
+      {"the ball bowled again after a no ball", false,
+       [&] {
+         ASSERT_TRUE(StopBarAt(0.95f));
+         const int ended = gm()->deliveriesEnded;
+         ASSERT_TRUE(StepUntil([&] { return gm()->deliveriesEnded > ended; }, 30));
+         StepSeconds(2.1f);  // the no-ball signal, then the preparation
+       },
+       0},
+      {"after the release", true, [&] { ASSERT_TRUE(StepUntilReleased()); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    SetUpStore(c.playerBats);
+    LoadGame();
+    Step();
+    c.reach();
+    const std::string fielding = GameData::GetOtherInningCountry();
+    const int ball = GameData::GetCurrentBall(), total = GameData::GetTotalBall();
+    const int balls = GameData::GetBallsOf(bowler_, fielding);
+    const int noBalls = GameData::GetNoBallsOf(bowler_, fielding);
+    input_.Tap(engine::ScreenCenterOf(*gm()->pauseBtn));
+    Step(2);
+    const int loads = scenesLoaded();
+    input_.Tap(engine::ScreenCenterOf(*gm()->pausePage->Find("Restart")));
+    Step(3);
+    ASSERT_EQ(scenesLoaded(), loads + 1);
+    EXPECT_EQ(GameData::GetCurrentBall(), ball + c.ballsAfter);
+    EXPECT_EQ(GameData::GetTotalBall(), total + c.ballsAfter);
+    EXPECT_EQ(GameData::GetBallsOf(bowler_, fielding), balls + c.ballsAfter);
+    EXPECT_EQ(GameData::GetNoBallsOf(bowler_, fielding), noBalls);
   }
 }
 
