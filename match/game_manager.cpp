@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/open_url.h"
 #include "engine/render/renderers.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "match/batsman_controller.h"
 #include "match/bowler_controller.h"
@@ -85,6 +86,14 @@ void GameManager::Start() {
   CheckOrResetScoreBoard();
   SetBatsManSkin();
   SetFieldersSkin();
+  // A release that clicks a button of the match screen is that button's, not the force bar's:
+  // each click marks its frame.
+  if (pauseBtn) {
+    engine::Node* screen = pauseBtn;
+    while (screen->parent()) screen = screen->parent();
+    for (engine::Button* b : screen->GetComponentsInChildren<engine::Button>(true))
+      b->onClick.AddListener([this] { buttonClickFrame_ = engine::Time::frameCount(); });
+  }
 }
 
 void GameManager::Update() {

@@ -219,6 +219,8 @@ class GameManager : public engine::Behaviour {
   engine::Routine TryLeaving(std::string sceneName);
   engine::Routine TryLoadParticle(int id);
   void GuardDelivery();
+  // Whether this frame's release belongs to a button: it clicked one, or it lands on one.
+  bool ReleaseIsAButtons() const;
   void LeaveTo(const std::string& action);
   void EndOverOrInnings();
   // Counts the delivery's one wicket (none on a no ball) and writes its cell; false when this
@@ -226,7 +228,8 @@ class GameManager : public engine::Behaviour {
   bool TakeWicket();
 
   double releaseTime_ = -1;
-  bool prepared_ = false;  // this delivery's counts have moved (they move before its release)
+  bool prepared_ = false;
+  long long buttonClickFrame_ = -1;  // the frame in which a button of the screen was last clicked  // this delivery's counts have moved (they move before its release)
   double looseSince_ = -1;
   bool timedOut_ = false;
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery

@@ -258,5 +258,37 @@ TEST_F(MendedFaultsTest, RestartCountsOnlyTheBallsThatWereBowled) {
   }
 }
 
+// The player bowls. Taps on the buttons of the screen while the bar runs (pause, then RESUME;
+// the OK of the tap hint) are the buttons' own: the bar runs on until a tap clear of them.
+TEST_F(MendedFaultsTest, ATapOnAButtonDoesNotStopTheForceBar) {
+  for (const bool pause : {true, false}) {
+    SCOPED_TRACE(pause ? "pause and RESUME" : "the tap hint's OK");
+    TearDown();
+    SetUp();
+    SetUpStore(/*playerBats=*/false, 1, 2, /*helpsSeen=*/pause);
+    LoadGame();
+    ASSERT_TRUE(StepUntil([&] { return gm() && gm()->startForceBar; }, 5));
+    auto tap = [&](engine::Node* n) {
+      input_.Tap(engine::ScreenCenterOf(*n));
+      Step(2);
+    };
+    if (pause) {
+      tap(gm()->pauseBtn);
+      ASSERT_TRUE(gm()->pausePage->activeSelf());
+      tap(gm()->pausePage->Find("Resume"));
+      ASSERT_FALSE(gm()->pausePage->activeSelf());
+    } else {
+      ASSERT_TRUE(gm()->tapToStopHand->activeSelf());
+      tap(gm()->tapToStopHand->Find("OK"));
+      ASSERT_FALSE(gm()->tapToStopHand->activeSelf());
+    }
+    EXPECT_TRUE(gm()->startForceBar) << "the bar still waits for the player's stop";
+    StepSeconds(3);
+    EXPECT_LT(gm()->releaseTime(), 0) << "no ball was bowled";
+    Release();
+    EXPECT_FALSE(gm()->startForceBar) << "a tap clear of the buttons stops it";
+  }
+}
+
 }  // namespace
 }  // namespace match_test
