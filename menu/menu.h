@@ -107,6 +107,9 @@ class Menu : public engine::Behaviour {
   SkinController* captainYour = nullptr;
   SkinController* captainOpp = nullptr;
   engine::Node* loadingPage = nullptr;
+  // The hand-over to the squad scene has begun (the toss is decided): it runs once, whatever is
+  // tapped on a toss page shown again meanwhile.
+  bool tossHandOffStarted = false;
 
   // ---- coins ----
   engine::Text* coinsTxt = nullptr;

@@ -354,7 +354,7 @@ void Menu::TweenTossSelection() {
   SetCaptainSkin();
   if (bg) bg->SetBool("Out", true);
   currentPage = "Toss";
-  SetActive(makeACall, true);
+  SetActive(makeACall, !tossHandOffStarted);  // no second call once the toss is decided
   SetActive(batBowlChooses, false);
   if (threeDArea && tosPos) {
     threeDArea->node()->SetPosition(tosPos->position());
