@@ -42,7 +42,8 @@ void Menu::OnCallChance(const std::string& val) {
     return;
   }
   SetActive(batBowlChooses, false);
-  SetText(headerPanelOnTossTxt, val + " it is! Opponent now control the game!");
+  // The face the coin showed, not the call that lost.
+  SetText(headerPanelOnTossTxt, face + " it is! Opponent now control the game!");
   SetActive(choosePanelToss, true);
   SetActive(headerPanelOnToss, true);
   if (DrawPercent() >= 51) {

@@ -48,11 +48,11 @@ TEST_F(TossTest, WonCallLetsThePlayerChoose) {
   EXPECT_FALSE(menu->batBowlChooses->activeSelf());
 }
 
-TEST_F(TossTest, LostCallRepeatsThePlayersCallAndTheComputerChooses) {
+TEST_F(TossTest, LostCallAnnouncesTheCoinAndTheComputerChooses) {
   const std::string face = FaceFor(22);
   const std::string call = face == "Heads" ? "Tails" : "Heads";
   Tap(CallButton(call));
-  EXPECT_EQ(Header(), call + " it is! Opponent now control the game!");
+  EXPECT_EQ(Header(), face + " it is! Opponent now control the game!");
   EXPECT_FALSE(menu->batBowlChooses->activeSelf());
   EXPECT_TRUE(menu->choosePanelToss->activeSelf());
   const std::string youChoose = engine::Prefs::GetString(GameData::kYouChoose);
@@ -63,10 +63,10 @@ TEST_F(TossTest, LostCallRepeatsThePlayersCallAndTheComputerChooses) {
 
 TEST_F(TossTest, CallInTheWrongCaseAlwaysLoses) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    engine::Random::InitState(seed);
+    const std::string face = FaceFor(seed);
     menu->OnCallChance("heads");
     ASSERT_FALSE(menu->batBowlChooses->activeSelf()) << seed;
-    EXPECT_EQ(Header(), "heads it is! Opponent now control the game!");
+    EXPECT_EQ(Header(), face + " it is! Opponent now control the game!");
     menu->StopAllRoutines();
     menu->tossHandOffStarted = false;  // the next toss on the same page
   }
