@@ -322,6 +322,16 @@ TEST_F(FlowTest, OneAutomaticPickAtATimeAndTheSheetWaitsForIt) {
   EXPECT_TRUE(Shown(p.batsmanObj.front()));
 }
 
+// The pages of a new bowler and of a new batsman show the flag of the side on the sheet.
+TEST_F(FlowTest, TheOverAndOutPagesShowTheFlagOfTheSideOnTheSheet) {
+  Match("Bat");  // India bats, Australia bowls
+  Load("Out");
+  ASSERT_NE(save().GetFlagOf("India"), nullptr);
+  EXPECT_EQ(pages().batsManFlag->sprite, save().GetFlagOf("India"));
+  Load("Over");
+  EXPECT_EQ(pages().bowlerFlag->sprite, save().GetFlagOf("Australia"));
+}
+
 TEST_F(FlowTest, UnknownActionShowsNoPageButStillDressesTheFigures) {
   Match("Bat");
   Load("Nonsense");
