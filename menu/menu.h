@@ -140,6 +140,7 @@ class Menu : public engine::Behaviour {
   bool CanClick();
   void OnPlayAtMenu();
   void OnSettingsPage();
+  void OnCloseSettings();
   void OnMatchClick(int val);
   void OnPlus();
   void HandleBackEvent();
