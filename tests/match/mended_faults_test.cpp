@@ -150,6 +150,7 @@ TEST_F(MendedFaultsTest, AReturnThatDiesAtTheBowlersFeetIsGatheredByHim) {
 // The player bowls an over with no balls on its first and its sixth ball. The bowler's figure
 // and the team's overs count the same balls in every frame, the balls bowled again included.
 TEST_F(MendedFaultsTest, TheBowlersOversKeepStepWithTheTeamsThroughNoBalls) {
+  SquadStub::carryOn = true;  // a wicket brings in the next batsman and the over goes on
   SetUpStore(/*playerBats=*/false);
   LoadGame();
   Step();
@@ -160,15 +161,15 @@ TEST_F(MendedFaultsTest, TheBowlersOversKeepStepWithTheTeamsThroughNoBalls) {
   };
   std::string first;  // the first frame in which the two disagree
   const bool overEnded = PlayUntil(
-      Plan{}, [&] { return activeScene() != "Game"; }, 10,
+      Plan{}, [&] { return GameData::GetCurrentBall() > 6; }, 12,
       [&](Plan& p, int n) { RandomDelivery(p, dice, /*noBall=*/n == 0 || n == 6); },
       [&] {
         if (first.empty() && gm()->bowlerBalls->text != teamOvers())
           first = gm()->bowlerBalls->text + " against " + teamOvers();
       });
   ASSERT_TRUE(overEnded);
-  Step();
-  EXPECT_EQ(SquadStub::actions, std::vector<std::string>{"Over"});
+  EXPECT_TRUE(StepUntil(
+      [] { return !SquadStub::actions.empty() && SquadStub::actions.back() == "Over"; }, 2));
   EXPECT_EQ(GameData::GetNoBallsOf(bowler_, GameData::GetOtherInningCountry()), 2);
   EXPECT_EQ(first, "");
 }
