@@ -282,7 +282,7 @@ TEST_F(DeliveryCycleTest, AWicketOnANoBallIsNotOut) {
 // and walks, and the over ends when the next load prepares its seventh delivery.
 TEST_F(DeliveryCycleTest, AWicketThatOverflowsTheOverHistoryIsGivenOutBeforeTheOverEnds) {
   bool played = false;
-  for (unsigned long long seed = 1; seed <= 40 && !played; ++seed) {
+  for (unsigned long long seed = 1; seed <= 100 && !played; ++seed) {
     TearDown();
     SetUp();
     engine::Random::InitState(seed);

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -17,6 +20,7 @@
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
 #include "match/projectile.h"
+#include "match/target_movable.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "tests/match/match_fixture.h"
@@ -288,6 +292,58 @@ TEST_F(MendedFaultsTest, ATapOnAButtonDoesNotStopTheForceBar) {
     EXPECT_LT(gm()->releaseTime(), 0) << "no ball was bowled";
     Release();
     EXPECT_FALSE(gm()->startForceBar) << "a tap clear of the buttons stops it";
+  }
+}
+
+// Every flight is the game's own launch in the world frame: the delivery from the bowler's hand
+// onto the aiming mark, and throws level, downward, up to a target above the launch line (a
+// steeper flight) and long. Each passes through its target within a few centimetres.
+TEST_F(MendedFaultsTest, TheGamesLaunchComesDownOnItsTarget) {
+  // The least distance from `point` to the ball's path, frame by frame, over `seconds`.
+  auto closestApproach = [&](engine::Vec3 point, float seconds) {
+    Projectile* ball = gm()->ball;
+    float best = engine::Vec3::Distance(ball->node()->position(), point);
+    engine::Vec3 prev = ball->node()->position();
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Step();
+      const engine::Vec3 q = ball->node()->position(), d = q - prev;
+      const float len2 = d.SqrMagnitude();
+      const float k =
+          len2 > 0 ? std::clamp(engine::Vec3::Dot(point - prev, d) / len2, 0.0f, 1.0f) : 0;
+      best = std::min(best, engine::Vec3::Distance(prev + d * k, point));
+      prev = q;
+    }
+    return best;
+  };
+  AfterRelease();
+  const float offset = gm()->ball->PlatformOffset();
+  const engine::Vec3 mark = gm()->ballingTarget->node()->position() + engine::Vec3{0, offset, 0};
+  EXPECT_LT(closestApproach(mark, 2), 0.05f) << "the delivery";
+
+  struct Case {
+    engine::Vec3 from, to;
+    float gravity = -9.81f;  // the physics world's
+  };
+  // High above the outfield, clear of every collider and volume.
+  const Case cases[] = {{{30, 10, 0}, {30, 10, 12}},
+                        {{30, 12, 0}, {28, 10, 14}},
+                        {{30, 10, 0}, {30, 16, 4}},
+                        {{-30, 15, -10}, {0, 10, 25}},
+                        {{30, 12, 0}, {28, 10, 14}, -4.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.to.x << " " << c.to.y << " " << c.to.z << " g "
+                                    << c.gravity);
+    // A fresh load: the ball rests, and the bowler is seconds from his next release.
+    TearDown();
+    SetUp();
+    SetUpStore(/*playerBats=*/true);
+    LoadGame();
+    Step();
+    engine_->GetSystem<engine::PhysicsWorld>().gravity.y = c.gravity;
+    engine::Node* target = engine_->CreateNode("Target");
+    target->SetPosition(c.to);
+    gm()->ball->ThrowBallTo(c.from, target);
+    EXPECT_LT(closestApproach(c.to + engine::Vec3{0, offset, 0}, 3), 0.05f);
   }
 }
 
