@@ -108,10 +108,7 @@ void GameManager::OnStart() {
   // A wicket that counts ends the scene with the umpire's out signal; a return that reaches the
   // bowler before the signal is over must not start (and count) another delivery.
   if (isWicket && !wasNoBall && releaseTime_ >= 0) return;
-  if (releaseTime_ >= 0) {
-    lastReleaseToStart = engine::Time::timeAsDouble() - releaseTime_;
-    ++deliveriesEnded;
-  }
+  if (releaseTime_ >= 0) ++deliveriesEnded;
   releaseTime_ = -1;
   prepared_ = false;
   looseSince_ = -1;

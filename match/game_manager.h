@@ -207,9 +207,8 @@ class GameManager : public engine::Behaviour {
   void OnBatsManMiss();
   static float NeedleFor(float distanceToBatsman, float stumpDistance);
 
-  // Measured by the delivery cycle for the game's statistics and its tests: game seconds from
-  // the last release to the next delivery's start, and deliveries that reached that start.
-  double lastReleaseToStart = 0;
+  // Deliveries of this load that have ended (reached the next delivery's start); the tests and
+  // the autopilot count them.
   int deliveriesEnded = 0;
 
   // Game time at which the ball left the bowler's hand in this delivery (-1 before).

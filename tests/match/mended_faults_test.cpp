@@ -1,5 +1,8 @@
-// The faults of the rules as written, mended: a chaser at the ball picks it up, a launch at a
-// target above its line still flies, and a delivery whose ball is left alone still ends.
+// Faults a player met in the match, and what the game does now: a fielder or the keeper within a
+// unit of the ball used to stand still, a ball left where nobody noticed it never came back, a
+// flight fell short of its target; the bowler's overs read a ball short after a no ball, a
+// wicket could be paused and restarted away, a restart counted a ball nobody bowled, and a tap
+// on a button stopped the force bar.
 
 #include <gtest/gtest.h>
 
