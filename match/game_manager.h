@@ -120,6 +120,11 @@ class GameManager : public engine::Behaviour {
   engine::Node* loadingPage = nullptr;
 
   engine::RectTransform* needleSwipeTimer = nullptr;  // anchored y runs 0..477
+  // Batting feedback (not in the scene data): the needle's column with its hit window, shown
+  // only while the player bats, and the word after a swipe that does not connect.
+  engine::Node* timingColumn = nullptr;
+  engine::Text* swipeFeedbackTxt = nullptr;
+  float swipeFeedbackTime = 1.0f;  // seconds the word stays
   engine::Node* bowlerSideStump = nullptr;
   engine::Node* batsmanSideStump = nullptr;
   bool stopSwipeTimingNeedle = true;
@@ -206,10 +211,18 @@ class GameManager : public engine::Behaviour {
   void OnBatsManHitBall(engine::Vec2 hitVal);
   void OnBatsManMiss();
   static float NeedleFor(float distanceToBatsman, float stumpDistance);
+  // Shows "early", "late" or "missed" for swipeFeedbackTime seconds; hidden again by the call.
+  void ShowSwipeFeedback(const std::string& word);
+  void HideSwipeFeedback();
+  // The needle readings at which a swipe hits every ball on the batsman's line: the hit zone
+  // reaches from `zoneFar` to `zoneNear` units in front of the stumps, opens `openTime` and
+  // meets the ball `contactTime` seconds after the swipe, and the ball comes at `pace.x` to
+  // `pace.y` units a second. x is the lowest reading, y the highest.
+  static engine::Vec2 HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime,
+                                        float contactTime, engine::Vec2 pace, float stumpDistance);
 
-  // Measured by the delivery cycle for the game's statistics and its tests: game seconds from
-  // the last release to the next delivery's start, and deliveries that reached that start.
-  double lastReleaseToStart = 0;
+  // Deliveries of this load that have ended (reached the next delivery's start); the tests and
+  // the autopilot count them.
   int deliveriesEnded = 0;
 
   // Game time at which the ball left the bowler's hand in this delivery (-1 before).
@@ -219,6 +232,8 @@ class GameManager : public engine::Behaviour {
   engine::Routine TryLeaving(std::string sceneName);
   engine::Routine TryLoadParticle(int id);
   void GuardDelivery();
+  // Whether this frame's release belongs to a button: it clicked one, or it lands on one.
+  bool ReleaseIsAButtons() const;
   void LeaveTo(const std::string& action);
   void EndOverOrInnings();
   // Counts the delivery's one wicket (none on a no ball) and writes its cell; false when this
@@ -226,6 +241,8 @@ class GameManager : public engine::Behaviour {
   bool TakeWicket();
 
   double releaseTime_ = -1;
+  bool prepared_ = false;
+  long long buttonClickFrame_ = -1;  // the frame in which a button of the screen was last clicked  // this delivery's counts have moved (they move before its release)
   double looseSince_ = -1;
   bool timedOut_ = false;
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery

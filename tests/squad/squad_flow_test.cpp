@@ -5,6 +5,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/bowler_go.h"
 #include "match_state/game_data.h"
@@ -60,6 +61,24 @@ TEST_F(FlowTest, PreviewShowsTheMatchAndTakesATapFromTwoSecondsOn) {
   EXPECT_FALSE(Shown(p.vsObj.front()));
   EXPECT_FALSE(Shown(p.vsObj.back()));  // the captains leave with the preview
   EXPECT_TRUE(Shown(p.bowlerObj.front()));
+}
+
+// While the opponent picks, its message covers the whole band of the player's AUTO SELECT and
+// PLAY buttons with an opaque bar, rather than lying over them.
+TEST_F(FlowTest, TheOpponentsMessageCoversTheButtonsItLiesOver) {
+  Match("Bowl");
+  Load("BowlerTeam");
+  OtherPages& p = pages();
+  FramesUntil([&] { return Shown(p.batsmanSelection); });
+  ASSERT_TRUE(Shown(p.opponentSelectingBatsMan));
+  const engine::Node* strip = p.opponentSelectingBatsMan->Find("Strip");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->GetComponent<engine::Image>()->color.a, 1);
+  const engine::UiRect bar = engine::ScreenRectOf(*strip);
+  for (const char* name : {"AutoSelect", "Play"}) {
+    const engine::UiRect b = engine::ScreenRectOf(*p.batsmanSelection->Find(name));
+    EXPECT_TRUE(bar.Contains(b.min) && bar.Contains(b.max() - engine::Vec2{0.5f, 0.5f})) << name;
+  }
 }
 
 TEST_F(FlowTest, InningsStartWithTheComputerBattingAndThePlayerBowling) {
@@ -295,6 +314,41 @@ TEST_F(FlowTest, TheBowlerPageWaitsForABowlerOfTheFieldingSideChosenOnIt) {
   EXPECT_FALSE(Shown(p.bowlerSelection));
   EXPECT_GT(FramesUntil([&] { return gameLoads > 0; }), 0);
   EXPECT_EQ(GameData::GetCurrentBowler(), "Kunal Dhillon");
+}
+
+// The player bats, presses AUTO SELECT twice and taps his sheet while it picks: one pick runs,
+// the taps wait for it, and it ends with two batsmen accepted.
+TEST_F(FlowTest, OneAutomaticPickAtATimeAndTheSheetWaitsForIt) {
+  Match("Bat");
+  Load("BowlerTeam");
+  OtherPages& p = pages();
+  ASSERT_GT(FramesUntil([&] { return Shown(p.batsmanSelection); }), 0);
+  TeamDetail& sheet = *p.batsmanTeamDetail;
+  engine::Button* autoSelect = p.batsmanSelection->Find("AutoSelect")->GetComponent<engine::Button>();
+  const size_t routines = engine.routineCount();
+  Tap(autoSelect);
+  Step(kFramesPerSecond / 2);
+  Tap(autoSelect);
+  EXPECT_EQ(engine.routineCount(), routines + 1) << "one pick in flight";
+  ASSERT_GT(FramesUntil([&] { return !GameData::GetFirstStricker().empty(); }), 0);
+  const std::string first = GameData::GetFirstStricker();
+  TapSlot(sheet, SlotOf(sheet, first) == 0 ? 1 : 0);  // would take the other end
+  EXPECT_EQ(GameData::GetSecondStricker(), "");
+  ASSERT_GT(FramesUntil([&] { return !Shown(p.batsmanSelection); }), 0);
+  EXPECT_EQ(GameData::GetFirstStricker(), first);
+  EXPECT_NE(GameData::GetSecondStricker(), "");
+  EXPECT_NE(GameData::GetSecondStricker(), first);
+  EXPECT_TRUE(Shown(p.batsmanObj.front()));
+}
+
+// The pages of a new bowler and of a new batsman show the flag of the side on the sheet.
+TEST_F(FlowTest, TheOverAndOutPagesShowTheFlagOfTheSideOnTheSheet) {
+  Match("Bat");  // India bats, Australia bowls
+  Load("Out");
+  ASSERT_NE(save().GetFlagOf("India"), nullptr);
+  EXPECT_EQ(pages().batsManFlag->sprite, save().GetFlagOf("India"));
+  Load("Over");
+  EXPECT_EQ(pages().bowlerFlag->sprite, save().GetFlagOf("Australia"));
 }
 
 TEST_F(FlowTest, UnknownActionShowsNoPageButStillDressesTheFigures) {
