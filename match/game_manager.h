@@ -8,6 +8,7 @@
 // bowling.cpp and batting.cpp.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/math/vec2.h"
 #include "engine/math/vec3.h"
 #include "engine/render/texture.h"
+#include "match_state/match_record.h"
 
 namespace engine {
 class Animator;
@@ -137,6 +139,7 @@ class GameManager : public engine::Behaviour {
   void Register(engine::Messages& m) override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   // Delivery cycle (game_manager.cpp).
   void OnStart();
@@ -215,6 +218,13 @@ class GameManager : public engine::Behaviour {
   // Game time at which the ball left the bowler's hand in this delivery (-1 before).
   double releaseTime() const { return releaseTime_; }
 
+  // The match records (delivery_facts.cpp): the facts of the delivery in play are gathered
+  // every frame from its release and recorded when it ends.
+  void WatchDelivery();
+  void RecordDelivery();
+  // A point of the ground in the striker's frame (see ShotPoint).
+  ShotPoint ShotPointOf(engine::Vec3 p) const;
+
  private:
   engine::Routine TryLeaving(std::string sceneName);
   engine::Routine TryLoadParticle(int id);
@@ -225,6 +235,11 @@ class GameManager : public engine::Behaviour {
   // delivery has had its wicket already.
   bool TakeWicket();
 
+  struct DeliveryWatch {
+    DeliveryFact fact;
+    int cellIndex = 0, totalBefore = 0, wicketsBefore = 0;
+  };
+  std::optional<DeliveryWatch> watch_;
   double releaseTime_ = -1;
   double looseSince_ = -1;
   bool timedOut_ = false;

@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/match_records.h"
 #include "menu/menu.h"
 #include "presentation/music_controller.h"
 #include "presentation/rating_handler.h"
@@ -132,6 +133,8 @@ void Menu::Awake() {
 
 void Menu::Start() {
   instance = this;
+  // A match left by the home button is not kept.
+  MatchRecords::DropUnfinished();
   LinkToSquadScene();
   CheckForRewardBtn();
   RememberStoredTeams();

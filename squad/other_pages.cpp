@@ -12,6 +12,7 @@
 #include "match/bowler_go.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/match_records.h"
 #include "presentation/captain_prefabs.h"
 #include "presentation/music_controller.h"
 #include "presentation/skin_controller.h"
@@ -91,6 +92,7 @@ void OtherPages::Start() {
   engine::Log(action);
 
   if (action == "VS") {
+    MatchRecords::BeginMatch();
     SetVS();
   } else if (action == "BowlerTeam") {
     SetInning();
