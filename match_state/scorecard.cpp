@@ -134,3 +134,37 @@ std::string FitName(const std::string& name, int maxChars) {
   if (maxChars == 1) return surname.substr(0, 1);
   return surname.substr(0, static_cast<size_t>(maxChars - 1)) + ".";
 }
+
+std::string HowOutText(const Scorecard::Batting& b, int maxChars) {
+  if (!b.out) return "not out";
+  const auto text = [&b](const std::string& fielder, const std::string& bowler) {
+    return b.fielder.empty() ? "b " + bowler : "c " + fielder + " b " + bowler;
+  };
+  const auto fits = [maxChars](const std::string& s) {
+    return static_cast<int>(s.size()) <= maxChars;
+  };
+  if (fits(b.howOut)) return b.howOut;
+  // Both names shortened alike, as far as need be.
+  for (int each = 24; each > 1; --each) {
+    const std::string t = text(FitName(b.fielder, each), FitName(b.bowler, each));
+    if (fits(t)) return t;
+  }
+  return text(FitName(b.fielder, 1), FitName(b.bowler, 1));
+}
+
+WormScale WormScaleOf(const Scorecard& card) {
+  int most = 0;
+  for (const Scorecard::Innings& in : card.innings) most = std::max(most, in.total);
+  if (card.innings[1].played || card.innings[0].played) most = std::max(most, card.innings[0].total + 1);
+  WormScale s;
+  for (int step : {5, 10, 20, 25, 50, 100}) {
+    s.step = step;
+    if (most <= step * 5) break;
+  }
+  s.top = std::max(s.step * 2, (most / s.step + 1) * s.step);
+  return s;
+}
+
+int WormOverStep(int overs) {
+  return overs <= 10 ? 1 : overs <= 20 ? 5 : 10;
+}

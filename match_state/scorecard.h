@@ -73,3 +73,15 @@ std::string EconomyText(int runs, int balls);
 // `name` in at most `maxChars` characters: whole when it fits, else its first names cut to
 // initials ("D. Liyanapathirana"), else the last name cut and closed with a full stop.
 std::string FitName(const std::string& name, int maxChars);
+// How the batsman was out in at most `maxChars` characters: the names whole, then as initials
+// and surname, then surnames, then each surname shortened by FitName.
+std::string HowOutText(const Scorecard::Batting& b, int maxChars);
+
+// The run axis of the worm: its top (a whole number of steps above the highest total or
+// target) and the step between its marks.
+struct WormScale {
+  int top = 10, step = 5;
+};
+WormScale WormScaleOf(const Scorecard& card);
+// Overs between the marks of the worm's over axis: 1 up to 10 overs, then 5, then 10.
+int WormOverStep(int overs);

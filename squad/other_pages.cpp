@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_event_system.h"
 #include "match/bowler_go.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
@@ -17,6 +18,7 @@
 #include "presentation/music_controller.h"
 #include "presentation/skin_controller.h"
 #include "presentation/theme_manager.h"
+#include "squad/scorecard_page.h"
 #include "squad/team_detail.h"
 
 namespace {
@@ -128,6 +130,9 @@ void OtherPages::Update() {
   if (engine::Time::timeAsDouble() - currentLoadTime < kTapGuardSeconds - 1e-4) return;
   if (rewardPanel && rewardPanel->activeInHierarchy()) return;
   if (engine::AdsOverlay::capturesPointer()) return;
+  if (scorecard && (scorecard->IsOpen() ||
+                    engine().GetSystem<engine::UiEventSystem>().ButtonAt(
+                        engine::Input::pointerPosition()))) return;
 
   if (action == "GameComplete") {
     action = "VS";
