@@ -21,7 +21,11 @@ std::string RecordsPage::ScoreText(const MatchRecord& m) {
 }
 
 void RecordsPage::Fill() {
-  const std::vector<MatchRecord> recent = MatchRecords::Recent(kRows);
+  // A damaged history shows nothing of itself (it is set aside when the next match begins).
+  const MatchRecords::State state = MatchRecords::GetState();
+  const bool usable = state == MatchRecords::State::Ready || state == MatchRecords::State::Newer;
+  const std::vector<MatchRecord> recent =
+      usable ? MatchRecords::Recent(kRows) : std::vector<MatchRecord>{};
   const bool any = !recent.empty();
   if (table) table->SetActive(any);
   if (noRecordsTxt) noRecordsTxt->node()->SetActive(!any);
