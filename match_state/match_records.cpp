@@ -104,7 +104,9 @@ class Row {
   bool broken_ = false;
 };
 
-constexpr long long kBig = 1000000000;  // no count in a match comes near it
+// Counts are checked only for being counts: a value the game could one day write must never
+// make the whole history read as damaged.
+constexpr long long kBig = 1000000000;
 
 constexpr const char* kMatchColumns =
     "id, played, team, opponent, overs, difficulty, stadium, match_type, you_bat_first, finished, "
@@ -122,25 +124,25 @@ bool ReadMatch(sqlite3_stmt* s, MatchRecord& m) {
   m.played = r.Text();
   m.team = r.Text();
   m.opponent = r.Text();
-  m.overs = static_cast<int>(r.Int(1, 50));
+  m.overs = static_cast<int>(r.Int(0, kBig));
   m.difficulty = static_cast<int>(r.Int(INT32_MIN, INT32_MAX));
   m.stadium = static_cast<int>(r.Int(INT32_MIN, INT32_MAX));
   m.matchType = static_cast<int>(r.Int(INT32_MIN, INT32_MAX));
   m.youBatFirst = r.Bool();
   m.finished = r.Bool();
   m.firstTotal = static_cast<int>(r.Int(0, kBig));
-  m.firstWickets = static_cast<int>(r.Int(0, 10));
+  m.firstWickets = static_cast<int>(r.Int(0, kBig));
   m.secondTotal = static_cast<int>(r.Int(0, kBig));
-  m.secondWickets = static_cast<int>(r.Int(0, 10));
+  m.secondWickets = static_cast<int>(r.Int(0, kBig));
   m.youWin = r.Bool();
   m.yourTotal = static_cast<int>(r.Int(0, kBig));
-  m.yourWickets = static_cast<int>(r.Int(0, 10));
+  m.yourWickets = static_cast<int>(r.Int(0, kBig));
   m.topBatsman = r.Text();
   m.topRuns = static_cast<int>(r.Int(0, kBig));
   m.topBalls = static_cast<int>(r.Int(0, kBig));
   m.topNotOut = r.Bool();
   m.bestBowler = r.Text();
-  m.bestWickets = static_cast<int>(r.Int(0, 10));
+  m.bestWickets = static_cast<int>(r.Int(0, kBig));
   m.bestRuns = static_cast<int>(r.Int(0, kBig));
   m.sixes = static_cast<int>(r.Int(0, kBig));
   return !r.broken();
@@ -154,8 +156,8 @@ bool ReadDelivery(sqlite3_stmt* s, DeliveryFact& d) {
   d.bowler = r.Text();
   d.striker = r.Text();
   d.nonStriker = r.Text();
-  d.over = static_cast<int>(r.Int(1, 50));
-  d.ball = static_cast<int>(r.Int(0, 7));
+  d.over = static_cast<int>(r.Int(0, kBig));
+  d.ball = static_cast<int>(r.Int(0, kBig));
   d.runs = static_cast<int>(r.Int(0, 6));
   d.cell = r.Text();
   d.wicket = r.Text();
@@ -163,7 +165,7 @@ bool ReadDelivery(sqlite3_stmt* s, DeliveryFact& d) {
   d.noBall = r.Bool();
   d.hit = r.Bool();
   d.total = static_cast<int>(r.Int(0, kBig));
-  d.wickets = static_cast<int>(r.Int(0, 10));
+  d.wickets = static_cast<int>(r.Int(0, kBig));
   d.totalBalls = static_cast<int>(r.Int(0, kBig));
   d.released = r.Real();
   const std::optional<double> across = r.OptionalReal(), along = r.OptionalReal();
