@@ -70,8 +70,14 @@ void ScorecardPage::Show(const Scorecard& card) {
                      (card.overs == 1 ? " over" : " overs");
   if (card.finished) line += ": " + card.ResultText();
   Set(matchTxt, line);
-  for (int i = 0; i < 2; ++i)
-    ShowInnings(innings[static_cast<size_t>(i)], card.innings[static_cast<size_t>(i)]);
+  size_t rows = 2;  // both columns alike, so their bowling lines meet
+  for (const Scorecard::Innings& in : card.innings) rows = std::max(rows, in.batsmen.size());
+  for (int i = 0; i < 2; ++i) {
+    InningsView& v = innings[static_cast<size_t>(i)];
+    ShowInnings(v, card.innings[static_cast<size_t>(i)]);
+    const size_t unused = v.batting.size() > rows ? v.batting.size() - rows : 0;
+    if (v.lower) v.lower->localPosition.y = rowHeight * static_cast<float>(unused);
+  }
   ShowWagonWheel(card);
   ShowWorm(card);
 }

@@ -35,6 +35,8 @@ class ScorecardPage : public engine::Behaviour {
   struct InningsView {
     engine::Text* title = nullptr;
     std::vector<BattingRow> batting;
+    // Extras, fall of wickets and bowling, moved up under the last batsman who came in.
+    engine::Node* lower = nullptr;
     engine::Text* extras = nullptr;
     engine::Text* fallOfWickets = nullptr;
     std::vector<BowlingRow> bowling;
@@ -48,6 +50,7 @@ class ScorecardPage : public engine::Behaviour {
   std::array<InningsView, 2> innings;
   // Characters that fit the name and the how-out columns at their font size.
   int nameChars = 18, howOutChars = 28;
+  float rowHeight = 21;  // canvas units between two batting rows
 
   engine::RawImage* wagonWheel = nullptr;
   engine::Text* wagonWheelTitle = nullptr;

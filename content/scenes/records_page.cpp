@@ -53,7 +53,7 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   menu.recordsPage = page;
   auto* records = page->AddComponent<RecordsPage>();
   menu.records = records;
-  Panel(e, "Back", page, {1240, 600}, {0, -50}, Color::Hex(0x0a1a3a, 0.88f));
+  Panel(e, "Back", page, {1240, 600}, {0, -50}, Color::Hex(0x0a1a3a, 0.95f));
   Label(e, "Caption", page, "RECORDS", {900, 50}, {0, 225}, 40, kGold, true);
   records->noRecordsTxt = Label(e, "NoRecords", page, "NO RECORDS", {800, 80}, {0, -40}, 44,
                                 Color::White(), true);

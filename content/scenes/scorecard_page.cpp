@@ -69,6 +69,10 @@ void InningsColumn(engine::Engine& e, Node* view, int i, ScorecardPage::InningsV
                        c < 2 ? L : C, c == 1 ? Color::Hex(0xc8d2e6) : Color::White());
     v.batting.push_back(b);
   }
+  // What follows the batting moves up under the last batsman in (ScorecardPage::Show).
+  Node* lower = Group(e, "Lower", col, {620, 540}, {0, 0});
+  v.lower = lower;
+  col = lower;
   y -= kRow * 1.2f;
   v.extras = Cell(e, "Extras", col, "", 0, 610, y, L, Color::White(), kRowFont, true);
   y -= kRow * 1.3f;
@@ -149,6 +153,7 @@ void BuildScorecardPage(engine::Engine& e, Node* canvas, OtherPages& pages) {
   pages.scorecard = card;
   card->nameChars = kNameChars;
   card->howOutChars = kHowOutChars;
+  card->rowHeight = kRow;
   card->paintWagonWheel = [](engine::Texture& t, const std::vector<Scorecard::Shot>& shots) {
     art::PaintWagonWheel(t, shots);
   };
