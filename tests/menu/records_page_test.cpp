@@ -86,6 +86,28 @@ TEST_F(RecordsPageTest, ListsTheMatchesNewestFirstAndTheBestsFollowEveryMatch) {
   EXPECT_EQ(GameData::GetCoins(), 700);
 }
 
+TEST_F(RecordsPageTest, AMatchLeftUnfinishedIsDroppedAndTheCoinsPageReturnsHere) {
+  Played("Australia", 1, {4}, true);
+  // Begun and left by the home button: the menu's start drops it.
+  const DeliveryFact ball = MatchRecords::Latest()->deliveries.front();
+  MatchRecords::BeginMatch();
+  MatchRecords::AddDelivery(ball);
+  ASSERT_FALSE(MatchRecords::Latest()->finished);
+  EnterMenu();
+  ASSERT_TRUE(MatchRecords::Latest());
+  EXPECT_TRUE(MatchRecords::Latest()->finished);
+  OpenRecords();
+  EXPECT_EQ(Cell(0, &RecordsPage::Row::teams), "India v Australia");
+  EXPECT_EQ(Cell(1, &RecordsPage::Row::teams), "");
+
+  menu->OnPlus();
+  Settle();
+  EXPECT_EQ(menu->currentPage, "Store");
+  Back();
+  Settle();
+  EXPECT_EQ(menu->currentPage, "Records");
+}
+
 TEST_F(RecordsPageTest, AHistoryThatCannotBeReadShowsNoRecords) {
   GameData::SetCoins(700);
   Played("Australia", 1, {4}, true);
