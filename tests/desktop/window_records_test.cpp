@@ -22,6 +22,7 @@
 #include "frontend/headless/options.h"
 #include "match_state/game_data.h"
 #include "match_state/match_records.h"
+#include "match_state/scorecard.h"
 #include "menu/menu.h"
 #include "squad/other_pages.h"
 #include "squad/scorecard_page.h"
@@ -48,10 +49,16 @@ PngImage Picture(engine::Engine& e, const std::string& name) {
   return img;
 }
 
-int CountNear(const PngImage& img, engine::Color c) {
+// Pixels of about colour `c` inside the box [x0, x1) x [y0, y1) (from the top left).
+int CountNear(const PngImage& img, engine::Color c, int x0, int y0, int x1, int y1) {
   const auto near = [](int a, float b) { return std::abs(a - static_cast<int>(b * 255)) < 40; };
-  return img.CentroidOf([&](Rgb p) { return near(p.r, c.r) && near(p.g, c.g) && near(p.b, c.b); })
-      .count;
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const Rgb p = img.At(x, y);
+      if (near(p.r, c.r) && near(p.g, c.g) && near(p.b, c.b)) ++n;
+    }
+  return n;
 }
 
 TEST(WindowRecords, ScorecardWagonWheelWormAndRecordsPage) {
@@ -81,14 +88,26 @@ TEST(WindowRecords, ScorecardWagonWheelWormAndRecordsPage) {
 
   card->ShowView(ScorecardPage::kWagonWheel);
   PngImage wheel = Picture(e, "wagon_wheel");
-  // The player's innings of the last match has fours and sixes: their lines in their colours.
-  EXPECT_GT(CountNear(wheel, content::art::ShotColour(6)), 200);
-  EXPECT_GT(CountNear(wheel, content::art::ShotColour(4)), 200);
+  // In the wheel (the legend beside it left out), a line in its colour for each kind of shot
+  // the player's innings hit, and none for a kind it did not.
+  const Scorecard scored = MakeScorecard(*MatchRecords::Latest());
+  for (int runs : {1, 2, 4, 6}) {
+    int shots = 0;
+    for (const Scorecard::Shot& s : scored.YourInnings().shots) shots += s.runs == runs;
+    const int ink = CountNear(wheel, content::art::ShotColour(runs), 180, 160, 660, 640);
+    SCOPED_TRACE(std::to_string(shots) + " shots of " + std::to_string(runs));
+    if (shots > 0) {
+      EXPECT_GT(ink, 150 * shots);
+    } else {
+      EXPECT_LT(ink, 40);
+    }
+  }
 
   card->ShowView(ScorecardPage::kWorm);
   PngImage worm = Picture(e, "run_rate_worm");
-  EXPECT_GT(CountNear(worm, content::art::InningsColour(0)), 300);
-  EXPECT_GT(CountNear(worm, content::art::InningsColour(1)), 300);
+  // Both innings' lines in the plot, under the legend.
+  EXPECT_GT(CountNear(worm, content::art::InningsColour(0), 185, 150, 1180, 620), 1500);
+  EXPECT_GT(CountNear(worm, content::art::InningsColour(1), 185, 150, 1180, 620), 1500);
 
   // The records page from the title page (with no rating prompt over it).
   GameData::canRate = false;
