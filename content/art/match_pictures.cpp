@@ -16,7 +16,7 @@ namespace {
 
 const Color kBackground = Color::Hex(0x0a1a3a);
 const Color kOutfield = Color::Hex(0x3f8f3a);
-const Color kRope = Color::Hex(0xf2f2f2);
+const Color kRope = Color::Hex(0xb8c0c8);  // greyer than the singles, so they stand out
 const Color kPitch = Color::Hex(0xc8b27a);
 const Color kGrid = Color::Hex(0xffffff, 0.16f);
 
@@ -49,7 +49,7 @@ Vec2 OnTheRope(const Ground& g, Vec2 dir) {
 Color ShotColour(int runs) {
   switch (runs) {
     case 1:
-      return Color::Hex(0xe8eef5);
+      return Color::Hex(0xffffff);
     case 2:
       return Color::Hex(0xffd23c);
     case 4:
@@ -96,7 +96,7 @@ void PaintWagonWheel(engine::Texture& texture, const std::vector<Scorecard::Shot
       p.Line(striker, to, width, ShotColour(s.runs));
       p.Disc(to, width * 1.4f, ShotColour(s.runs));
     }
-  p.Disc(striker, width * 1.8f, Color::White());
+  p.Disc(striker, width * 1.8f, kBackground);
 }
 
 void PaintWorm(engine::Texture& texture, const Scorecard& card) {

@@ -1,6 +1,9 @@
 // The result page's scorecard: its button opens it without leaving the page, its tabs switch
 // the view, the back key shuts it, and the tap that claims the reward works as before.
 
+#include <cmath>
+
+#include "content/art/match_pictures.h"
 #include "engine/core/node.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
@@ -107,6 +110,56 @@ TEST_F(ScorecardPageTest, WithNoRecordsItSaysSo) {
   EXPECT_FALSE(card().views[0]->activeInHierarchy());
   Tap(Button("Canvas/ScorecardPage/Tabs/CloseBtn"));
   EXPECT_FALSE(card().IsOpen());
+}
+
+// Where the painter puts a shot's colour on the wheel: the centroid of its pixels, and the
+// farthest of them from the picture's middle (as a fraction of the half width).
+struct Ink {
+  float x = 0, y = 0, reach = 0;
+  int count = 0;
+};
+Ink InkOf(const engine::Texture& t, engine::Color c) {
+  Ink ink;
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const engine::Color p = t.GetPixel(x, y);
+      if (std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) > 0.08f || p.a < 0.9f)
+        continue;
+      ink.x += x;
+      ink.y += y;
+      ++ink.count;
+      ink.reach = std::max(ink.reach, std::hypot(x - t.width / 2.0f, y - t.height / 2.0f) /
+                                          (t.width / 2.0f));
+    }
+  if (ink.count) {
+    ink.x /= ink.count;
+    ink.y /= ink.count;
+  }
+  return ink;
+}
+
+TEST(WagonWheelPicture, BoundariesRunToTheRopeAndFieldedShotsStopWhereTheyWereFielded) {
+  engine::Texture t("Wheel", 256, 256);
+  // A six straight back past the bowler, a four square on the striker's right, a single
+  // fielded ten metres to his left.
+  content::art::PaintWagonWheel(t, {{{0, 40}, 6}, {{25, 0}, 4}, {{-10, 0}, 1}});
+  const Ink six = InkOf(t, content::art::ShotColour(6));
+  const Ink four = InkOf(t, content::art::ShotColour(4));
+  const Ink single = InkOf(t, content::art::ShotColour(1));
+  ASSERT_GT(six.count, 0);
+  ASSERT_GT(four.count, 0);
+  ASSERT_GT(single.count, 0);
+  // Up the picture toward the bowler's end, to the rope (the wheel fills the picture but for a
+  // thin margin).
+  EXPECT_NEAR(six.x, 128, 2);
+  EXPECT_LT(six.y, 100);
+  EXPECT_GT(six.reach, 0.9f);
+  // To the right, to the rope.
+  EXPECT_GT(four.x, 150);
+  EXPECT_GT(four.reach, 0.9f);
+  // To the left, and well inside the rope.
+  EXPECT_LT(single.x, 128);
+  EXPECT_LT(single.reach, 0.4f);
 }
 
 }  // namespace
