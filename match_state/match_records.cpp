@@ -172,50 +172,60 @@ bool ReadDelivery(sqlite3_stmt* s, DeliveryFact& d) {
   d.shot.reset();
   if (across && along) d.shot = ShotPoint{static_cast<float>(*across), static_cast<float>(*along)};
   const bool knownWicket = d.wicket == "none" || d.wicket == "bowled" || d.wicket == "caught";
-  return !r.broken() && knownWicket && !d.striker.empty() && !d.bowler.empty();
+  return !r.broken() && knownWicket;
+}
+
+// The tables as this game creates them. STRICT keeps every value the type its column names and
+// the CHECKs keep the enumerations, so a table in exactly this shape holds no row the game cannot
+// read; one in any other shape is not the game's.
+struct Table {
+  const char* name;
+  const char* body;
+};
+constexpr Table kTables[] = {
+    {"records_version", "(version INTEGER NOT NULL) STRICT"},
+    {"match_record",
+     "(id INTEGER PRIMARY KEY AUTOINCREMENT,"
+     " played TEXT NOT NULL, team TEXT NOT NULL, opponent TEXT NOT NULL,"
+     " overs INTEGER NOT NULL, difficulty INTEGER NOT NULL, stadium INTEGER NOT NULL,"
+     " match_type INTEGER NOT NULL,"
+     " you_bat_first INTEGER NOT NULL CHECK (you_bat_first IN (0, 1)),"
+     " finished INTEGER NOT NULL DEFAULT 0 CHECK (finished IN (0, 1)),"
+     " first_total INTEGER NOT NULL DEFAULT 0, first_wickets INTEGER NOT NULL DEFAULT 0,"
+     " second_total INTEGER NOT NULL DEFAULT 0, second_wickets INTEGER NOT NULL DEFAULT 0,"
+     " you_win INTEGER NOT NULL DEFAULT 0 CHECK (you_win IN (0, 1)),"
+     " your_total INTEGER NOT NULL DEFAULT 0, your_wickets INTEGER NOT NULL DEFAULT 0,"
+     " top_batsman TEXT NOT NULL DEFAULT '', top_runs INTEGER NOT NULL DEFAULT 0,"
+     " top_balls INTEGER NOT NULL DEFAULT 0,"
+     " top_not_out INTEGER NOT NULL DEFAULT 0 CHECK (top_not_out IN (0, 1)),"
+     " best_bowler TEXT NOT NULL DEFAULT '', best_wickets INTEGER NOT NULL DEFAULT 0,"
+     " best_runs INTEGER NOT NULL DEFAULT 0, sixes INTEGER NOT NULL DEFAULT 0) STRICT"},
+    {"delivery_record",
+     "(match_id INTEGER NOT NULL, seq INTEGER NOT NULL,"
+     " inning INTEGER NOT NULL CHECK (inning IN (1, 2)),"
+     " batting TEXT NOT NULL, bowling TEXT NOT NULL, bowler TEXT NOT NULL,"
+     " striker TEXT NOT NULL, non_striker TEXT NOT NULL,"
+     " over_number INTEGER NOT NULL, ball_number INTEGER NOT NULL,"
+     " runs INTEGER NOT NULL CHECK (runs BETWEEN 0 AND 6), cell TEXT NOT NULL,"
+     " wicket TEXT NOT NULL CHECK (wicket IN ('none', 'bowled', 'caught')),"
+     " fielder TEXT NOT NULL,"
+     " no_ball INTEGER NOT NULL CHECK (no_ball IN (0, 1)),"
+     " hit INTEGER NOT NULL CHECK (hit IN (0, 1)),"
+     " total INTEGER NOT NULL, wickets INTEGER NOT NULL, total_balls INTEGER NOT NULL,"
+     " released REAL NOT NULL, shot_across REAL, shot_along REAL,"
+     " PRIMARY KEY (match_id, seq)) STRICT, WITHOUT ROWID"},
+};
+
+// How SQLite keeps a table's creation in its schema: without the schema's name.
+std::string StoredSql(const Table& t) {
+  return std::string("CREATE TABLE ") + t.name + " " + t.body;
 }
 
 std::string CreateSql(const std::string& s) {
-  // STRICT keeps every value the type its column names; the CHECKs keep the enumerations.
-  return "CREATE TABLE " + s +
-         ".records_version (version INTEGER NOT NULL) STRICT;"
-         "INSERT INTO " + s + ".records_version VALUES (" +
-         std::to_string(MatchRecords::kSchemaVersion) +
-         ");"
-         "CREATE TABLE " + s +
-         ".match_record ("
-         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-         " played TEXT NOT NULL, team TEXT NOT NULL, opponent TEXT NOT NULL,"
-         " overs INTEGER NOT NULL, difficulty INTEGER NOT NULL, stadium INTEGER NOT NULL,"
-         " match_type INTEGER NOT NULL,"
-         " you_bat_first INTEGER NOT NULL CHECK (you_bat_first IN (0, 1)),"
-         " finished INTEGER NOT NULL DEFAULT 0 CHECK (finished IN (0, 1)),"
-         " first_total INTEGER NOT NULL DEFAULT 0, first_wickets INTEGER NOT NULL DEFAULT 0,"
-         " second_total INTEGER NOT NULL DEFAULT 0, second_wickets INTEGER NOT NULL DEFAULT 0,"
-         " you_win INTEGER NOT NULL DEFAULT 0 CHECK (you_win IN (0, 1)),"
-         " your_total INTEGER NOT NULL DEFAULT 0, your_wickets INTEGER NOT NULL DEFAULT 0,"
-         " top_batsman TEXT NOT NULL DEFAULT '', top_runs INTEGER NOT NULL DEFAULT 0,"
-         " top_balls INTEGER NOT NULL DEFAULT 0,"
-         " top_not_out INTEGER NOT NULL DEFAULT 0 CHECK (top_not_out IN (0, 1)),"
-         " best_bowler TEXT NOT NULL DEFAULT '', best_wickets INTEGER NOT NULL DEFAULT 0,"
-         " best_runs INTEGER NOT NULL DEFAULT 0, sixes INTEGER NOT NULL DEFAULT 0"
-         ") STRICT;"
-         "CREATE TABLE " + s +
-         ".delivery_record ("
-         " match_id INTEGER NOT NULL, seq INTEGER NOT NULL,"
-         " inning INTEGER NOT NULL CHECK (inning IN (1, 2)),"
-         " batting TEXT NOT NULL, bowling TEXT NOT NULL, bowler TEXT NOT NULL,"
-         " striker TEXT NOT NULL, non_striker TEXT NOT NULL,"
-         " over_number INTEGER NOT NULL, ball_number INTEGER NOT NULL,"
-         " runs INTEGER NOT NULL CHECK (runs BETWEEN 0 AND 6), cell TEXT NOT NULL,"
-         " wicket TEXT NOT NULL CHECK (wicket IN ('none', 'bowled', 'caught')),"
-         " fielder TEXT NOT NULL,"
-         " no_ball INTEGER NOT NULL CHECK (no_ball IN (0, 1)),"
-         " hit INTEGER NOT NULL CHECK (hit IN (0, 1)),"
-         " total INTEGER NOT NULL, wickets INTEGER NOT NULL, total_balls INTEGER NOT NULL,"
-         " released REAL NOT NULL, shot_across REAL, shot_along REAL,"
-         " PRIMARY KEY (match_id, seq)"
-         ") STRICT, WITHOUT ROWID;";
+  std::string sql;
+  for (const Table& t : kTables) sql += "CREATE TABLE " + s + "." + t.name + " " + t.body + ";";
+  return sql + "INSERT INTO " + s + ".records_version VALUES (" +
+         std::to_string(MatchRecords::kSchemaVersion) + ");";
 }
 
 bool Exec(sqlite3* db, const std::string& sql) {
@@ -259,24 +269,15 @@ MatchRecords::State Inspect(sqlite3* db, const std::string& s) {
   if (q.Step() != SQLITE_DONE) return State::Damaged;  // more than one version
   if (version > MatchRecords::kSchemaVersion) return State::Newer;
   if (version != MatchRecords::kSchemaVersion || tables != 3) return State::Damaged;
+  for (const Table& t : kTables) {
+    Statement shape(db, "SELECT sql FROM " + s + ".sqlite_schema WHERE type = 'table' AND name = ?1");
+    shape.Bind(1, std::string_view(t.name));
+    if (shape.Step() != SQLITE_ROW || sqlite3_column_type(shape.get(), 0) != SQLITE_TEXT)
+      return State::Damaged;
+    const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(shape.get(), 0));
+    if (StoredSql(t) != sql) return State::Damaged;
+  }
   return State::Ready;
-}
-
-// Every row read as the game reads it; false at the first that does not read.
-bool AllRowsRead(sqlite3* db, const std::string& s) {
-  Statement matches(db, std::string("SELECT ") + kMatchColumns + " FROM " + s + ".match_record");
-  Statement deliveries(db, std::string("SELECT ") + kDeliveryColumns + ", match_id, seq FROM " +
-                               s + ".delivery_record");
-  if (!matches.ok() || !deliveries.ok()) return false;
-  int rc;
-  MatchRecord m;
-  while ((rc = matches.Step()) == SQLITE_ROW)
-    if (!ReadMatch(matches.get(), m)) return false;
-  if (rc != SQLITE_DONE) return false;
-  DeliveryFact d;
-  while ((rc = deliveries.Step()) == SQLITE_ROW)
-    if (!ReadDelivery(deliveries.get(), d)) return false;
-  return rc == SQLITE_DONE;
 }
 
 // A damaged history goes aside under "<table>_damaged" (replacing an older one), and a fresh
@@ -296,13 +297,10 @@ bool MoveAside(sqlite3* db) {
 }
 
 // The schema this run writes to, created when missing; none when nothing can be written.
-// `thorough` reads every row first (at the start of a match, when a damaged history is set
-// aside before anything is added to it).
-std::optional<std::string> Writable(sqlite3* db, bool thorough) {
+std::optional<std::string> Writable(sqlite3* db) {
   if (!db) return std::nullopt;
   using State = MatchRecords::State;
   State state = Inspect(db, "main");
-  if (state == State::Ready && thorough && !AllRowsRead(db, "main")) state = State::Damaged;
   if (state == State::Damaged && MoveAside(db)) state = Inspect(db, "main");
   std::string schema = "main";
   if (state == State::Newer) {
@@ -418,14 +416,12 @@ void SumUp(MatchRecord& m) {
 MatchRecords::State MatchRecords::GetState() {
   sqlite3* db = engine::Prefs::Database();
   if (!db) return State::Unavailable;
-  State state = Inspect(db, "main");
-  if (state == State::Ready && !AllRowsRead(db, "main")) state = State::Damaged;
-  return state;
+  return Inspect(db, "main");
 }
 
 void MatchRecords::BeginMatch() {
   sqlite3* db = engine::Prefs::Database();
-  const std::optional<std::string> s = Writable(db, true);
+  const std::optional<std::string> s = Writable(db);
   if (!s) return;
   Atomically(db, [&] { return DeleteUnfinished(db, *s) && InsertMatch(db, *s); });
   ++revision_;
@@ -433,7 +429,7 @@ void MatchRecords::BeginMatch() {
 
 void MatchRecords::AddDelivery(const DeliveryFact& d) {
   sqlite3* db = engine::Prefs::Database();
-  const std::optional<std::string> s = Writable(db, false);
+  const std::optional<std::string> s = Writable(db);
   if (!s) return;
   Atomically(db, [&] {
     long long id = OpenMatch(db, *s);
@@ -479,7 +475,7 @@ void MatchRecords::AddDelivery(const DeliveryFact& d) {
 
 void MatchRecords::FinishMatch(bool youWin) {
   sqlite3* db = engine::Prefs::Database();
-  const std::optional<std::string> s = Writable(db, false);
+  const std::optional<std::string> s = Writable(db);
   if (!s) return;
   Atomically(db, [&] {
     MatchRecord m;

@@ -6,8 +6,9 @@
 //
 // The history never stops the game: a missing history is created on first use; one written by
 // a newer version of the game is left as it is and this run records into memory instead; one
-// that is damaged (rows of the wrong type or shape) reads as no records and is moved aside
-// when the next match begins. Every operation is a no-op when the store has no database.
+// that is damaged (tables in a shape this game does not make, so rows of any type, or no
+// version) reads as no records and is moved aside when the next match begins. Every operation
+// is a no-op when the store has no database.
 
 #include <array>
 #include <optional>
