@@ -75,9 +75,9 @@ class Menu : public engine::Behaviour {
   int currentDifficulty = 1;
   TextAndImage easyDifficulty, mediumDifficulty, hardDifficulty;
   std::shared_ptr<engine::Sprite> yellowSprite2, graySprite2;
-  // Indexed by stadium number; entry 0 is no stadium. Stadium 2 goes by the name the match
-  // preview gives it.
-  std::array<std::string, 7> stadiumName{"Roma",   "Roma",  "Nokko", "Avalon",
+  // Indexed by stadium number; entry 0 is no stadium. Stadiums 2 and 3 go by the names the match
+  // preview gives them, so a player reads one name for one ground.
+  std::array<std::string, 7> stadiumName{"Roma",   "Roma",  "Nokko", "Rotero",
                                          "Oculus", "Kolka", "Spri"};
   std::array<int, 6> prices_Stadium{0, 0, 2500, 5000, 10000, 20000};
   // The playing fee per match. Not the squad scene's reward base: stadium 1 is free to play.

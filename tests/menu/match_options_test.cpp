@@ -57,7 +57,7 @@ class StadiumTest : public MenuSceneTest {
 };
 
 // The name on the stadium page is the one the match preview shows for the stadium chosen.
-TEST_F(StadiumTest, StadiumTwoHasOneNameOnThePageAndInThePreview) {
+TEST_F(StadiumTest, EachStadiumHasOneNameOnThePageAndInThePreview) {
   GameData::SetCoins(3000);
   EnterMenu();
   GoToStadiums();
@@ -67,6 +67,13 @@ TEST_F(StadiumTest, StadiumTwoHasOneNameOnThePageAndInThePreview) {
   ASSERT_EQ(GameData::GetCurrentStadium(), 2);
   for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   EXPECT_EQ(shown, GameData::GetCurrentStadiumAsString());
+  // The other grounds, named by the page and by the preview that reads the stored number.
+  for (int n : {1, 3}) {
+    std::string page = menu->stadiumNameTxt[n]->text;
+    for (char& c : page) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    engine::Prefs::SetInt(GameData::kCurrentStadium, n);
+    EXPECT_EQ(page, GameData::GetCurrentStadiumAsString()) << "stadium " << n;
+  }
 }
 
 TEST_F(StadiumTest, FreshInstallationPlaysOnlyTheFirstStadium) {
@@ -77,7 +84,7 @@ TEST_F(StadiumTest, FreshInstallationPlaysOnlyTheFirstStadium) {
   EXPECT_EQ(menu->prices_StadiumTxt[3]->text, "1000");
   EXPECT_EQ(menu->stadiumNameTxt[1]->text, "Roma");
   EXPECT_EQ(menu->stadiumNameTxt[2]->text, "Nokko");
-  EXPECT_EQ(menu->stadiumNameTxt[3]->text, "Avalon");
+  EXPECT_EQ(menu->stadiumNameTxt[3]->text, "Rotero");
   EXPECT_TRUE(menu->lockStadium2->activeSelf());
   EXPECT_TRUE(menu->lockStadium3->activeSelf());
   for (int n : {2, 3}) {
