@@ -63,6 +63,7 @@ void GameManager::Register(engine::Messages& m) {
   m.Add("OnBatsManMiss", &GameManager::OnBatsManMiss);
   m.Add("TryAIBatting", &GameManager::TryAIBatting);
   m.Add("LoadParticle", &GameManager::LoadParticle);
+  m.Add("HideSwipeFeedback", &GameManager::HideSwipeFeedback);
 }
 
 // The ball resets itself in its Awake, before this runs, so the first delivery of the load is
@@ -82,6 +83,8 @@ void GameManager::Start() {
   instance = this;
   isBowling = GameData::IsBowling();
   if (youChooseTxt) youChooseTxt->text = isBowling ? "You Choose: Bowling" : "You Choose: Batting";
+  if (timingColumn) timingColumn->SetActive(!isBowling);
+  HideSwipeFeedback();
   SetDetail();
   OnStart();
   CheckOrResetScoreBoard();

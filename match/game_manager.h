@@ -122,6 +122,11 @@ class GameManager : public engine::Behaviour {
   engine::Node* loadingPage = nullptr;
 
   engine::RectTransform* needleSwipeTimer = nullptr;  // anchored y runs 0..477
+  // Batting feedback (not in the scene data): the needle's column with its hit window, shown
+  // only while the player bats, and the word after a swipe that does not connect.
+  engine::Node* timingColumn = nullptr;
+  engine::Text* swipeFeedbackTxt = nullptr;
+  float swipeFeedbackTime = 1.0f;  // seconds the word stays
   engine::Node* bowlerSideStump = nullptr;
   engine::Node* batsmanSideStump = nullptr;
   bool stopSwipeTimingNeedle = true;
@@ -209,6 +214,15 @@ class GameManager : public engine::Behaviour {
   void OnBatsManHitBall(engine::Vec2 hitVal);
   void OnBatsManMiss();
   static float NeedleFor(float distanceToBatsman, float stumpDistance);
+  // Shows "early", "late" or "missed" for swipeFeedbackTime seconds; hidden again by the call.
+  void ShowSwipeFeedback(const std::string& word);
+  void HideSwipeFeedback();
+  // The needle readings at which a swipe hits every ball on the batsman's line: the hit zone
+  // reaches from `zoneFar` to `zoneNear` units in front of the stumps, opens `openTime` and
+  // meets the ball `contactTime` seconds after the swipe, and the ball comes at `pace.x` to
+  // `pace.y` units a second. x is the lowest reading, y the highest.
+  static engine::Vec2 HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime,
+                                        float contactTime, engine::Vec2 pace, float stumpDistance);
 
   // Deliveries of this load that have ended (reached the next delivery's start); the tests and
   // the autopilot count them.
