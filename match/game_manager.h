@@ -256,8 +256,8 @@ class GameManager : public engine::Behaviour {
   };
   std::optional<DeliveryWatch> watch_;
   double releaseTime_ = -1;
-  bool prepared_ = false;
-  long long buttonClickFrame_ = -1;  // the frame in which a button of the screen was last clicked  // this delivery's counts have moved (they move before its release)
+  bool prepared_ = false;            // this delivery's counts have moved (they move before its release)
+  long long buttonClickFrame_ = -1;  // the frame in which a button of the screen was last clicked
   double looseSince_ = -1;
   bool timedOut_ = false;
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery
