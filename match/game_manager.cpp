@@ -105,6 +105,12 @@ void GameManager::Update() {
   if (!stopSwipeTimingNeedle) SwipeTiming();
   if (isBowling) HandleBatsManAI();
   GuardDelivery();
+  WatchDelivery();
+}
+
+// Leaving the scene ends a delivery still in play: its figures are all in the store by now.
+void GameManager::OnDestroy() {
+  RecordDelivery();
 }
 
 void GameManager::OnStart() {
@@ -141,10 +147,12 @@ void GameManager::OnStart() {
   }
   if (wasNoBall) {
     if (!isWicket && currentBallScore == 0) SetScoreDetailOnBoard("NB");
+    RecordDelivery();
     if (UmpireController::instance) UmpireController::instance->PlayNoBallAnimation();
     Invoke("AfterNoBallCall", 2.0f);
     return;
   }
+  RecordDelivery();
   if (CricketCamera::instance) CricketCamera::instance->SetCamera("Bowler");
   AfterNoBallCall();
 }
