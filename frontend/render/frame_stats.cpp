@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
 
 template <class T>
@@ -74,4 +74,4 @@ std::string FrameStats::Summary() const {
   return buf;
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

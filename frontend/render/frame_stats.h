@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 class FrameStats {
  public:
@@ -26,4 +26,4 @@ class FrameStats {
   double first_frame_ = -1;
 };
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render
