@@ -1,7 +1,8 @@
 #pragma once
 // A double as the shortest plain decimal that reads back as the same value ("1", "2.5",
 // "1000000"), as std::to_chars with chars_format::fixed writes it. libc++ 13 (the browser
-// build's) has no floating-point to_chars, so there it is found by widening the precision.
+// build's) has no floating-point to_chars, so there the shortest is found by widening the
+// precision until the text reads back exactly.
 
 #include <charconv>
 #include <cstdio>
@@ -11,19 +12,28 @@
 
 namespace engine {
 
-inline std::string FixedDecimal(double v) {
-#if defined(__cpp_lib_to_chars)
-  char buf[64];  // as before: a longer number falls back to std::to_string
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-  if (ec == std::errc()) return std::string(buf, end);
-#else
-  char buf[64];  // as before: a longer number falls back to std::to_string
+namespace charconv_detail {
+
+inline std::string ShortestFixedBySearch(double v) {
+  char buf[64];  // as the to_chars form: a longer number falls back to std::to_string
   for (int precision = 0; precision <= 17; ++precision) {
     int n = std::snprintf(buf, sizeof buf, "%.*f", precision, v);
-    if (n > 0 && n < static_cast<int>(sizeof buf) && std::strtod(buf, nullptr) == v) return std::string(buf, n);
+    if (n <= 0 || n >= static_cast<int>(sizeof buf)) break;
+    if (std::strtod(buf, nullptr) == v) return std::string(buf, static_cast<std::size_t>(n));
   }
-#endif
   return std::to_string(v);
+}
+
+}  // namespace charconv_detail
+
+inline std::string FixedDecimal(double v) {
+#if defined(__cpp_lib_to_chars)
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+#else
+  return charconv_detail::ShortestFixedBySearch(v);
+#endif
 }
 
 }  // namespace engine
