@@ -120,6 +120,7 @@
     if (audio) audio.ctx.close().catch(() => {});
     audio = null;
   };
+  page.audioState = () => (audio ? audio.ctx.state : 'none');
   function startAudio() {
     if (!audioWanted || !ready()) return;
     if (!audio) {

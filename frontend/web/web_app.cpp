@@ -114,6 +114,8 @@ void WebApp::Resize() {
 
 void WebApp::SetHidden(bool hidden) {
   if (hidden) input_.Reset();
+  // Back from the background: the game goes on from where it stood, owing no time.
+  if (!hidden && hidden_) last_ = -1;
   hidden_ = hidden;
 }
 
@@ -170,7 +172,10 @@ void WebApp::Frame() {
   renderer_->Draw(engine_, buf_w_, buf_h_, engine_.unscaledTime(), render_stats_);
   const double drawn = NowSeconds();
   stats_.AddFrame(drawn - start, stepped - start, drawn - stepped, render_stats_.drawCalls);
-  if (first) EM_ASM({ if (Module.cricketPage) Module.cricketPage.firstFrame(); });
+  if (first) {
+    stats_.FirstFrameDrawn(NowSeconds());  // performance.now(): since the navigation began
+    EM_ASM({ if (Module.cricketPage) Module.cricketPage.firstFrame(); });
+  }
   if (engine_.quitRequested()) {
     // The player chose to leave on the exit page.
     quit_ = true;

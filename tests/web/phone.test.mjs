@@ -102,7 +102,10 @@ test('a phone plays the game by touch', async (t) => {
   await t.test('loader, title, match options, teams, stadium, statistics and toss by taps', async () => {
     let s = await game.until('the title page', (x) => x.scene === 'Menu' && x.page === 'Title');
     await assertDrawn('on the title page');
+    const audio = () => game.page.evaluate(() => window.cricketTest.page.audioState());
+    assert.equal(await audio(), 'none', 'no sound before a gesture');
     await game.tapButton('PlayBtn');
+    await game.page.waitForFunction(() => window.cricketTest.page.audioState() === 'running', null, { timeout: 5000 });
     await game.until('the match options', (x) => x.page === 'Menu');
     await game.tapButton('Overs2');
     await game.until('2 overs chosen', (x) => x.overs === 2);
@@ -169,9 +172,18 @@ test('a phone plays the game by touch', async (t) => {
     assertNoErrors('after the reload');
   });
 
-  await t.test('the back action goes back a menu page', async () => {
-    await game.until('the title page', (x) => x.page === 'Title');
-    await game.tapButton('PlayBtn');
+  await t.test('the back action goes back a menu page; a second finger does not move the first', async () => {
+    let s = await game.until('the title page', (x) => x.page === 'Title');
+    // The first finger on Play, a second one down and dragged elsewhere, then both lift.
+    const play = s.buttons.find((b) => b.name === 'PlayBtn');
+    const other = { x: 60, y: 60, id: 2, radiusX: 4, radiusY: 4, force: 1 };
+    const first = { x: play.x, y: play.y, id: 1, radiusX: 4, radiusY: 4, force: 1 };
+    await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
+    await game.page.waitForTimeout(50);
+    await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first, other] });
+    await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [first, { ...other, x: 300, y: 300 }] });
+    await game.page.waitForTimeout(50);
+    await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await game.until('the match options', (x) => x.page === 'Menu');
     await game.page.evaluate(() => history.back());
     await game.until('the title page again', (x) => x.page === 'Title', 10000);
@@ -190,6 +202,30 @@ test('a phone plays the game by touch', async (t) => {
     await game.page.setViewportSize(PHONE.viewport);
     s = await game.until('landscape again', (x) => !x.portrait && x.t > t0, 10000);
     assertNoErrors('turning the phone');
+  });
+
+  await t.test('a page sent to the background waits, silent, and comes back', async () => {
+    // Headless Chromium keeps every tab visible, so the page is told what a phone tells it when
+    // the browser goes to the background.
+    const setHidden = (hidden) => game.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    let s = await game.state();
+    const t0 = s.t;
+    await game.page.waitForTimeout(500);
+    s = await game.state();
+    assert.equal(s.t, t0, 'no game time passes in the background');
+    const audio = () => game.page.evaluate(() => window.cricketTest.page.audioState());
+    await game.page.waitForFunction(() => window.cricketTest.page.audioState() === 'suspended', null, { timeout: 5000 });
+    await setHidden(false);
+    await game.page.waitForFunction(() => window.cricketTest.page.audioState() === 'running', null, { timeout: 5000 });
+    s = await game.until('the game going on', (x) => x.t > t0, 10000);
+    assert.ok(s.t - t0 < 0.5, `no time owed for the background (${(s.t - t0).toFixed(3)} s)`);
+    assert.equal(await audio(), 'running');
+    assertNoErrors('in the background');
   });
 
   await t.test('a killed browser leaves the store whole, losing at most the last write-back', async (tt) => {
