@@ -74,6 +74,9 @@ console.log(`display frame interval in the match: median ${median(steady).toFixe
             `p99 ${percentile(steady, 0.99).toFixed(2)} ms (${steady.length} frames)`);
 console.log('the module\'s own frame work (step + draw calls issued):\n  ' +
             (await game.page.evaluate(() => window.cricketTest.frames())).trim().split('\n').join('\n  '));
+const store = await game.page.evaluate(() => ({ flushes: window.cricketTest.page.flushes, ms: window.cricketTest.page.lastFlushMs }));
+console.log(`store write-backs to IndexedDB during the run: ${store.flushes}, the last took ${store.ms.toFixed(1)} ms ` +
+            '(a kill loses what changed since the last one that finished: at most about a second)');
 const webTrace = await game.page.evaluate(() => window.cricketTest.trace());
 await context.close();
 removeProfile(profile);
