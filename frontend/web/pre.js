@@ -26,6 +26,9 @@
   Module.arguments = args;
 
   const ready = () => Module.calledRun === true;
+  // What the game writes to stderr is a fault a player should see (the engine's error lines,
+  // once each; the game's own log stays quiet): an error in the console, not a warning.
+  Module.printErr = (text) => console.error(text);
 
   // ---- the store: SQLite's files in a folder kept in IndexedDB ----
   // The folder is read from IndexedDB before main opens the store. Afterwards it is written back
