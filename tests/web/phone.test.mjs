@@ -58,10 +58,9 @@ async function answerHints(s, except) {
 async function bowlByTouch() {
   let s = await game.until('the force bar running', (x) => x.scene === 'Game' && x.bowling && x.forceBar);
   const before = s.deliveries;
-  // Held, then lifted: the bar stops where it stands when the finger leaves the glass. With the
-  // first delivery's hint up, the lift is on its OK.
-  const ok = s.buttons.find((b) => b.name === 'OK' && b.parent === 'TapToStopHand');
-  const at = ok || freePoint(s);
+  // Held, then lifted clear of every button (a lift on one is the button's, the first
+  // delivery's hint OK included): the bar stops where it stands when the finger leaves the glass.
+  const at = freePoint(s);
   await game.touch('touchStart', at.x, at.y);
   await game.page.waitForTimeout(350);
   await game.touch('touchEnd', at.x, at.y);
