@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
 
 using engine::Vec2;
@@ -163,4 +163,4 @@ MeshData FromMesh(const engine::Mesh& mesh) {
   return out;
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -3,7 +3,7 @@
 // enabled MeshRenderer (instanced: one draw call per primitive and texture), blob shadows, see-
 // through materials back to front, and ball trails.
 
-#include <epoxy/gl.h>
+#include "frontend/render/gl.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@
 #include "frontend/render/render_stats.h"
 #include "frontend/render/texture_cache.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 class SceneRenderer {
  public:
@@ -101,4 +101,4 @@ class SceneRenderer {
   GLint u_trail_view_proj_ = -1;
 };
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render
