@@ -13,7 +13,7 @@ add_custom_command(
   DEPENDS "${CRICKET_FONT_FILE}" "${CMAKE_SOURCE_DIR}/cmake/embed_file.cmake"
   COMMENT "Embedding the game font")
 
-cricket_sources(DESKTOP_SOURCES frontend/desktop)
+cricket_sources(DESKTOP_SOURCES frontend/desktop frontend/render)
 add_library(frontend_desktop STATIC ${DESKTOP_SOURCES} "${FONT_SOURCE}")
 target_include_directories(frontend_desktop PRIVATE ${STB_INCLUDE_DIR})
 target_link_libraries(frontend_desktop PUBLIC frontend_headless PkgConfig::SDL2 PkgConfig::EPOXY)

@@ -12,17 +12,17 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/platform/log.h"
-#include "frontend/desktop/ads_overlay_view.h"
+#include "frontend/render/ads_overlay_view.h"
 #include "frontend/desktop/audio_device.h"
-#include "frontend/desktop/figure_poser.h"
-#include "frontend/desktop/font_atlas.h"
-#include "frontend/desktop/frame_stats.h"
+#include "frontend/render/figure_poser.h"
+#include "frontend/render/font_atlas.h"
+#include "frontend/render/frame_stats.h"
 #include "frontend/desktop/gl_window.h"
-#include "frontend/desktop/scene_renderer.h"
-#include "frontend/desktop/screenshot.h"
+#include "frontend/render/scene_renderer.h"
+#include "frontend/render/screenshot.h"
 #include "frontend/desktop/sdl_input.h"
-#include "frontend/desktop/texture_cache.h"
-#include "frontend/desktop/ui_renderer.h"
+#include "frontend/render/texture_cache.h"
+#include "frontend/render/ui_renderer.h"
 
 extern const unsigned char kEmbeddedFont[];
 extern const std::size_t kEmbeddedFont_size;

@@ -4,7 +4,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller_builder.h"
 #include "engine/core/engine.h"
-#include "frontend/desktop/figure_poser.h"
+#include "frontend/render/figure_poser.h"
 
 namespace frontend::desktop {
 namespace {

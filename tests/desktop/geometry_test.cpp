@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/math/quat.h"
-#include "frontend/desktop/mat4.h"
-#include "frontend/desktop/primitive_meshes.h"
+#include "frontend/render/mat4.h"
+#include "frontend/render/primitive_meshes.h"
 
 namespace frontend::desktop {
 namespace {

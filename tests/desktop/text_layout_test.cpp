@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "frontend/desktop/font_atlas.h"
+#include "frontend/render/font_atlas.h"
 
 extern const unsigned char kEmbeddedFont[];
 extern const std::size_t kEmbeddedFont_size;

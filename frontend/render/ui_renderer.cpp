@@ -1,4 +1,4 @@
-#include "frontend/desktop/ui_renderer.h"
+#include "frontend/render/ui_renderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "frontend/desktop/scene_renderer.h"
+#include "frontend/render/scene_renderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "frontend/desktop/ads_overlay_view.h"
+#include "frontend/render/ads_overlay_view.h"
 
 #include <cmath>
 #include <cstdio>

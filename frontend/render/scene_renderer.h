@@ -11,11 +11,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/renderers.h"
-#include "frontend/desktop/gl_program.h"
-#include "frontend/desktop/mat4.h"
-#include "frontend/desktop/primitive_meshes.h"
-#include "frontend/desktop/render_stats.h"
-#include "frontend/desktop/texture_cache.h"
+#include "frontend/render/gl_program.h"
+#include "frontend/render/mat4.h"
+#include "frontend/render/primitive_meshes.h"
+#include "frontend/render/render_stats.h"
+#include "frontend/render/texture_cache.h"
 
 namespace frontend::desktop {
 

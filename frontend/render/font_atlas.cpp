@@ -1,4 +1,4 @@
-#include "frontend/desktop/font_atlas.h"
+#include "frontend/render/font_atlas.h"
 
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>

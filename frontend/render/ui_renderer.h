@@ -12,10 +12,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/ui_rect.h"
-#include "frontend/desktop/font_atlas.h"
-#include "frontend/desktop/gl_program.h"
-#include "frontend/desktop/render_stats.h"
-#include "frontend/desktop/texture_cache.h"
+#include "frontend/render/font_atlas.h"
+#include "frontend/render/gl_program.h"
+#include "frontend/render/render_stats.h"
+#include "frontend/render/texture_cache.h"
 
 namespace frontend::desktop {
 

@@ -1,4 +1,4 @@
-#include "frontend/desktop/primitive_meshes.h"
+#include "frontend/render/primitive_meshes.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "frontend/desktop/mat4.h"
+#include "frontend/render/mat4.h"
 
 #include <cmath>
 

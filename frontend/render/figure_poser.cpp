@@ -1,4 +1,4 @@
-#include "frontend/desktop/figure_poser.h"
+#include "frontend/render/figure_poser.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "frontend/desktop/frame_stats.h"
+#include "frontend/render/frame_stats.h"
 
 #include <sys/resource.h>
 #include <time.h>

@@ -1,4 +1,4 @@
-#include "frontend/desktop/gl_program.h"
+#include "frontend/render/gl_program.h"
 
 #include <vector>
 

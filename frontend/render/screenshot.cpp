@@ -1,4 +1,4 @@
-#include "frontend/desktop/screenshot.h"
+#include "frontend/render/screenshot.h"
 
 #include <epoxy/gl.h>
 #include <stb/stb_image_write.h>

@@ -1,4 +1,4 @@
-#include "frontend/desktop/texture_cache.h"
+#include "frontend/render/texture_cache.h"
 
 #include <cstdint>
 

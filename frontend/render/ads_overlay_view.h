@@ -3,7 +3,7 @@
 // picture for the video, the countdown to the reward and the close button at the rect the SDK
 // hit-tests, letterboxed like the UI canvas.
 
-#include "frontend/desktop/ui_renderer.h"
+#include "frontend/render/ui_renderer.h"
 
 namespace frontend::desktop {
 
