@@ -104,7 +104,9 @@ class Autopilot : public engine::InputSource {
   bool aimed_ = false;
   bool batsmanMoved_ = false;
   bool swiped_ = false;
-  float swipeAt_ = 320;
+  float timingError_ = 0;  // seconds early (+) or late (-) of the swipe
+  float stanceError_ = 0;  // world units off the ball's line
+  bool ballFalling_ = false, ballPitched_ = false;  // what the delivery has done so far
   float aimX_ = 0, aimZ_ = 8;
   float lastAimX_ = 1e9f, lastAimZ_ = 1e9f;
   int aimStillFrames_ = 0;
