@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/open_url.h"
 #include "engine/render/renderers.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/batsman_controller.h"
 #include "match/bowler_controller.h"
@@ -114,6 +115,10 @@ void GameManager::OnStart() {
   canSwipeDirection = false;
   onBounceFirst = false;
   stopSwipeTimingNeedle = true;
+  // The needle starts every delivery at the bottom: it must not show the last ball's reading
+  // in the first frame of the next window.
+  if (needleSwipeTimer)
+    needleSwipeTimer->SetAnchoredPosition({needleSwipeTimer->anchoredPosition().x, 0});
   if (targetMoveMark) targetMoveMark->SetBool("CanMove", false);
   if (targetLeftRighMark) targetLeftRighMark->SetBool("CanMove", false);
   if (throwCount <= 1) {

@@ -94,7 +94,7 @@ void Ring(engine::Engine& e, const std::string& name, Node* parent, float radius
 void BuildGround(engine::Engine& e, GameManager& gm) {
   Node* ground = e.CreateNode("Ground");
   // The outfield: every first bounce of a shot lands on it.
-  Node* outfield = SolidBox(e, "BouncePoint", ground, {0, -0.255f, f::kCentre.z},
+  Node* outfield = SolidBox(e, "BouncePoint", ground, {f::kCentre.x, -0.255f, f::kCentre.z},
                             {2 * f::kGroundHalfSize, 0.5f, 2 * f::kGroundHalfSize},
                             Paint("Outfield", Color::Hex(0x3f8f3a)));
   outfield->GetComponent<engine::BoxCollider>()->material = engine::PhysicsMaterial{0.45f, 0.4f};
@@ -120,9 +120,8 @@ void BuildGround(engine::Engine& e, GameManager& gm) {
   gm.bowlerSideStump = Mesh(e, "BowlerStumps", nullptr, {0, f::kStumpsSize.y / 2, f::kBowlerStumpZ},
                             f::kStumpsSize, Primitive::Box, Paint("Stumps", Color::Hex(0xf2e6c8)));
 
-  // Far behind the keeper, at ground height: a ball that runs past everybody comes back into
-  // play near the batsman (the ball's automatic return from a batting trigger).
-  Node* backstop = Point(e, "Backstop", nullptr, {0, 0.3f, -13});
+  // Far behind the keeper: a ball that runs past everybody comes back into play.
+  Node* backstop = Point(e, "Backstop", nullptr, f::kBackstop);
   backstop->tag = "BattingTrigger";
   BoxVolume(backstop, {10, 0.6f, 1.0f});
 }
@@ -149,21 +148,21 @@ void BuildBall(engine::Engine& e, GameManager& gm, Node* aim) {
   catchVolume->SetActive(false);
   ball->catchTrigger = catchVolume;
 
-  ball->battingTarget = Mesh(e, "BattingTarget", nullptr, {-50, 0, 120}, {0.4f, 0.02f, 0.4f},
+  ball->battingTarget = Mesh(e, "BattingTarget", nullptr, f::kLandingPark, {0.4f, 0.02f, 0.4f},
                              Primitive::Cylinder, Paint("Landing", Color::Hex(0xffd84a)));
   Node* camPoints = Point(e, "BallCamPoints", nullptr, f::kBallRest);
   ball->camPointContainer = camPoints;
   ball->camLookPoint = Point(e, "BallLook", camPoints, {0, 0, 0});
-  ball->camFollowBatsManPoint = Point(e, "FollowShot", camPoints, {0, 9, -16});
-  ball->camFollowOther = Point(e, "FollowOther", camPoints, {12, 7, 0});
+  ball->camFollowBatsManPoint = Point(e, "FollowShot", camPoints, f::kShotCamFollow);
+  ball->camFollowOther = Point(e, "FollowOther", camPoints, f::kShotCamOther);
   gm.ball = ball;
 }
 
 Node* BuildAimingMark(engine::Engine& e, GameManager& gm) {
   Node* aim = e.CreateNode("BallingTarget");
   aim->localPosition = f::kAimStart;
-  Mesh(e, "Mark", aim, {0, f::kMarkHeight, 0}, {0.5f, 0.01f, 0.5f}, Primitive::Cylinder,
-       Paint("AimMark", Color::Hex(0xff4040)));
+  Mesh(e, "Mark", aim, {0, f::kMarkHeight, 0}, {f::kMarkDiameter, 0.01f, f::kMarkDiameter},
+       Primitive::Cylinder, Paint("AimMark", Color::Hex(0xff4040)));
   auto* movable = aim->AddComponent<TargetMovable>();
   movable->isBalling = true;
   movable->boundaryX = f::kAimBoundX;
@@ -176,8 +175,13 @@ Node* BuildAimingMark(engine::Engine& e, GameManager& gm) {
 void BuildBatsman(engine::Engine& e, GameManager& gm) {
   Node* markNode = e.CreateNode("BatsmanMark");
   markNode->localPosition = f::kBatsmanMarkStart;
-  Mesh(e, "StanceMark", markNode, {0, 0.02f, 0}, {0.5f, 0.01f, 0.5f}, Primitive::Cylinder,
-       Paint("StanceMark", Color::Hex(0x40a0ff)));
+  // Drawn wide and bright: the batsman stands on it and the camera sees it from far away.
+  auto stanceColour = Paint("StanceMark", Color::Hex(0x40a0ff));
+  stanceColour->unlit = true;
+  Mesh(e, "StanceMark", markNode, {0, 0.02f, 0},
+       {f::kStanceMarkDiameter, 0.01f, f::kStanceMarkDiameter}, Primitive::Cylinder, stanceColour);
+  Mesh(e, "StanceLine", markNode, {0, 0.025f, -f::kStanceMarkBar.z / 2}, f::kStanceMarkBar,
+       Primitive::Box, stanceColour);
   auto* movable = markNode->AddComponent<TargetMovable>();
   movable->isBalling = false;
   movable->boundaryX = f::kBatsmanBoundX;
@@ -186,10 +190,11 @@ void BuildBatsman(engine::Engine& e, GameManager& gm) {
   gm.targetLeftRighMark = markNode->AddComponent<engine::Animator>(clips::MarkGlow());
 
   SkinController* skin = nullptr;
-  Node* batsman = MakeFigure(e, "Batsman", {0, 0, 0}, {0, 0, 1}, &skin);
+  Node* batsman = MakeFigure(e, "Batsman", {0, 0, 0}, {0, 0, -1}, &skin);
   batsman->SetParent(markNode, false);
   batsman->localPosition = {0, 0, 0};
-  Mesh(e, "Bat", batsman, {-0.45f, 0.5f, 0.2f}, {0.1f, 0.45f, 0.04f}, Primitive::Box,
+  // The bat on his off side, where the ball passes him.
+  Mesh(e, "Bat", batsman, {0.45f, 0.5f, 0.2f}, {0.1f, 0.45f, 0.04f}, Primitive::Box,
        Paint("Bat", Color::Hex(0xe0c080)));
   gm.batsMan = batsman->AddComponent<engine::Animator>(clips::Batsman());
   auto* controller = batsman->AddComponent<BatsmanController>();
@@ -204,13 +209,13 @@ void BuildBatsman(engine::Engine& e, GameManager& gm) {
 
   // The other batsman waits at the bowler's end.
   SkinController* runnerSkin = nullptr;
-  MakeFigure(e, "NonStriker", {1.4f, 0, 21.0f}, {0, 0, -1}, &runnerSkin);
+  MakeFigure(e, "NonStriker", f::kNonStrikerPlace, {0, 0, 1}, &runnerSkin);
   gm.batsmanSkinCont.push_back(runnerSkin);
 }
 
 void BuildBowler(engine::Engine& e, GameManager& gm) {
   SkinController* skin = nullptr;
-  Node* bowlerNode = MakeFigure(e, "Bowler", f::kBowlingEnd, {0, 0, -1}, &skin);
+  Node* bowlerNode = MakeFigure(e, "Bowler", f::kBowlingEnd, {0, 0, 1}, &skin);
   gm.fielderSkinCont.push_back(skin);
   gm.bowlerAnim = bowlerNode->AddComponent<engine::Animator>(clips::Bowler());
   auto* bowler = bowlerNode->AddComponent<BowlerController>();
@@ -229,13 +234,16 @@ void BuildBowler(engine::Engine& e, GameManager& gm) {
   bowler->BowlingStartPoint = Point(e, "BowlingStartPoint", nullptr, f::kBowlingStart);
   bowler->bowlingEndPoint = Point(e, "BowlingEndPoint", nullptr, f::kBowlingEnd);
   bowler->bowlerEyePoint = Point(e, "BowlerEyePoint", nullptr, f::kBowlerEye);
-  // The holder trails the bowler and turns with him; behind him is -z in his own frame.
+  // The holder trails the bowler and turns with him; behind him is -z in his own frame. The view
+  // of the aiming stands still behind his end (see field_geometry.h); the view of a return
+  // turns with him toward the thrower.
   Node* holder = Point(e, "BowlerCamHolder", nullptr, f::kBowlingEnd);
   holder->localRotation = bowlerNode->localRotation;
   bowler->camHolder = holder;
-  bowler->camFollowPoint = Point(e, "BowlerFollow", holder, {0.8f, 3.2f, -7});
-  bowler->camLookPoint = Point(e, "BowlerLook", holder, {0, 1.0f, 12});
-  bowler->camFollowC = Point(e, "BowlerFollowReturn", holder, {0, 8, -14});
+  Node* view = e.CreateNode("BowlerCamPoints");
+  bowler->camFollowPoint = Point(e, "BowlerFollow", view, f::kBowlerCamFollow);
+  bowler->camLookPoint = Point(e, "BowlerLook", view, f::kBowlerCamLook);
+  bowler->camFollowC = Point(e, "BowlerFollowReturn", holder, f::kBowlerCamReturn);
 }
 
 void BuildFielders(engine::Engine& e, GameManager& gm) {
@@ -268,7 +276,7 @@ void BuildFielders(engine::Engine& e, GameManager& gm) {
 
 void BuildKeeper(engine::Engine& e, GameManager& gm) {
   SkinController* skin = nullptr;
-  Node* n = MakeFigure(e, "Keeper", f::kKeeperPlace, {0, 0, 1}, &skin);
+  Node* n = MakeFigure(e, "Keeper", f::kKeeperPlace, {0, 0, -1}, &skin);
   gm.fielderSkinCont.push_back(skin);
   gm.keeperAnim = n->AddComponent<engine::Animator>(clips::Keeper());
   auto* keeper = n->AddComponent<KeeperController>();
@@ -297,8 +305,10 @@ void BuildKeeper(engine::Engine& e, GameManager& gm) {
     t->catchId = g.catchId;
   }
   // Around his place, fixed to the ground rather than to him (turning to chase must not swing
-  // them round): behind and wide send him after the ball; in front of the batsman calls it off.
+  // them round) but set out in his frame: behind and wide send him after the ball; in front of
+  // the batsman calls it off.
   Node* around = Point(e, "KeeperVolumes", nullptr, f::kKeeperPlace);
+  around->localRotation = n->localRotation;
   struct Side {
     const char* name;
     Vec3 centre, size;
@@ -325,16 +335,16 @@ void BuildKeeper(engine::Engine& e, GameManager& gm) {
 }
 
 void BuildUmpireAndCamera(engine::Engine& e) {
-  Node* n = MakeFigure(e, "Umpire", f::kUmpirePlace, {0, 0, -1}, nullptr);
+  Node* n = MakeFigure(e, "Umpire", f::kUmpirePlace, {0, 0, 1}, nullptr);
   n->AddComponent<engine::Animator>(clips::Umpire());
   auto* umpire = n->AddComponent<UmpireController>();
-  umpire->followPoint = Point(e, "UmpireFollow", n, {0.5f, 2.2f, 6});
-  umpire->lookAtPoint = Point(e, "UmpireLook", n, {0, 1.5f, 0});
+  umpire->followPoint = Point(e, "UmpireFollow", n, f::kUmpireCamFollow);
+  umpire->lookAtPoint = Point(e, "UmpireLook", n, f::kUmpireCamLook);
 
   Node* cam = e.CreateNode("MatchCamera");
   cam->localPosition = f::kCameraStart;
-  cam->localRotation = Facing(Vec3{0, 1, 0} - f::kCameraStart);
-  cam->AddComponent<engine::Camera>();
+  cam->localRotation = Facing(f::kBowlerCamLook - f::kCameraStart);
+  cam->AddComponent<engine::Camera>()->fieldOfView = f::kMatchCameraFov;
   cam->AddComponent<CricketCamera>()->startPoint = cam;
 }
 
@@ -345,17 +355,22 @@ void BuildThemes(engine::Engine& e, GameManager& gm) {
   for (int t = 0; t < 3; ++t) {
     Node* group = e.CreateNode("Theme" + std::to_string(t + 1));
     auto m = Paint("Stand" + std::to_string(t + 1), stands[t]);
-    for (int i = 0; i < 8; ++i) {
-      const float a = engine::kPi / 4 * static_cast<float>(i);
-      Node* s = Mesh(e, "Stand", group, {95 * std::sin(a), 6, f::kCentre.z + 95 * std::cos(a)},
-                     {60, 12, 10}, Primitive::Box, m);
+    for (int i = 0; i < f::kStandCount; ++i) {
+      const float a = 2 * engine::kPi / f::kStandCount * static_cast<float>(i);
+      Node* s = Mesh(e, "Stand", group,
+                     {f::kCentre.x + f::kStandRadius * std::sin(a), f::kStandHeight / 2,
+                      f::kCentre.z + f::kStandRadius * std::cos(a)},
+                     f::kStandSize, Primitive::Box, m);
       s->localRotation = Quat::Euler(0, a * engine::kRad2Deg, 0);
     }
     if (t == 2)
       for (int i = 0; i < 4; ++i) {
         const float a = engine::kPi / 2 * static_cast<float>(i) + engine::kPi / 4;
-        Mesh(e, "Floodlight", group, {100 * std::sin(a), 25, f::kCentre.z + 100 * std::cos(a)},
-             {1, 25, 1}, Primitive::Cylinder, Paint("Floodlight", Color::Hex(0xdddddd)));
+        Mesh(e, "Floodlight", group,
+             {f::kCentre.x + f::kFloodlightRadius * std::sin(a), f::kFloodlightHeight,
+              f::kCentre.z + f::kFloodlightRadius * std::cos(a)},
+             {1, f::kFloodlightHeight, 1}, Primitive::Cylinder,
+             Paint("Floodlight", Color::Hex(0xdddddd)));
       }
     lists[t]->push_back(group);
   }
@@ -372,7 +387,7 @@ void BuildEffects(engine::Engine& e, GameManager& gm) {
                             Color::Hex(0xffffff)};
   for (int i = 0; i < 4; ++i) {
     Node* fx = e.CreateNode(names[i]);
-    fx->localPosition = {0, 6, 10};
+    fx->localPosition = f::kEffectPlace;
     auto m = Paint(names[i], colours[i]);
     for (int k = 0; k < 12; ++k) {
       const float a = engine::kPi / 6 * static_cast<float>(k);

@@ -115,9 +115,10 @@ TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
         // shoulders.
         const engine::Vec3 b = g->ball->node()->position();
         const engine::Vec3 m = g->batsManMovable->node()->position();
-        if (!hit && g->ballRigid->velocity.z < -1 && b.z > 0.6f && b.z < 3.8f)
+        const float before = content::field::kBatsmanStumpZ - b.z;  // in front of the stumps
+        if (!hit && g->ballRigid->velocity.z > 1 && before > 0.6f && before < 3.8f)
           worst = std::max(
-              worst, b.y < 1.6f ? std::abs(b.x - (m.x + content::field::kZoneCentre.x)) : 9.0f);
+              worst, b.y < 1.6f ? std::abs(b.x - (m.x + content::field::kZoneOffsetX)) : 9.0f);
       }));
       const bool onLine = worst >= 0 && worst < 0.7f;
       if (!onLine || stumpsFirst) continue;

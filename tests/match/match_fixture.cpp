@@ -256,6 +256,12 @@ bool MatchFixture::PlayDelivery(const Plan& plan, const std::function<void()>& w
   if (g->isBowling) {
     while (frame++ < frames && !over() && !g->startForceBar) after();
     if (over()) return true;
+    // A preparation past the sixth ball only ends the over, half a second in: there is nothing
+    // to bowl, and a drag queued now would be played into the next load's force bar.
+    if (GameData::GetCurrentBall() > 6) {
+      while (frame++ < frames && !over()) after();
+      return over();
+    }
     if (!StopBarAt(plan.barLevel)) return over();
   }
   bool dragged = false, swiped = false;
@@ -272,7 +278,7 @@ bool MatchFixture::PlayDelivery(const Plan& plan, const std::function<void()>& w
         if (plan.aimZ) pixels.y = *plan.aimZ - at.z;
       } else if (plan.followAim) {
         // His hit zones stand to his off side: the mark goes that far the other way.
-        pixels.x = g->ballingTarget->plusPosition().x - content::field::kZoneCentre.x - at.x;
+        pixels.x = g->ballingTarget->plusPosition().x - content::field::kZoneOffsetX - at.x;
       }
       if (pixels != engine::Vec2{}) Drag(input_, pixels / TargetMovable::kUnitsPerPixel);
     }

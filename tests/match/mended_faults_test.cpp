@@ -106,7 +106,7 @@ TEST_F(MendedFaultsTest, ALaunchAtATargetAboveItsLineStillFliesToIt) {
 TEST_F(MendedFaultsTest, ABallLeftWhereNobodyNoticedItIsFetchedAndTheDeliveryEnds) {
   AfterRelease();
   gm()->isBatsManHit = true;
-  RestBallAt({-6, 0, 46});  // between mid-off and long-off, outside both of their domes
+  RestBallAt({-8, 0, -35});  // between mid-off and long-off, outside both of their domes
   EXPECT_TRUE(DeliveryEnds(15));
   EXPECT_EQ(GameData::GetTotalScore(), 1) << "fielded about 36 from the centre: one run";
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -124,8 +125,11 @@ TEST_F(ScoringTest, RunsByDistanceFoursAndSixesAsTheComputerBats) {
       kind = "4 by return";
       EXPECT_EQ(shot.runs, 4);
       EXPECT_GE(shot.distance, 69.5f);
+    } else if (shot.distance >= kBoundary) {
+      // A fielder who chased it over the rope picked it up there.
+      kind = "fielded beyond the rope";
+      EXPECT_EQ(shot.runs, shot.bounced ? 4 : 6);
     } else {
-      EXPECT_LT(shot.distance, kBoundary);
       EXPECT_EQ(shot.runs, GameManager::RunsByDistance(shot.distance));
       kind = std::to_string(shot.runs);
     }
@@ -144,7 +148,7 @@ TEST_F(ScoringTest, RunsByDistanceFoursAndSixesAsTheComputerBats) {
       EXPECT_FALSE(shot.strikerAfter105.empty()) << "the two ended too soon";
     }
     seen.insert(kind);
-    return seen == all;
+    return std::includes(seen.begin(), seen.end(), all.begin(), all.end());
   };
   EXPECT_TRUE(PlayUntil(Plan{}, found, 900, vary, watch));
   for (const std::string& kind : all) EXPECT_TRUE(seen.count(kind)) << kind;

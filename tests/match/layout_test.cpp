@@ -1,0 +1,230 @@
+// The ground as the player sees it through the live match camera: the marks go the way the
+// finger goes, the aiming view holds the pitch, both sets of stumps and the mark all through the
+// walk-back and the run-up, the batsman is large enough to read, nobody stands between the
+// camera and the pitch, and a yorker on the batsman's feet gets the computer's forced shot.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/scenes/field_geometry.h"
+#include "engine/anim/animator.h"
+#include "engine/core/node.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/rect_transform.h"
+#include "match/batsman_controller.h"
+#include "match/bowler_controller.h"
+#include "match/game_manager.h"
+#include "match/target_movable.h"
+#include "tests/match/camera_view.h"
+#include "tests/match/match_fixture.h"
+
+namespace match_test {
+namespace {
+
+namespace f = content::field;
+using engine::Vec2;
+using engine::Vec3;
+
+class LayoutTest : public MatchFixture {
+ protected:
+  const engine::Camera& camera() {
+    const engine::Camera* c = LiveCamera(*engine_);
+    EXPECT_NE(c, nullptr);
+    return *c;
+  }
+  ScreenPoint At(Vec3 world) { return Project(camera(), world); }
+
+  // Presses, moves by `pixels` over four frames and releases, as a finger drags.
+  void Drag(Vec2 pixels) {
+    const Vec2 from{640, 300};
+    input_.Press(from);
+    for (int i = 1; i <= 4; ++i) input_.MoveTo(from + pixels * (static_cast<float>(i) / 4));
+    input_.Release(from + pixels);
+    Step(6);
+  }
+
+  // Screen rectangle of a standing figure: feet to the top of the helmet, shoulder to shoulder.
+  struct Box {
+    Vec2 min, max;
+    bool Contains(Vec2 p) const {
+      return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
+  };
+  Box FigureBox(const engine::Node& figure) {
+    const Vec3 feet = figure.position();
+    Box b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (float dx : {-0.3f, 0.3f})
+      for (float y : {0.0f, HelmetTop(figure) - feet.y}) {
+        const Vec2 p = At(feet + Vec3{dx, y, 0}).pixels;
+        b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+        b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+      }
+    return b;
+  }
+  static float HelmetTop(const engine::Node& figure) {
+    const engine::Node* helmet = figure.Find("D_Player/D_Helmet");
+    return helmet ? helmet->position().y + helmet->localScale.y / 2 : figure.position().y + 1.9f;
+  }
+};
+
+// Right and up on the screen, through the pointer, for the aiming mark (the player bowls) and
+// the batsman's mark (the player bats), each while it may be dragged.
+class MarkDragTest : public LayoutTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MarkDragTest, TheMarkMovesRightAndUpOnScreenWithTheFinger) {
+  const bool playerBats = GetParam();
+  SetUpStore(playerBats);
+  LoadGame();
+  Step();
+  if (playerBats)
+    ASSERT_TRUE(StepUntil([&] { return gm()->startThrow; }, 10));
+  else
+    ASSERT_TRUE(StopBarAt(0.6f));
+  TargetMovable* mark = playerBats ? gm()->batsManMovable : gm()->ballingTarget;
+  engine::Node* n = mark->node();
+  if (playerBats) {
+    // Seen while it can be dragged: wide enough on screen to be picked out under his feet.
+    const engine::Node* ring = n->Find("StanceMark");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->activeInHierarchy() && ring->GetComponent<engine::MeshRenderer>()->enabled);
+    const Vec3 c = ring->position();
+    const float half = ring->localScale.x / 2;
+    EXPECT_GT(At(c + Vec3{half, 0, 0}).pixels.x - At(c - Vec3{half, 0, 0}).pixels.x, 40);
+    EXPECT_TRUE(OnScreen(At(c)));
+  }
+  const ScreenPoint before = At(n->position());
+  Drag({60, 0});
+  const ScreenPoint right = At(n->position());
+  EXPECT_GT(right.pixels.x - before.pixels.x, 10) << "a drag to the right";
+  EXPECT_NEAR(right.pixels.y, before.pixels.y, 2);
+  Drag({0, 30});
+  const ScreenPoint up = At(n->position());
+  EXPECT_GT(up.pixels.y - right.pixels.y, 2) << "a drag up";
+  EXPECT_TRUE(OnScreen(up));
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, MarkDragTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "BatsmansMark" : "AimingMark";
+                         });
+
+// From the bar's stop to the release, sampled every fifth of a second: the bowler walks back to
+// the top of his mark and runs in, and the camera keeps the stumps at both ends, the aiming mark
+// and every place it may be dragged to in view, with neither the umpire nor the other batsman
+// standing over the pitch between the stumps.
+TEST_F(LayoutTest, TheAimingViewHoldsThePitchAndTheMarkThroughTheWalkBack) {
+  SetUpStore(/*playerBats=*/false);
+  LoadGame();
+  Step();
+  ASSERT_TRUE(StopBarAt(0.6f));
+  const engine::Node* bowler = gm()->bowlerController->node();
+  const Vec3 top = gm()->bowlerController->BowlingStartPoint->position();
+  const engine::Node* umpire = engine_->Find("Umpire");
+  const engine::Node* runner = engine_->Find("NonStriker");
+  ASSERT_TRUE(umpire && runner);
+  int samples = 0;
+  bool reachedTop = false;
+  float farthestBack = 0;
+  while (gm()->releaseTime() < 0 && samples < 60) {
+    Step(12);
+    ++samples;
+    SCOPED_TRACE(::testing::Message() << "bowler at z " << bowler->position().z);
+    reachedTop |= Vec3::Distance(bowler->position(), top) < 0.01f;
+    farthestBack = std::min(farthestBack, bowler->position().z);
+    for (engine::Node* stumps : {gm()->batsmanSideStump, gm()->bowlerSideStump}) {
+      const Vec3 base = stumps->position() - Vec3{0, f::kStumpsSize.y / 2, 0};
+      EXPECT_TRUE(OnScreen(At(base))) << stumps->name;
+      EXPECT_TRUE(OnScreen(At(base + Vec3{0, f::kStumpsSize.y, 0}))) << stumps->name;
+    }
+    EXPECT_TRUE(OnScreen(At(gm()->ballingTarget->node()->position())));
+    for (float x : {f::kAimBoundX.x, f::kAimBoundX.y})
+      for (float z : {f::kAimBoundZ.x, f::kAimBoundZ.y}) EXPECT_TRUE(OnScreen(At({x, 0, z})));
+    const Box umpireBox = FigureBox(*umpire), runnerBox = FigureBox(*runner);
+    for (int i = 0; i <= 20; ++i)
+      for (int j = 0; j <= 6; ++j) {
+        const float x = f::kPitchHalfWidth * (static_cast<float>(j) / 3 - 1);
+        const float z = f::kBowlerStumpZ + (f::kBatsmanStumpZ - f::kBowlerStumpZ) * i / 20;
+        const Vec2 p = At({x, 0, z}).pixels;
+        EXPECT_FALSE(umpireBox.Contains(p)) << "the umpire over the pitch at z " << z;
+        EXPECT_FALSE(runnerBox.Contains(p)) << "the other batsman over the pitch at z " << z;
+      }
+  }
+  EXPECT_GT(gm()->releaseTime(), 0) << "the ball was bowled";
+  EXPECT_TRUE(reachedTop) << "sampled at the top of the mark";
+  EXPECT_LT(farthestBack, f::kBowlingEnd.z - 6) << "sampled along the walk-back";
+}
+
+// Batting: from the release to the computer's moment the batsman stands at least 120 pixels
+// tall in a 1280 x 720 window, inside the picture.
+TEST_F(LayoutTest, TheBatsmanIsLargeWhenThePlayerBats) {
+  ASSERT_EQ(engine::Screen::width(), 1280);
+  ASSERT_EQ(engine::Screen::height(), 720);
+  SetUpStore(/*playerBats=*/true);
+  LoadGame();
+  Step();
+  ASSERT_TRUE(StepUntilReleased());
+  const engine::Node* batsman = gm()->batsMan->node();
+  float least = 1e9f;
+  int frames = 0;
+  while (frames++ < 180 && !(gm()->isBatsManHit || GameManager::isPickUp) &&
+         (gm()->stopSwipeTimingNeedle || gm()->needleSwipeTimer->anchoredPosition().y < 320)) {
+    const Vec3 feet = batsman->position();
+    const ScreenPoint low = At(feet), high = At({feet.x, HelmetTop(*batsman), feet.z});
+    EXPECT_TRUE(OnScreen(low) && OnScreen(high));
+    least = std::min(least, high.pixels.y - low.pixels.y);
+    Step();
+  }
+  EXPECT_GT(frames, 30) << "watched from the release to the computer's moment";
+  EXPECT_GE(least, 120) << "pixels from his feet to the top of his helmet";
+  EXPECT_LT(least, 400) << "measured";
+}
+
+// The aiming mark dragged onto the batsman's feet at MEDIUM: the computer plays the forced
+// sweep every time; on a good length it picks its shots at random.
+TEST_F(LayoutTest, AYorkerOnTheBatsmanGetsTheComputersForcedShot) {
+  SquadStub::carryOn = true;
+  SetUpStore(/*playerBats=*/false, /*difficulty=*/2, 20);
+  LoadGame();
+  Step();
+  struct Case {
+    float aimZ;
+    bool allSweeps;
+  };
+  for (const Case& c : {Case{f::kAimBoundZ.y, true}, Case{f::kAimBoundZ.x, false}}) {
+    SCOPED_TRACE(::testing::Message() << "aimed at z " << c.aimZ);
+    int sweeps = 0, shots = 0;
+    for (int n = 0; n < 6; ++n) {
+      ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
+      Plan plan;
+      plan.aimX = 0;
+      plan.aimZ = c.aimZ;
+      std::string shot;
+      float gap = -1;
+      ASSERT_TRUE(PlayDelivery(plan, [&] {
+        GameManager* g = gm();
+        if (shot.empty() && g->isBatsManAITry) {
+          shot = g->batsmanController->currentShot;
+          gap = Vec3::Distance(g->batsManMovable->node()->position(),
+                               g->ballingTarget->node()->position());
+        }
+      }));
+      if (shot.empty()) continue;  // over before the computer's moment
+      ++shots;
+      sweeps += shot == "Sweep";
+      if (c.allSweeps) {
+        EXPECT_LE(gap, 1.5f) << "his mark within reach of the aiming mark";
+      }
+    }
+    EXPECT_GE(shots, 4);
+    if (c.allSweeps) {
+      EXPECT_EQ(sweeps, shots);
+    } else {
+      EXPECT_LT(sweeps, shots);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace match_test
