@@ -18,20 +18,21 @@ add_library(frontend_desktop STATIC ${DESKTOP_SOURCES} "${FONT_SOURCE}")
 target_include_directories(frontend_desktop PRIVATE ${STB_INCLUDE_DIR})
 target_link_libraries(frontend_desktop PUBLIC frontend_headless PkgConfig::SDL2 PkgConfig::EPOXY)
 
-# The window tests need a display: ctest runs them under a virtual X server, with the real game
-# binary named for the tests that start it. Deferred to the end of the configure step, when the
-# test binary and the game exist as targets.
-find_program(XVFB_RUN xvfb-run)
+# The window tests need a display: ctest runs them as one entry under an X server of their own
+# (tools/with_xvfb starts it and stops it), with the real game binary named for the tests that
+# start it. CMakeLists.txt keeps them out of desktop_tests' per-test entries, which have none.
+# Deferred to the end of the configure step, when the test binary and the game exist as targets.
+set(CRICKET_WINDOW_TESTS "*Window*")
 function(cricket_desktop_window_test)
-  if(NOT XVFB_RUN OR NOT TARGET desktop_tests)
-    message(STATUS "desktop window tests: xvfb-run or the desktop tests are missing; not run")
+  if(NOT TARGET desktop_tests)
     return()
   endif()
   add_test(NAME desktop_window
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:desktop_tests> --gtest_filter=*Window*
+           COMMAND ${CMAKE_SOURCE_DIR}/tools/with_xvfb $<TARGET_FILE:desktop_tests>
+                   --gtest_filter=${CRICKET_WINDOW_TESTS}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(desktop_window PROPERTIES
                        ENVIRONMENT "CRICKET_BINARY=$<TARGET_FILE:cricket>"
-                       LABELS desktop_window TIMEOUT 400 RUN_SERIAL TRUE)
+                       LABELS desktop_window TIMEOUT 400)
 endfunction()
 cmake_language(DEFER CALL cricket_desktop_window_test)

@@ -7,12 +7,12 @@
 namespace engine {
 namespace {
 
-// Errors go to stderr, each distinct line once: some of the game's own log lines repeat every
-// delivery, and a terminal full of them would hide the one that matters.
+// Faults go to stderr, each distinct line once: a fault met every frame would otherwise fill the
+// terminal and hide the next one. The game's own lines stay off it, errors or not.
 class DefaultLogSink : public LogSink {
  public:
-  void Write(LogLevel level, std::string_view line) override {
-    if (level != LogLevel::Error || !seen_.emplace(line).second) return;
+  void Write(LogLevel level, LogSource source, std::string_view line) override {
+    if (level != LogLevel::Error || source == LogSource::Game || !seen_.emplace(line).second) return;
     std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
   }
 
@@ -25,8 +25,8 @@ LogSink* currentSink = &defaultSink;
 
 }  // namespace
 
-void Log(std::string_view line) { currentSink->Write(LogLevel::Info, line); }
-void LogError(std::string_view line) { currentSink->Write(LogLevel::Error, line); }
+void Log(std::string_view line, LogSource source) { currentSink->Write(LogLevel::Info, source, line); }
+void LogError(std::string_view line, LogSource source) { currentSink->Write(LogLevel::Error, source, line); }
 
 LogSink* SetLogSink(LogSink* sink) {
   LogSink* previous = currentSink;
@@ -34,13 +34,13 @@ LogSink* SetLogSink(LogSink* sink) {
   return previous == &defaultSink ? nullptr : previous;
 }
 
-void StderrLogSink::Write(LogLevel level, std::string_view line) {
+void StderrLogSink::Write(LogLevel level, LogSource, std::string_view line) {
   std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
                static_cast<int>(line.size()), line.data());
 }
 
-void MemoryLogSink::Write(LogLevel level, std::string_view line) {
-  entries.push_back({level, std::string(line)});
+void MemoryLogSink::Write(LogLevel level, LogSource source, std::string_view line) {
+  entries.push_back({level, std::string(line), source});
 }
 
 bool MemoryLogSink::Contains(std::string_view text) const {

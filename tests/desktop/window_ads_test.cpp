@@ -38,7 +38,7 @@ class ShowAdWhenLoaded : public engine::Behaviour {
 };
 
 TEST(WindowAds, OverlayCoversTheGameWithItsCloseButtonWhereTheSdkHitTests) {
-  if (!DisplayAvailable()) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(DisplayAvailable()) << "no display: ctest runs the window tests under tools/with_xvfb";
   engine::RenderSettings::Reset();
   std::string path = ::testing::TempDir() + "cricket_ad_" + std::to_string(getpid()) + ".png";
   bool showing = false;

@@ -42,7 +42,7 @@ class WindowGame : public ::testing::Test {
   void SetUp() override {
     const char* bin = std::getenv("CRICKET_BINARY");
     if (!bin || !*bin) GTEST_SKIP() << "CRICKET_BINARY is not set (the ctest entry sets it)";
-    if (!DisplayAvailable()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(DisplayAvailable()) << "no display: ctest runs the window tests under tools/with_xvfb";
     binary_ = bin;
     char tmpl[] = "/tmp/cricket_window_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -62,8 +62,8 @@ class WindowGame : public ::testing::Test {
     argv.insert(argv.end(), extra.begin(), extra.end());
     return argv;
   }
-  // While the game binary still plays without its window, it prints the headless line.
-  bool PlayedHeadless() const { return ReadFile(log_).find("loader scene ran") != std::string::npos; }
+  // The game plays a headless match instead when it finds no display, and prints its line.
+  bool PlayedHeadless() const { return ReadFile(log_).find("No display here") != std::string::npos; }
   // The id of the game's window once it shows, or "" when the game ended first or took too long.
   std::string FindWindow(ChildProcess& game, double seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -84,7 +84,7 @@ TEST_F(WindowGame, TimedScreenshotShowsAPictureAndQuitsWithStatusZero) {
   ChildProcess game(Command({"--screenshot", shot, "--at", "1"}), dir_, log_);
   ASSERT_TRUE(game.started());
   int status = game.Wait(90);
-  if (!Exists(shot) && PlayedHeadless()) GTEST_SKIP() << "cricket does not open its window yet";
+  ASSERT_FALSE(PlayedHeadless()) << "the game found no display and played headless:\n" << ReadFile(log_);
   EXPECT_EQ(status, 0) << ReadFile(log_);
   PngImage img = PngImage::Load(shot);
   ASSERT_EQ(img.width, 1280);
@@ -100,7 +100,7 @@ TEST_F(WindowGame, ClickingPlayOpensTheMatchPageAndClosingTheWindowQuitsCleanly)
   ChildProcess game(Command({}), dir_, log_);
   ASSERT_TRUE(game.started());
   std::string window = FindWindow(game, 60);
-  if (window.empty() && PlayedHeadless()) GTEST_SKIP() << "cricket does not open its window yet";
+  ASSERT_FALSE(PlayedHeadless()) << "the game found no display and played headless:\n" << ReadFile(log_);
   ASSERT_FALSE(window.empty()) << "no window titled Cricket appeared";
   RunTool({"xdotool", "windowfocus", "--sync", window});
 

@@ -51,7 +51,7 @@ class XScript : public engine::Behaviour {
 };
 
 TEST(WindowMenu, ClickingPlayWithTheMouseOpensTheMatchPage) {
-  if (!DisplayAvailable()) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(DisplayAvailable()) << "no display: ctest runs the window tests under tools/with_xvfb";
   Layout layout = MenuLayout();
   ASSERT_GT(layout.playRect.size.x, 0) << "no " << kPlayButton << " in the menu scene";
   ASSERT_GT(layout.matchBox.size.x, 0) << "the match page has no Box";

@@ -1,5 +1,5 @@
 // The renderer in a real window: a small test scene is drawn and its screenshot read back.
-// Needs a display (the ctest entry runs it under Xvfb); skipped without one.
+// Needs a display: the ctest entry runs it under an X server of its own (tools/with_xvfb).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -29,7 +29,7 @@ using engine::Vec3;
 class WindowRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!DisplayAvailable()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(DisplayAvailable()) << "no display: ctest runs the window tests under tools/with_xvfb";
     engine::RenderSettings::Reset();
     path_ = ::testing::TempDir() + "cricket_render_" + std::to_string(getpid()) + ".png";
   }

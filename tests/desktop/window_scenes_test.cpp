@@ -23,7 +23,7 @@ namespace {
 class WindowScenes : public ::testing::TestWithParam<int> {};
 
 TEST_P(WindowScenes, DrawsAPicture) {
-  if (!DisplayAvailable()) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(DisplayAvailable()) << "no display: ctest runs the window tests under tools/with_xvfb";
   engine::Prefs::Use(engine::MakeMemoryPrefs());
   engine::RenderSettings::Reset();
   // CRICKET_TEST_PICTURES=DIR keeps the pictures there for a look.

@@ -196,6 +196,7 @@ TEST_F(GameSaveTest, EachDressCodeGivesItsPartAndAnUnknownOneLogsAndGivesTrouser
   ASSERT_EQ(log.sink.entries.size(), 2u);
   EXPECT_EQ(log.sink.entries[0].level, engine::LogLevel::Error);
   EXPECT_EQ(log.sink.entries[0].line, "Dress Code is Shirt");
+  EXPECT_EQ(log.sink.entries[0].source, engine::LogSource::Game) << "the game's own line, not a fault";
   EXPECT_EQ(log.sink.entries[1].line, "Dress Code is ");
 
   log.sink.Clear();
