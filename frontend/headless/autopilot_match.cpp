@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "content/clips/match_clips.h"
 #include "engine/core/node.h"
@@ -13,11 +14,14 @@
 #include "engine/ui/rect_transform.h"
 #include "frontend/headless/autopilot.h"
 #include "frontend/headless/ball_reading.h"
+#include "frontend/headless/shot_choice.h"
 #include "match/batsman_controller.h"
 #include "match/bowler_controller.h"
+#include "match/fielder_controller.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
 #include "match/target_movable.h"
+#include "match_state/game_data.h"
 
 namespace frontend::headless {
 namespace {
@@ -44,11 +48,14 @@ const engine::Vec2 kShotDirections[] = {
 // release fill a frame each, the trigger is read in the release's frame and the clip runs from
 // the next; measured, as the lead that meets the most balls at skill 1.
 constexpr float kSwipeLag = 5.0f / 60.0f;
-// Timing error of the swipe at skill 0, in seconds either way (none at skill 1): about the time
-// the ball takes to cross the hit zone, so a poor batsman is early or late as often as not.
-constexpr float kTimingSpread = 0.3f;
+// Timing error of the swipe at skill 0, in seconds either way (none at skill 1). A shot meets
+// the ball within about 0.08 s either side of the moment: at skill 0.7 (0.21 s) the autopilot
+// hits a little over half the balls, at 0.3 (0.49 s) a quarter.
+constexpr float kTimingSpread = 0.7f;
 // Stance error at skill 0, in world units either way along the crease.
 constexpr float kStanceSpread = 0.9f;
+// What a wicket costs, in runs, when the autopilot weighs a shot's catches against its runs.
+constexpr double kWicketRuns = 20;
 
 // The batsman's hit zone in the world: the zones of the six shots share one place.
 const engine::Node* ZoneOf(const GameManager& gm) {
@@ -71,7 +78,7 @@ void Autopilot::NewDeliveryIfNeeded(GameManager& gm) {
   swiped_ = false;
   ballFalling_ = false;
   ballPitched_ = false;
-  aimStillFrames_ = 0;
+  aimGlideFrames_ = 0;
   lastAimX_ = lastAimZ_ = 1e9f;
 
   const double miss = 1 - skill_;
@@ -88,8 +95,30 @@ void Autopilot::NewDeliveryIfNeeded(GameManager& gm) {
   if (gm.ballingTarget)
     aimZ_ = static_cast<float>(
         rng_.Uniform(gm.ballingTarget->boundaryZ.x, gm.ballingTarget->boundaryZ.y));
+  // Shot: a batsman who reads the field plays the shot that pays best against it (chosen once the
+  // fielders stand in their places); the less skilled, the more often he plays any shot at all.
+  shot_ = rng_.Range(0, 6);
+  readField_ = rng_.Chance(skill_ * skill_ * skill_);
   timingError_ = static_cast<float>(rng_.Uniform(-1, 1) * kTimingSpread * miss);
   stanceError_ = static_cast<float>(rng_.Uniform(-1, 1) * kStanceSpread * miss);
+}
+
+int Autopilot::BestShot(GameManager& gm) const {
+  std::vector<engine::Vec2> places;
+  for (const FielderController* f : gm.filders)
+    if (f) places.push_back({f->startPos.x, f->startPos.z});
+  int best = 0;
+  double bestValue = -1e9;
+  for (int shot = 0; shot < 6; ++shot) {
+    const double v = OutlookOf(content::clips::kShots[shot], GameData::GetCurrentDifficulty(),
+                               places)
+                         .Value(kWicketRuns);
+    if (v > bestValue) {
+      bestValue = v;
+      best = shot;
+    }
+  }
+  return best;
 }
 
 bool Autopilot::AnswerHints(GameManager& gm) {
@@ -168,17 +197,17 @@ void Autopilot::ThinkBowling(GameManager& gm) {
 }
 
 void Autopilot::ThinkBatting(GameManager& gm) {
-  // Take the stance once the aiming mark has come to rest, while the bowler runs in: the hit
-  // zone on the ball's line.
+  // Take the stance while the bowler runs in, the hit zone on the ball's line: once the aiming
+  // mark has set off on its glide, toward the place it glides to (it shows where it is heading).
   if (gm.startThrow && !batsmanMoved_ && gm.batsManMovable && gm.ballingTarget) {
-    const engine::Vec3 aim = gm.ballingTarget->node()->position();
-    if (std::fabs(aim.x - lastAimX_) < 1e-4f && std::fabs(aim.z - lastAimZ_) < 1e-4f)
-      ++aimStillFrames_;
-    else
-      aimStillFrames_ = 0;
-    lastAimX_ = aim.x;
-    lastAimZ_ = aim.z;
-    if (aimStillFrames_ >= 3 && engine_.time() - gm.startTime > 1.0) {
+    const engine::Vec3 at = gm.ballingTarget->node()->position();
+    const engine::Vec3 aim = gm.ballingTarget->plusPosition();
+    const bool moving = std::fabs(at.x - lastAimX_) > 1e-4f || std::fabs(at.z - lastAimZ_) > 1e-4f;
+    lastAimX_ = at.x;
+    lastAimZ_ = at.z;
+    if (moving) ++aimGlideFrames_;  // frames seen gliding
+    // The glide takes 1.7 s from the stop: a mark that never set off is where it stays.
+    if (aimGlideFrames_ >= 3 || engine_.time() - gm.startTime > 1.75) {
       batsmanMoved_ = true;
       const engine::Node* zone = ZoneOf(gm);
       const float markX = gm.batsManMovable->node()->position().x;
@@ -205,6 +234,10 @@ void Autopilot::ThinkBatting(GameManager& gm) {
     if (ballFalling_ && vy > 0.5f) ballPitched_ = true;
   }
   if (gm.stopSwipeTimingNeedle || (swiped_ && !waitingForSwipe)) return;
+  if (readField_) {
+    readField_ = false;
+    shot_ = BestShot(gm);
+  }
   bool play = waitingForSwipe;
   const engine::Node* zone = ZoneOf(gm);
   if (!play && zone && gm.ball && gm.ballRigid) {
@@ -216,13 +249,14 @@ void Autopilot::ThinkBatting(GameManager& gm) {
     reading.pitched = ballPitched_;
     reading.pace = gm.GetForceValue();
     reading.groundY = Projectile::kRadius;
-    const float lead = kSwipeLag + (content::clips::kShotZoneOpen + content::clips::kShotContact) / 2;
+    const content::clips::ShotWindow& w = content::clips::kShotWindows[shot_];
+    const float lead = kSwipeLag + (w.zoneOpen + w.contact) / 2;
     if (std::optional<float> t = SecondsToDepth(reading, zone->position().z))
       play = *t <= lead + timingError_;
   }
   if (play) {
     swiped_ = true;
-    Swipe(kShotDirections[rng_.Range(0, 6)]);
+    Swipe(kShotDirections[shot_]);
   }
 }
 
