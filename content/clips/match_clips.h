@@ -9,18 +9,18 @@
 
 namespace content::clips {
 
-// Bowler. The run-up routine waits 0.1 s and then runs the 9 units from the top of the mark to
+// Bowler. The run-up routine waits 0.1 s and then runs the 8 units from the top of the mark to
 // the delivery point at 5 units a second; the release frame lands as he arrives. The run-up is
 // about as short as lets the computer's aiming mark finish its glide (0.7 s delay and 1 s)
 // before the release, the batsman stepping onto its line as it goes: every unit of it costs a
 // fifth of a second twice a delivery (walk back, run in).
-inline constexpr float kBowlLength = 2.4f;   // seconds of the bowling action
-inline constexpr float kBowlRelease = 1.9f;  // OnThrowBall
-// The bowler gathers the return for half a second: a wicket's out signal (thrown back at the
-// same moment as the ball) must end first, so the next delivery never starts before the scene
-// is left for the new batsman.
-inline constexpr float kBowlerCatchLength = 0.8f;
-inline constexpr float kBowlerCatchTake = 0.5f;  // Catch: the delivery ends here
+inline constexpr float kBowlLength = 2.2f;   // seconds of the bowling action
+inline constexpr float kBowlRelease = 1.7f;  // OnThrowBall
+// The bowler gathers the return in 0.4 s: a wicket's out signal (0.8 s from the catcher's throw,
+// the ball's flight at least 0.5 s of it) must end first, so the next delivery never starts
+// before the scene is left for the new batsman.
+inline constexpr float kBowlerCatchLength = 0.7f;
+inline constexpr float kBowlerCatchTake = 0.4f;  // Catch: the delivery ends here
 
 // Batsman: every shot clip opens its hit zone at its own frame and decides at the contact frame
 // a frame later, so a shot meets the ball only if the ball is in the zone (1.75 to 3.9 units in
@@ -46,9 +46,9 @@ inline constexpr ShotWindow kShotWindows[6] = {
 
 // Fielders.
 // A quick pick-up and release: the fielding is most of the time between two deliveries.
-inline constexpr float kPickUpLength = 0.6f;
-inline constexpr float kPickUpTake = 0.15f;   // Picked
-inline constexpr float kPickUpThrow = 0.35f;  // ThrowBall
+inline constexpr float kPickUpLength = 0.55f;
+inline constexpr float kPickUpTake = 0.1f;   // Picked
+inline constexpr float kPickUpThrow = 0.3f;  // ThrowBall
 inline constexpr float kCatchingLength = 1.1f;
 inline constexpr float kCatchingTake = 0.05f;  // Catch: the ball is in the hands
 inline constexpr float kCatchingThrow = 0.9f;  // ThrowBall

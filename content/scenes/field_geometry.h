@@ -100,10 +100,11 @@ inline constexpr Vec3 kStanceMarkBar{0.2f, 0.01f, 1.6f};
 // through under 0.15 (a yorker) is missed and, on the stumps, hits them. With the clips'
 // one-frame windows the zone's depth is the batsman's timing, and its near end, how long he can
 // wait for the ball, is what beats him against pace: 0.85 in front of him (2.15 units, 0.17 s of
-// a ball at 12 m/s) as a rule; the computer reaches less far on easy and the player on hard.
+// a ball at 12 m/s) as a rule, set by who bats and the difficulty with tools/balance (the player
+// reaches farther on easy and less far on hard, the computer less far on easy).
 inline constexpr float kZoneFar = 3.0f, kZoneLow = 0.15f, kZoneHigh = 1.5f, kZoneHalfWidth = 0.9f;
-inline constexpr float kZoneNearComputerBats[3] = {1.0f, 0.85f, 0.85f};  // easy, medium, hard
-inline constexpr float kZoneNearPlayerBats[3] = {0.7f, 0.85f, 1.05f};
+inline constexpr float kZoneNearComputerBats[3] = {0.95f, 0.85f, 0.9f};  // easy, medium, hard
+inline constexpr float kZoneNearPlayerBats[3] = {0.6f, 0.85f, 1.0f};
 // The zone's centre and size in his frame, for a near end `near`.
 constexpr Vec3 ZoneCentre(float near) {
   return {-kZoneOffsetX, (kZoneLow + kZoneHigh) / 2, (near + kZoneFar) / 2};
@@ -112,10 +113,10 @@ constexpr Vec3 ZoneSize(float near) {
   return {2 * kZoneHalfWidth, kZoneHigh - kZoneLow, kZoneFar - near};
 }
 
-// Bowler: the run-up, 9 units from the top of the mark to the delivery point 1.5 in front of
-// his stumps (1.8 s at his 5 units a second, the bowling clip's release); he faces +z.
+// Bowler: the run-up, 8 units from the top of the mark to the delivery point 1.5 in front of
+// his stumps (1.6 s at his 5 units a second; the bowling clip releases at 1.7); he faces +z.
 inline constexpr Vec3 kBowlingEnd{0, 0, kBowlerStumpZ + 1.5f};
-inline constexpr Vec3 kBowlingStart{0, 0, kBowlingEnd.z - 9};
+inline constexpr Vec3 kBowlingStart{0, 0, kBowlingEnd.z - 8};
 inline constexpr Vec3 kBowlerEye{0, 1.6f, kBatsmanStanceZ};  // the batsman's eyes
 inline constexpr Vec3 kBowlerHand{0.3f, 2.0f, 0.3f};         // local, the release point
 // Local, target of every return, in front of his chest and clear of his bowling hand: a ball
@@ -172,8 +173,9 @@ inline constexpr float kOutfieldBounciness = 0.35f, kOutfieldFriction = 0.6f;
 // (the cuts and the hook to the off side, the pull and the sweep to the leg side, all inside 42
 // of the centre: a single), and three in the deep: cover, mid-wicket and fine leg (the upper
 // cut). A fielder catches a ball that comes down within about 5 units of him, so the ring's
-// distance from the landing places sets the catches: kFieldClose stands on them and catches a
-// hit in four, kFieldDeep stands behind them, catches one in twenty-five and gives away twos.
+// distance from the landing places sets the catches: kFieldClose stands on them and catches
+// about a third of the computer's hits, kFieldDeep stands behind them, catches about one in
+// twenty-five and gives away twos.
 // Each innings stands between the two by kFieldDepth, by difficulty: the harder the game, the
 // deeper (looser) the player's side fields and the closer the computer's.
 struct FielderSpot {
@@ -192,19 +194,21 @@ inline constexpr FielderSpot kFieldDeep[9] = {
 };
 // From kFieldClose (0) to kFieldDeep (1), for the computer's batting (the player's side fields)
 // and the player's batting, EASY, MEDIUM and HARD: measured with tools/balance so that the
-// computer scores about 6, 7.5 and 9 an over against the autopilot at skill 0.7 and the player's
-// wins fall from easy to hard.
-inline constexpr float kFieldDepthComputerBats[3] = {0.8f, 0.75f, 1.0f};
-inline constexpr float kFieldDepthPlayerBats[3] = {1.0f, 0.3f, 0.0f};
-// Every fielder runs at 10 units a second once into his stride (10 frames from a fifth of it):
-// the chase is most of the time between two deliveries.
-inline constexpr float kFielderSpeed = 10.0f, kFielderInitialDamp = 0.2f;
+// computer scores about 6.5, 7.5 and 8.5 an over against the autopilot at skill 0.7, with a
+// wicket every 13 to 15 balls, and the player's wins fall from easy to hard. Past 1 the field
+// stands deeper still.
+inline constexpr float kFieldDepthComputerBats[3] = {0.8f, 1.0f, 1.2f};
+inline constexpr float kFieldDepthPlayerBats[3] = {1.0f, 0.3f, 0.15f};
+// Every fielder runs at 10 units a second once into his stride (5 frames from half of it): the
+// chase is most of the time between two deliveries.
+inline constexpr float kFielderSpeed = 10.0f, kFielderInitialDamp = 0.5f;
 // A fielder notices the ball in a low, wide dome around him: a sphere sunk below the ground,
-// about 10.9 units around his feet and closing at 1.5 units up. A ball running along the ground
-// or coming down near him starts a chase (or a catch attempt, which takes a catch only within 5
-// units); a ball in flight above head height passes over it.
-inline constexpr float kNoticeRadius = 40.0f;
-inline constexpr float kNoticeDepth = -38.5f;  // centre of the dome's sphere, below his feet
+// about 14 units around his feet and closing at 2.7 units up. A ball running along the ground or
+// coming down near him starts a chase at once (or a catch attempt, which takes a catch only
+// within 5 units), rather than lying still until the nearest fielder is sent; a ball in flight
+// well above head height passes over it.
+inline constexpr float kNoticeRadius = 38.2f;
+inline constexpr float kNoticeDepth = -35.5f;  // centre of the dome's sphere, below his feet
 inline constexpr float kFielderCatchRadius = 2.5f;
 
 // The fielder's place for the innings, `depth` of the way from close to deep.
@@ -212,5 +216,19 @@ constexpr Vec2 FieldPlace(int index, float depth) {
   return {kFieldClose[index].x + (kFieldDeep[index].x - kFieldClose[index].x) * depth,
           kFieldClose[index].z + (kFieldDeep[index].z - kFieldClose[index].z) * depth};
 }
+
+// The resting ball (under the middle of the ground) lies outside every fielder's dome, in every
+// field the innings can set: inside one, he would chase the ball at every delivery's start.
+constexpr bool RestingBallOutsideTheDomes() {
+  for (const float* depths : {kFieldDepthComputerBats, kFieldDepthPlayerBats})
+    for (int d = 0; d < 3; ++d)
+      for (int i = 0; i < 9; ++i) {
+        const Vec2 p = FieldPlace(i, depths[d]);
+        const float dy = kBallRest.y - kNoticeDepth;
+        if (p.x * p.x + p.y * p.y + dy * dy <= kNoticeRadius * kNoticeRadius) return false;
+      }
+  return true;
+}
+static_assert(RestingBallOutsideTheDomes());
 
 }  // namespace content::field
