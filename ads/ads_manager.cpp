@@ -41,6 +41,9 @@ void AdsManager::Start() {
 
 void AdsManager::RequestRewardedVideo() {
   if (isRewardLoading) return;
+  // A reload scheduled by the last close may come while a newer video plays: that ad is kept
+  // (its own close schedules the next load), or the player would lose its reward.
+  if (rewardedAd && rewardedAd->state() == engine::RewardedAd::State::Showing) return;
   isRewardLoading = true;
   // The old ad goes first, so its late events cannot reach the new one's handlers.
   rewardedAd.reset();

@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_event_system.h"
 #include "match/bowler_controller.h"
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
@@ -47,9 +48,15 @@ bool GameManager::IsForcedNoBallDraw(int r, int difficulty) {
   return r >= 50 && r <= top;
 }
 
+bool GameManager::ReleaseIsAButtons() const {
+  if (buttonClickFrame_ == engine::Time::frameCount()) return true;
+  return engine().GetSystem<engine::UiEventSystem>().ButtonAt(engine::Input::pointerPosition()) !=
+         nullptr;
+}
+
 void GameManager::ControlForceBar() {
   if (!startForceBar || !forceBar_Fill) return;
-  if (engine::Input::GetPointerUp() && isBowling) {
+  if (engine::Input::GetPointerUp() && isBowling && !ReleaseIsAButtons()) {
     startForceBar = false;
     startTime = engine::Time::time();
     startThrow = true;

@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/open_url.h"
 #include "engine/render/renderers.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/batsman_controller.h"
@@ -86,6 +87,14 @@ void GameManager::Start() {
   CheckOrResetScoreBoard();
   SetBatsManSkin();
   SetFieldersSkin();
+  // A release that clicks a button of the match screen is that button's, not the force bar's:
+  // each click marks its frame.
+  if (pauseBtn) {
+    engine::Node* screen = pauseBtn;
+    while (screen->parent()) screen = screen->parent();
+    for (engine::Button* b : screen->GetComponentsInChildren<engine::Button>(true))
+      b->onClick.AddListener([this] { buttonClickFrame_ = engine::Time::frameCount(); });
+  }
 }
 
 void GameManager::Update() {
@@ -99,11 +108,9 @@ void GameManager::OnStart() {
   // A wicket that counts ends the scene with the umpire's out signal; a return that reaches the
   // bowler before the signal is over must not start (and count) another delivery.
   if (isWicket && !wasNoBall && releaseTime_ >= 0) return;
-  if (releaseTime_ >= 0) {
-    lastReleaseToStart = engine::Time::timeAsDouble() - releaseTime_;
-    ++deliveriesEnded;
-  }
+  if (releaseTime_ >= 0) ++deliveriesEnded;
   releaseTime_ = -1;
+  prepared_ = false;
   looseSince_ = -1;
   timedOut_ = false;
   CancelInvoke("StartGameAgain");
@@ -158,9 +165,9 @@ void GameManager::AfterNoBallCall() {
   const std::string bowler = GameData::GetCurrentBowler();
   const std::string fielding = GameData::GetOtherInningCountry();
   int b = GameData::GetCurrentBall();
+  const bool bowledAgain = wasNoBall;
   if (wasNoBall) {
     GameData::SetNoBallsOf(bowler, fielding, 1);
-    SetDetail();
   } else {
     GameData::SetCurrentBall(1);
     b = GameData::GetCurrentBall();
@@ -169,6 +176,7 @@ void GameManager::AfterNoBallCall() {
   wasNoBall = false;
   isWicket = false;
   wicketTaken_ = false;
+  prepared_ = true;
   startForceBar = true;
   CallOnStartsFielder();
   if (keeperController) {
@@ -177,6 +185,9 @@ void GameManager::AfterNoBallCall() {
   }
   if (forceBar) forceBar->SetActive(true);
   if (b <= 6) GameData::SetBallsOf(bowler, fielding, 1);
+  // The no ball is taken off the bowler's figure only together with the ball bowled again in its
+  // place, or his overs would read a ball short of the team's until this delivery is booked.
+  if (bowledAgain) SetDetail();
   Invoke("CheckForOvers", 0.5f);
 }
 
@@ -239,6 +250,10 @@ bool GameManager::TakeWicket() {
   if (!wasNoBall) {
     GameData::SetTotalWicket(1);
     SetScoreDetailOnBoard("Out");
+    // The batsman is recorded out only at the end of the umpire's signal, which also leaves the
+    // scene: no pause (and so no restart or home) in between, or the wicket would stand with
+    // the same batsman still in.
+    if (pauseBtn) pauseBtn->SetActive(false);
   } else {
     SetScoreDetailOnBoard("NB");  // not out
   }
@@ -321,6 +336,17 @@ engine::Routine GameManager::TryLeaving(std::string sceneName) {
 // the match would load standing still behind a hidden pause page.
 void GameManager::OnRestart() {
   engine::Time::SetTimeScale(1);
+  // A delivery prepared but not yet bowled is prepared again by the new load: its counts are
+  // given back first, so that the new preparation brings them to where they stood (a ball
+  // bowled again after a no ball included) rather than counting a ball nobody bowled.
+  if (prepared_ && releaseTime_ < 0) {
+    const int b = GameData::GetCurrentBall();
+    GameData::SetCurrentBall(-1);
+    if (b <= 6) {
+      GameData::SetGetTotalBall(-1);
+      GameData::SetBallsOf(GameData::GetCurrentBowler(), GameData::GetOtherInningCountry(), -1);
+    }
+  }
   engine::SceneManager::LoadScene(engine::SceneManager::GetActiveSceneName());
 }
 void GameManager::OnBatting() {

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderers.h"
 #include "match/bowler_controller.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr float kDegToRad = 0.017453292f;
-constexpr float kGravityY = -9.81f;
 
 // Depth first from the node itself, active descendants only.
 const engine::Node* FindMark(const engine::Node* n) {
@@ -93,12 +93,16 @@ void Projectile::Launch(engine::Node* targetAt) {
   if (rigid) rigid->isKinematic = false;
   const engine::Vec3 p = node()->position();
   const engine::Vec3 t = targetAt ? targetAt->position() : p;
-  const engine::Vec3 below{t.x, 0, t.z};
-  if ((below - p).SqrMagnitude() > 1e-10f)
-    node()->SetRotation(engine::Quat::LookRotation(below - p));
+  // The ball faces the target level, at its own height: the launch angle and the flight below
+  // are taken from the horizontal, so the flight comes down on the target whatever the height
+  // of the release.
+  const engine::Vec3 level{t.x, p.y, t.z};
+  if ((level - p).SqrMagnitude() > 1e-10f)
+    node()->SetRotation(engine::Quat::LookRotation(level - p));
   const float H = t.y + PlatformOffset() - p.y;
   const float R = std::sqrt((p.x - t.x) * (p.x - t.x) + (p.z - t.z) * (p.z - t.z));
-  const engine::Vec3 local = LocalLaunchVelocity(R, H, LaunchAngle, kGravityY);
+  const float gravityY = engine().GetSystem<engine::PhysicsWorld>().gravity.y;
+  const engine::Vec3 local = LocalLaunchVelocity(R, H, LaunchAngle, gravityY);
   if (rigid) rigid->velocity = node()->TransformDirection(local);
   bTargetReady = false;
 }

@@ -70,8 +70,9 @@ class Menu : public engine::Behaviour {
   int currentDifficulty = 1;
   TextAndImage easyDifficulty, mediumDifficulty, hardDifficulty;
   std::shared_ptr<engine::Sprite> yellowSprite2, graySprite2;
-  // Indexed by stadium number; entry 0 is no stadium.
-  std::array<std::string, 7> stadiumName{"Roma",   "Roma",  "Chennai", "Avalon",
+  // Indexed by stadium number; entry 0 is no stadium. Stadiums 2 and 3 go by the names the match
+  // preview gives them, so a player reads one name for one ground.
+  std::array<std::string, 7> stadiumName{"Roma",   "Roma",  "Nokko", "Rotero",
                                          "Oculus", "Kolka", "Spri"};
   std::array<int, 6> prices_Stadium{0, 0, 2500, 5000, 10000, 20000};
   // The playing fee per match. Not the squad scene's reward base: stadium 1 is free to play.
@@ -107,6 +108,9 @@ class Menu : public engine::Behaviour {
   SkinController* captainYour = nullptr;
   SkinController* captainOpp = nullptr;
   engine::Node* loadingPage = nullptr;
+  // The hand-over to the squad scene has begun (the toss is decided): it runs once, whatever is
+  // tapped on a toss page shown again meanwhile.
+  bool tossHandOffStarted = false;
 
   // ---- coins ----
   engine::Text* coinsTxt = nullptr;
@@ -137,6 +141,7 @@ class Menu : public engine::Behaviour {
   bool CanClick();
   void OnPlayAtMenu();
   void OnSettingsPage();
+  void OnCloseSettings();
   void OnMatchClick(int val);
   void OnPlus();
   void HandleBackEvent();

@@ -58,6 +58,7 @@ Menu* Menu::Live() {
 void Menu::Register(engine::Messages& m) {
   m.Add("OnPlayAtMenu", &Menu::OnPlayAtMenu);
   m.Add("OnSettingsPage", &Menu::OnSettingsPage);
+  m.Add("OnCloseSettings", &Menu::OnCloseSettings);
   m.Add("OnMatchClick", &Menu::OnMatchClick);
   m.Add("OnPlus", &Menu::OnPlus);
   m.Add("HandleBackEvent", &Menu::HandleBackEvent);
@@ -170,6 +171,13 @@ void Menu::OnPlayAtMenu() {
 void Menu::OnSettingsPage() {
   DeTweenTitle();
   Invoke("TweenSettings", kPageGap);
+}
+
+// The settings page's close button, for phones without a back key: back to the title page.
+void Menu::OnCloseSettings() {
+  CanClick();
+  DeTweenSettings();
+  ShowPageAfterGap("Title");
 }
 
 void Menu::OnMatchClick(int val) {
@@ -354,7 +362,7 @@ void Menu::TweenTossSelection() {
   SetCaptainSkin();
   if (bg) bg->SetBool("Out", true);
   currentPage = "Toss";
-  SetActive(makeACall, true);
+  SetActive(makeACall, !tossHandOffStarted);  // no second call once the toss is decided
   SetActive(batBowlChooses, false);
   if (threeDArea && tosPos) {
     threeDArea->node()->SetPosition(tosPos->position());

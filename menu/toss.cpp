@@ -31,6 +31,7 @@ int DrawPercent() {
 }  // namespace
 
 void Menu::OnCallChance(const std::string& val) {
+  if (tossHandOffStarted) return;
   CanClick();
   SetActive(makeACall, false);
   const std::string face = DrawPercent() <= 50 ? "Tails" : "Heads";
@@ -41,7 +42,8 @@ void Menu::OnCallChance(const std::string& val) {
     return;
   }
   SetActive(batBowlChooses, false);
-  SetText(headerPanelOnTossTxt, val + " it is! Opponent now control the game!");
+  // The face the coin showed, not the call that lost.
+  SetText(headerPanelOnTossTxt, face + " it is! Opponent now control the game!");
   SetActive(choosePanelToss, true);
   SetActive(headerPanelOnToss, true);
   if (DrawPercent() >= 51) {
@@ -51,16 +53,19 @@ void Menu::OnCallChance(const std::string& val) {
     GameData::YouChoose("Bowl");
     SetText(choosePanelTossTxt, std::string("Opponent choose ") + "Bat");
   }
+  tossHandOffStarted = true;
   StartRoutine(OnLoad("GameStart"));
 }
 
 void Menu::OnChoose(const std::string& val) {
+  if (tossHandOffStarted) return;
   CanClick();
   SetActive(headerPanelOnToss, false);
   SetActive(choosePanelToss, true);
   SetActive(batBowlChooses, false);
   SetText(choosePanelTossTxt, "You choose " + val);
   GameData::YouChoose(val);
+  tossHandOffStarted = true;
   StartRoutine(OnLoad("GameStart"));
 }
 

@@ -151,6 +151,7 @@ void OtherPages::OpenBatsmanPage(const std::string& header) {
   const std::string batting = GameData::GetCurrentInningCountry();
   if (batsmanTeamDetail) batsmanTeamDetail->SetDetail(batting);
   SetText(batsManSelectTeamPageHeader, header);
+  SetFlag(batsManFlag, batting);  // the flag of the side on the sheet, as at an innings start
   const bool computer = batting != GameData::GetYourCurrentTeam();
   if (computer && batsmanTeamDetail)
     batsmanTeamDetail->StartRoutine(batsmanTeamDetail->SelectingBatsMan());
@@ -163,6 +164,7 @@ void OtherPages::OpenBowlerPage(const std::string& header) {
   const std::string bowling = GameData::GetOtherInningCountry();
   if (bowlerTeamDetail) bowlerTeamDetail->SetDetail(bowling);
   SetText(bowlerSelectTeamPageHeader, header);
+  SetFlag(bowlerFlag, bowling);
   const bool computer = bowling != GameData::GetYourCurrentTeam();
   if (computer && bowlerTeamDetail)
     bowlerTeamDetail->StartRoutine(bowlerTeamDetail->SelectBowlerSelf());

@@ -153,6 +153,16 @@ void TeamDetail::Fill(const std::string& country, bool mayClearBowled) {
 }
 
 void TeamDetail::OnClick(int id) {
+  if (picking_) return;  // the computer's pick is in flight: the sheet is its until done
+  ChooseBatsman(id);
+}
+
+void TeamDetail::OnClickBowler(int id) {
+  if (picking_) return;
+  ChooseBowler(id);
+}
+
+void TeamDetail::ChooseBatsman(int id) {
   if (id < 0 || id >= static_cast<int>(playerDetails.size())) return;
   if (SquadSceneRunning()) {
     const std::string p = playerDetails[id].playerName;
@@ -198,7 +208,7 @@ void TeamDetail::OnClick(int id) {
   }
 }
 
-void TeamDetail::OnClickBowler(int id) {
+void TeamDetail::ChooseBowler(int id) {
   if (id < 0 || id >= static_cast<int>(playerDetails.size())) return;
   if (SquadSceneRunning()) {
     GameSave* save = GameSave::instance.get();
@@ -223,15 +233,17 @@ void TeamDetail::OnClickBowler(int id) {
   }
 }
 
+// One pick at a time: AUTO SELECT pressed again while it runs does nothing.
 void TeamDetail::SelectYourSelfBatsMan() {
-  StartRoutine(SelectingBatsMan());
+  if (!picking_) StartRoutine(SelectingBatsMan());
 }
 
 void TeamDetail::SelectYourSelfBowler() {
-  StartRoutine(SelectBowlerSelf());
+  if (!picking_) StartRoutine(SelectBowlerSelf());
 }
 
 engine::Routine TeamDetail::SelectBowlerSelf() {
+  picking_ = true;
   co_await engine::WaitSeconds(1);
   std::vector<int> candidates = ShownPickableSlots();
   if (candidates.empty()) {
@@ -243,12 +255,14 @@ engine::Routine TeamDetail::SelectBowlerSelf() {
   }
   int r = engine::Random::Range(0, static_cast<int>(candidates.size()));
   co_await engine::WaitSeconds(1);
-  if (!candidates.empty()) OnClickBowler(candidates[r]);
+  if (!candidates.empty()) ChooseBowler(candidates[r]);
   co_await engine::WaitSeconds(1.5f);
+  picking_ = false;
   if (OtherPages* pages = OtherPages::intance.get()) pages->OnSelectBowler();
 }
 
 engine::Routine TeamDetail::SelectingBatsMan() {
+  picking_ = true;
   co_await engine::WaitSeconds(1);
   const std::string second = GameData::GetSecondStricker();
   std::vector<int> candidates;
@@ -257,15 +271,16 @@ engine::Routine TeamDetail::SelectingBatsMan() {
   int r = engine::Random::Range(0, static_cast<int>(candidates.size()));
   co_await engine::WaitSeconds(1);
   if (!candidates.empty()) {
-    OnClick(candidates[r]);
+    ChooseBatsman(candidates[r]);
     candidates.erase(candidates.begin() + r);
   }
   co_await engine::WaitSeconds(1);
   if (GameData::GetSecondStricker().empty()) {
     r = engine::Random::Range(0, static_cast<int>(candidates.size()));
-    if (!candidates.empty()) OnClick(candidates[r]);
+    if (!candidates.empty()) ChooseBatsman(candidates[r]);
     co_await engine::WaitSeconds(1);
   }
+  picking_ = false;
   if (OtherPages* pages = OtherPages::intance.get()) pages->OnSelectBatsman();
 }
 

@@ -63,10 +63,15 @@ class TeamDetail : public engine::Behaviour {
 
  private:
   void Fill(const std::string& country, bool mayClearBowled);
+  // The choices of OnClick and OnClickBowler, for taps and for the computer's picks alike.
+  void ChooseBatsman(int id);
+  void ChooseBowler(int id);
   void SetSlotColor(int i, engine::Color c) const;
   void SetSlotText(int i, const std::string& s) const;
   void SetSlotEnabled(int i, bool on) const;
   bool SlotPickable(int i) const;  // button enabled (and the slot shows a player)
   std::vector<int> ShownPickableSlots() const;
   int SlotCount() const;
+
+  bool picking_ = false;  // a picking routine runs on this sheet
 };

@@ -117,6 +117,8 @@ void BuildSettingsPage(engine::Engine& e, Node* canvas, Menu& menu) {
       MakeButton(e, "ShareBtn", box, "SHARE", {240, 70}, {140, -100}, S().button);
   Wire(share, &menu, "OnWhatsAppShare");
   menu.whatsAppShareBtn = share->node();
+  Wire(MakeButton(e, "CloseBtn", box, "X", {60, 60}, {290, 180}, S().gray), &menu,
+       "OnCloseSettings");
 }
 
 void BuildMatchPage(engine::Engine& e, Node* canvas, Menu& menu) {

@@ -162,10 +162,9 @@ void Autopilot::DragMark(const TargetMovable& mark, float targetX, float targetZ
 
 void Autopilot::ThinkBowling(GameManager& gm) {
   if (gm.startForceBar && gm.forceBar_Fill && !barStopped_) {
-    engine::Vec2 point = FreePoint();
-    // With the tap hint up, the stop is a tap on its OK: the release stops the bar as well.
-    if (Shown(gm.tapToStopHand))
-      if (engine::Button* ok = OkOf(gm.tapToStopHand)) point = engine::ScreenCenterOf(*ok->node());
+    // Clear of every button (the tap hint's OK included): a release on a button is the
+    // button's, and the stop also puts the tap hint away.
+    const engine::Vec2 point = FreePoint();
     if (!holdingForBar_) {
       script_.Press(point);
       holdingForBar_ = true;

@@ -122,6 +122,37 @@ TEST_F(AdsTest, ClosedEarlyPaysNothingAndStillReloads) {
   EXPECT_EQ(network.loadRequests(), 2);
 }
 
+// A second video asked for right after the first one closed loads and plays before the reload
+// that close scheduled is due: the reload leaves it on screen, and it pays when watched.
+TEST_F(AdsTest, TheReloadAfterACloseLeavesANewerVideoOnScreen) {
+  int menuRewards = 0;
+  MenuLink::onCallBackVideo = [&] { return ++menuRewards > 0; };
+  AdsManager* ads = AddManager();
+  network.SucceedLoad();
+  Step(1);
+  AdsBridge::ShowRewardVideo(1);
+  Step(1);
+  ASSERT_TRUE(network.CloseViewing());
+  Step(1);
+  AdsBridge::ShowRewardVideo(1);  // nothing loaded: a load starts
+  Step(1);
+  ASSERT_EQ(network.loadRequests(), 2);
+  ASSERT_TRUE(network.SucceedLoad());
+  Step(1);
+  AdsBridge::ShowRewardVideo(1);
+  Step(1);
+  ASSERT_TRUE(engine::AdsOverlay::showing());
+  Step(2 * kFps);  // past the reload the first close scheduled
+  EXPECT_TRUE(engine::AdsOverlay::showing());
+  EXPECT_EQ(network.loadRequests(), 2);
+  ASSERT_TRUE(network.FinishViewing());
+  Step(1);
+  EXPECT_EQ(menuRewards, 1);
+  EXPECT_EQ(ads->rewardedAd->state(), engine::RewardedAd::State::Shown);
+  Step(2 * kFps + 2);
+  EXPECT_EQ(network.loadRequests(), 3) << "the newer video's close reloads";
+}
+
 TEST_F(AdsTest, RewardsGoOnlyToALiveReceiverOfTheirKind) {
   int menuRewards = 0;
   AdsBridge::rewardType = 1;

@@ -1,6 +1,7 @@
 #include "tests/headless/trace_rules.h"
 
 #include <array>
+#include <set>
 #include <sstream>
 
 namespace headless_test {
@@ -20,6 +21,7 @@ struct Innings {
   int deliveriesInOver = 0;  // also no balls
   int legalInOver = 0;
   bool ended = false;
+  std::set<std::string> dismissed;
 };
 
 class Checker {
@@ -94,8 +96,16 @@ class Checker {
   }
 
   void Scene(const TraceEvent& e) {
-    if (!inMatch_ || e["scene"] != "GameStart") return;
+    if (!inMatch_) return;
     const std::string& action = e["action"];
+    // A wicket ends its stretch of play: the next load is the squad scene's, with the batsman out.
+    if (wicketPending_) {
+      wicketPending_ = false;
+      if (e["scene"] != "GameStart" ||
+          (action != "Out" && action != "InningComplete" && action != "GameComplete"))
+        Fail("the " + e["scene"] + " scene loads with '" + action + "' after a wicket");
+    }
+    if (e["scene"] != "GameStart") return;
     Innings& in = inn_[static_cast<size_t>(inning_ - 1)];
     if (action == "Over") {
       if (!OverDone(in))
@@ -148,6 +158,8 @@ class Checker {
     if (e["striker"].empty() || e["nonStriker"].empty() || e["striker"] == e["nonStriker"])
       Fail("batsmen '" + e["striker"] + "' and '" + e["nonStriker"] + "'");
     if (e["bowler"].empty()) Fail("no bowler");
+    for (const std::string& batsman : {e["striker"], e["nonStriker"]})
+      if (in.dismissed.count(batsman)) Fail(batsman + " bats again after his dismissal");
 
     const bool noBall = e.Bool("noBall");
     const int runs = e.Int("runs");
@@ -176,7 +188,11 @@ class Checker {
       Fail("cell '" + e["cell"] + "', expected '" + cell + "'");
 
     in.total += runs;
-    if (wicket != "none") ++in.wickets;
+    if (wicket != "none") {
+      ++in.wickets;
+      in.dismissed.insert(e["striker"]);
+      wicketPending_ = true;
+    }
     // The ball is counted when it is first prepared; its repeat after a no ball is not.
     if (!in.lastWasNoBall) ++in.balls;
     in.lastWasNoBall = noBall;
@@ -231,6 +247,7 @@ class Checker {
   bool inMatch_ = false;
   bool youBatFirst_ = true;
   bool gameComplete_ = false;
+  bool wicketPending_ = false;  // a wicket was taken and its stretch has not been left yet
   int overs_ = 2, stadium_ = 1, inning_ = 1;
   std::string team_, opponent_;
   std::array<Innings, 2> inn_;

@@ -140,6 +140,17 @@ TEST(TraceRules, AnOverCutShortByTheBoardCountsAsAnOver) {
       << testing::PrintToString(errors);
 }
 
+// Makes `d` a bowled wicket, followed by the load of `scene` with `action`.
+void Bowled(std::vector<TraceEvent>& t, TraceEvent& d, const std::string& scene,
+            const std::string& action) {
+  d.f["wicket"] = "bowled";
+  d.f["runs"] = "0";
+  d.f["cell"] = "Out";
+  d.f["hit"] = "false";
+  const auto at = std::find_if(t.begin(), t.end(), [&](const TraceEvent& e) { return &e == &d; });
+  t.insert(at + 1, Ev({{"event", "scene"}, {"scene", scene}, {"action", action}, {"inning", "1"}}));
+}
+
 // Each mutation of the sound match breaks one rule; the checker names it.
 TEST(TraceRules, EachBrokenRuleIsReported) {
   struct Case {
@@ -173,6 +184,12 @@ TEST(TraceRules, EachBrokenRuleIsReported) {
       {"a run without a hit", [&](auto& t) { deliveryAt(t, 2).f["hit"] = "false"; },
        "runs without a hit"},
       {"a match that never ends", [&](auto& t) { t.pop_back(); }, "ends inside a match"},
+      {"a restart after a wicket",
+       [&](auto& t) { Bowled(t, deliveryAt(t, 3), "Game", ""); },
+       "the Game scene loads with '' after a wicket"},
+      {"a dismissed batsman batting again",
+       [&](auto& t) { Bowled(t, deliveryAt(t, 3), "GameStart", "Out"); },
+       "S bats again after his dismissal"},
       {"innings 2 played past the target",
        [&](auto& t) {
          int total = 0;

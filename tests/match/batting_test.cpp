@@ -11,6 +11,7 @@
 #include "engine/core/node.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "match/batsman_controller.h"
 #include "match/game_manager.h"
@@ -162,26 +163,36 @@ TEST_F(BattingTest, EachSwipeDirectionPlaysItsShot) {
   }
 }
 
-// The computer's bar stops above the no-ball level exactly on the deliveries its draw forced.
-TEST_F(BattingTest, TheComputersForcedNoBallsAreNoBallsAndTheOthersAreNot) {
+// The computer's stop is a no ball exactly when the bar stands at the no-ball level or above at
+// the stop, and a stop its draw forced that comes at that level is one. Enough deliveries that
+// forced stops below the line and unforced ones above it both come up.
+TEST_F(BattingTest, TheComputersNoBallsAreTheStopsAtTheNoBallLevel) {
   engine::ScopedLogCapture log;
   SquadStub::carryOn = true;
-  SetUpStore(/*playerBats=*/true, /*difficulty=*/1, 20);
+  SetUpStore(/*playerBats=*/true, /*difficulty=*/1, 50);
   LoadGame();
   Step();
   const Plan leave = Plan::LeaveEveryBall();
-  int forced = 0;
-  for (int n = 0; n < 40; ++n) {
+  int forcedNoBalls = 0;
+  for (int n = 0; n < 120; ++n) {
     ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
     log.sink.Clear();
     bool noBall = false;
+    float level = -1;  // the bar at the stop: it stands still from the stop on
     // Read once the ball is bowled: the flag of the last no ball stands until it is bowled again.
-    ASSERT_TRUE(PlayDelivery(leave, [&] { noBall |= gm()->releaseTime() > 0 && gm()->wasNoBall; }));
-    const bool drawn = log.sink.Contains("Should Be A No Ball");
-    EXPECT_EQ(noBall, drawn) << "delivery " << n;
-    forced += drawn;
+    ASSERT_TRUE(PlayDelivery(leave, [&] {
+      if (level < 0 && gm()->startThrow) level = gm()->forceBar_Fill->fillAmount;
+      noBall |= gm()->releaseTime() > 0 && gm()->wasNoBall;
+    }));
+    if (level < 0) continue;  // the seventh delivery of an over: the scene was left before it
+    const bool forced = log.sink.Contains("Should Be A No Ball");
+    EXPECT_EQ(noBall, GameManager::IsNoBallLevel(level)) << "delivery " << n << " at " << level;
+    if (forced && GameManager::IsNoBallLevel(level)) {
+      EXPECT_TRUE(noBall) << "delivery " << n;
+      ++forcedNoBalls;
+    }
   }
-  EXPECT_GT(forced, 0) << "about one in eight at EASY";
+  EXPECT_GT(forcedNoBalls, 0) << "about one in eight at EASY";
 }
 
 TEST_F(BattingTest, TheAimingMarkMovesOnlyDuringTheRunUpAndStaysInItsBounds) {

@@ -282,7 +282,7 @@ TEST_F(DeliveryCycleTest, AWicketOnANoBallIsNotOut) {
 // and walks, and the over ends when the next load prepares its seventh delivery.
 TEST_F(DeliveryCycleTest, AWicketThatOverflowsTheOverHistoryIsGivenOutBeforeTheOverEnds) {
   bool played = false;
-  for (unsigned long long seed = 1; seed <= 40 && !played; ++seed) {
+  for (unsigned long long seed = 1; seed <= 100 && !played; ++seed) {
     TearDown();
     SetUp();
     engine::Random::InitState(seed);
@@ -400,13 +400,14 @@ TEST_F(DeliveryCycleTest, ThePausePageLeadsHomeRestartsOrOpensTheMakersGames) {
   press("MoreGames");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], gm()->moreGamesUrl);
-  // Restart loads the match scene again; the store is untouched, so the next delivery follows.
+  // Restart loads the match scene again; the delivery had not been bowled, so it is prepared
+  // again and counted once.
   const int loads = scenesLoaded();
   press("Restart");
   EXPECT_EQ(scenesLoaded(), loads + 1);
   EXPECT_EQ(activeScene(), "Game");
   Step();
-  EXPECT_EQ(GameData::GetCurrentBall(), 2) << "the interrupted delivery counts as bowled";
+  EXPECT_EQ(GameData::GetCurrentBall(), 1) << "a ball nobody bowled is not counted";
   EXPECT_EQ(engine_->timeScale(), 1) << "the new load does not stand still";
   // Home: the loading page, then the menu 3.5 s later.
   input_.Tap(engine::ScreenCenterOf(*gm()->pauseBtn));

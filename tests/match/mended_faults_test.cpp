@@ -1,16 +1,29 @@
-// The faults of the rules as written, mended: a chaser at the ball picks it up, a launch at a
-// target above its line still flies, and a delivery whose ball is left alone still ends.
+// Faults a player met in the match, and what the game does now: a fielder or the keeper within a
+// unit of the ball used to stand still, a ball left where nobody noticed it never came back, a
+// flight fell short of its target; the bowler's overs read a ball short after a no ball, a
+// wicket could be paused and restarted away, a restart counted a ball nobody bowled, and a tap
+// on a button stopped the force bar.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "match/bowler_controller.h"
 #include "match/fielder_controller.h"
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
 #include "match/projectile.h"
+#include "match/target_movable.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "tests/match/match_fixture.h"
@@ -139,6 +152,202 @@ TEST_F(MendedFaultsTest, AReturnThatDiesAtTheBowlersFeetIsGatheredByHim) {
   gm()->bowlerController->action.clear();  // the catch it should have started is gone
   RestBallAt(gm()->bowlerController->node()->position() + engine::Vec3{1.5f, 0, -1});
   EXPECT_TRUE(DeliveryEnds(6));
+}
+
+// The player bowls an over with no balls on its first and its sixth ball. The bowler's figure
+// and the team's overs count the same balls in every frame, the balls bowled again included.
+TEST_F(MendedFaultsTest, TheBowlersOversKeepStepWithTheTeamsThroughNoBalls) {
+  SquadStub::carryOn = true;  // a wicket brings in the next batsman and the over goes on
+  SetUpStore(/*playerBats=*/false);
+  LoadGame();
+  Step();
+  Dice dice{5};
+  auto teamOvers = [&] {
+    const std::string& t = gm()->totalBallsTxt->text;  // "(o.r )"
+    return t.size() > 3 ? t.substr(1, t.size() - 3) : t;
+  };
+  std::string first;  // the first frame in which the two disagree
+  const bool overEnded = PlayUntil(
+      Plan{}, [&] { return GameData::GetCurrentBall() > 6; }, 12,
+      [&](Plan& p, int n) { RandomDelivery(p, dice, /*noBall=*/n == 0 || n == 6); },
+      [&] {
+        if (first.empty() && gm()->bowlerBalls->text != teamOvers())
+          first = gm()->bowlerBalls->text + " against " + teamOvers();
+      });
+  ASSERT_TRUE(overEnded);
+  EXPECT_TRUE(StepUntil(
+      [] { return !SquadStub::actions.empty() && SquadStub::actions.back() == "Over"; }, 2));
+  EXPECT_EQ(GameData::GetNoBallsOf(bowler_, GameData::GetOtherInningCountry()), 2);
+  EXPECT_EQ(first, "");
+}
+
+// The player leaves the computer's balls until one is bowled, and at once taps where the pause
+// button was and then where RESTART would be. The wicket stands with its batsman out: the scene
+// is left for the squad scene, never loaded again with the same batsman still in.
+TEST_F(MendedFaultsTest, NoPauseFromAWicketUntilTheBatsmanIsRecordedOut) {
+  struct Case {
+    int before;
+    const char* action;
+  };
+  for (const Case c : {Case{0, "Out"}, Case{9, "InningComplete"}}) {
+    SCOPED_TRACE(c.action);
+    TearDown();
+    SetUp();
+    SquadStub::carryOn = true;  // overs without a wicket go on
+    SetUpStore(/*playerBats=*/true, 2, 20);
+    GameData::SetTotalWicket(c.before);
+    LoadGame();
+    Step();
+    std::string striker;
+    bool tapped = false;
+    const bool bowled = PlayUntil(
+        Plan::LeaveEveryBall(), [&] { return tapped; }, 80, {},
+        [&] {
+          if (tapped || GameData::GetTotalWicket() == c.before) return;
+          tapped = true;
+          striker = GameData::GetFirstStricker();
+          EXPECT_FALSE(gm()->pauseBtn->activeInHierarchy());
+          input_.Tap(engine::ScreenCenterOf(*gm()->pauseBtn));
+          input_.Tap(engine::ScreenCenterOf(*gm()->pausePage->Find("Restart")));
+        });
+    ASSERT_TRUE(bowled);
+    EXPECT_EQ(activeScene(), "GameStart") << "the wicket's load was left, not restarted";
+    EXPECT_EQ(GameData::GetTotalWicket(), c.before + 1);
+    Step();
+    EXPECT_EQ(SquadStub::actions.back(), c.action);
+    ASSERT_FALSE(GameSave::instance->outPlayer.empty());
+    EXPECT_EQ(GameSave::instance->outPlayer.back().playerName, striker);
+  }
+}
+
+// RESTART on the pause page replays the stretch from where it stood: a delivery that had not
+// left the bowler's hand is prepared again and counted once; one that had is bowled.
+TEST_F(MendedFaultsTest, RestartCountsOnlyTheBallsThatWereBowled) {
+  struct Case {
+    const char* name;
+    bool playerBats;
+    std::function<void()> reach;  // plays up to the moment of the restart
+    int ballsAfter;               // the ball number the new load prepares, over the old one
+  };
+  const Case cases[] = {
+      {"before the computer's release", true, [&] { StepSeconds(1); }, 0},
+      {"the ball bowled again after a no ball", false,
+       [&] {
+         ASSERT_TRUE(StopBarAt(0.95f));
+         const int ended = gm()->deliveriesEnded;
+         ASSERT_TRUE(StepUntil([&] { return gm()->deliveriesEnded > ended; }, 30));
+         StepSeconds(2.1f);  // the no-ball signal, then the preparation
+       },
+       0},
+      {"after the release", true, [&] { ASSERT_TRUE(StepUntilReleased()); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    SetUpStore(c.playerBats);
+    LoadGame();
+    Step();
+    c.reach();
+    const std::string fielding = GameData::GetOtherInningCountry();
+    const int ball = GameData::GetCurrentBall(), total = GameData::GetTotalBall();
+    const int balls = GameData::GetBallsOf(bowler_, fielding);
+    const int noBalls = GameData::GetNoBallsOf(bowler_, fielding);
+    input_.Tap(engine::ScreenCenterOf(*gm()->pauseBtn));
+    Step(2);
+    const int loads = scenesLoaded();
+    input_.Tap(engine::ScreenCenterOf(*gm()->pausePage->Find("Restart")));
+    Step(3);
+    ASSERT_EQ(scenesLoaded(), loads + 1);
+    EXPECT_EQ(GameData::GetCurrentBall(), ball + c.ballsAfter);
+    EXPECT_EQ(GameData::GetTotalBall(), total + c.ballsAfter);
+    EXPECT_EQ(GameData::GetBallsOf(bowler_, fielding), balls + c.ballsAfter);
+    EXPECT_EQ(GameData::GetNoBallsOf(bowler_, fielding), noBalls);
+  }
+}
+
+// The player bowls. Taps on the buttons of the screen while the bar runs (pause, then RESUME;
+// the OK of the tap hint) are the buttons' own: the bar runs on until a tap clear of them.
+TEST_F(MendedFaultsTest, ATapOnAButtonDoesNotStopTheForceBar) {
+  for (const bool pause : {true, false}) {
+    SCOPED_TRACE(pause ? "pause and RESUME" : "the tap hint's OK");
+    TearDown();
+    SetUp();
+    SetUpStore(/*playerBats=*/false, 1, 2, /*helpsSeen=*/pause);
+    LoadGame();
+    ASSERT_TRUE(StepUntil([&] { return gm() && gm()->startForceBar; }, 5));
+    auto tap = [&](engine::Node* n) {
+      input_.Tap(engine::ScreenCenterOf(*n));
+      Step(2);
+    };
+    if (pause) {
+      tap(gm()->pauseBtn);
+      ASSERT_TRUE(gm()->pausePage->activeSelf());
+      tap(gm()->pausePage->Find("Resume"));
+      ASSERT_FALSE(gm()->pausePage->activeSelf());
+    } else {
+      ASSERT_TRUE(gm()->tapToStopHand->activeSelf());
+      tap(gm()->tapToStopHand->Find("OK"));
+      ASSERT_FALSE(gm()->tapToStopHand->activeSelf());
+    }
+    EXPECT_TRUE(gm()->startForceBar) << "the bar still waits for the player's stop";
+    StepSeconds(3);
+    EXPECT_LT(gm()->releaseTime(), 0) << "no ball was bowled";
+    Release();
+    EXPECT_FALSE(gm()->startForceBar) << "a tap clear of the buttons stops it";
+  }
+}
+
+// Every flight is the game's own launch in the world frame: the delivery from the bowler's hand
+// onto the aiming mark, and throws level, downward, up to a target above the launch line (a
+// steeper flight) and long. Each passes through its target within a few centimetres.
+TEST_F(MendedFaultsTest, TheGamesLaunchComesDownOnItsTarget) {
+  // The least distance from `point` to the ball's path, frame by frame, over `seconds`.
+  auto closestApproach = [&](engine::Vec3 point, float seconds) {
+    Projectile* ball = gm()->ball;
+    float best = engine::Vec3::Distance(ball->node()->position(), point);
+    engine::Vec3 prev = ball->node()->position();
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Step();
+      const engine::Vec3 q = ball->node()->position(), d = q - prev;
+      const float len2 = d.SqrMagnitude();
+      const float k =
+          len2 > 0 ? std::clamp(engine::Vec3::Dot(point - prev, d) / len2, 0.0f, 1.0f) : 0;
+      best = std::min(best, engine::Vec3::Distance(prev + d * k, point));
+      prev = q;
+    }
+    return best;
+  };
+  AfterRelease();
+  const float offset = gm()->ball->PlatformOffset();
+  const engine::Vec3 mark = gm()->ballingTarget->node()->position() + engine::Vec3{0, offset, 0};
+  EXPECT_LT(closestApproach(mark, 2), 0.05f) << "the delivery";
+
+  struct Case {
+    engine::Vec3 from, to;
+    float gravity = -9.81f;  // the physics world's
+  };
+  // High above the outfield, clear of every collider and volume.
+  const Case cases[] = {{{30, 10, 0}, {30, 10, 12}},
+                        {{30, 12, 0}, {28, 10, 14}},
+                        {{30, 10, 0}, {30, 16, 4}},
+                        {{-30, 15, -10}, {0, 10, 25}},
+                        {{30, 12, 0}, {28, 10, 14}, -4.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.to.x << " " << c.to.y << " " << c.to.z << " g "
+                                    << c.gravity);
+    // A fresh load: the ball rests, and the bowler is seconds from his next release.
+    TearDown();
+    SetUp();
+    SetUpStore(/*playerBats=*/true);
+    LoadGame();
+    Step();
+    engine_->GetSystem<engine::PhysicsWorld>().gravity.y = c.gravity;
+    engine::Node* target = engine_->CreateNode("Target");
+    target->SetPosition(c.to);
+    gm()->ball->ThrowBallTo(c.from, target);
+    EXPECT_LT(closestApproach(c.to + engine::Vec3{0, offset, 0}, 3), 0.05f);
+  }
 }
 
 }  // namespace

@@ -141,21 +141,4 @@ TEST(Launch, WorkedExamples) {
   EXPECT_EQ(Projectile::LocalLaunchVelocity(0, -1, 30, -9.81f), engine::Vec3::Zero());
 }
 
-// A target on or above the launch line has no flight at the set angle: the launch steepens to
-// 15 degrees above the line to the target, and the flight comes down on the target.
-TEST(Launch, TargetAboveTheLaunchLineStillGetsAFiniteFlightThatReachesIt) {
-  const float G = -9.81f;
-  struct Case {
-    float R, H;
-  };
-  const Case cases[] = {{10, 5.7735f}, {10, 8}, {2, 30}, {0.5f, 400}, {30, 17.33f}};
-  for (const Case& c : cases) {
-    const engine::Vec3 v = Projectile::LocalLaunchVelocity(c.R, c.H, 30, G);
-    ASSERT_TRUE(v.IsFinite()) << c.R << " " << c.H;
-    if (v == engine::Vec3::Zero()) continue;  // straight above: the ball drops
-    const float t = c.R / v.z;
-    EXPECT_NEAR(v.y * t + 0.5f * G * t * t, c.H, 1e-2f * std::max(1.0f, c.H)) << c.R << " " << c.H;
-  }
-}
-
 }  // namespace

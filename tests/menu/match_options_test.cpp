@@ -1,6 +1,8 @@
 // Match length, difficulty and the stadiums: the selected buttons, lock marks, purchase and the
 // fee check.
 
+#include <cctype>
+
 #include "content/art/menu_art.h"
 #include "engine/ui/text.h"
 #include "presentation/pop_up_manager.h"
@@ -54,6 +56,26 @@ class StadiumTest : public MenuSceneTest {
   bool PopUpShows() { return PopUp()->localScale.x == 1; }
 };
 
+// The name on the stadium page is the one the match preview shows for the stadium chosen.
+TEST_F(StadiumTest, EachStadiumHasOneNameOnThePageAndInThePreview) {
+  GameData::SetCoins(3000);
+  EnterMenu();
+  GoToStadiums();
+  std::string shown = menu->stadiumNameTxt[2]->text;
+  Tap("Canvas/StadiumSelectionPage/Stadium2");
+  Settle();
+  ASSERT_EQ(GameData::GetCurrentStadium(), 2);
+  for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(shown, GameData::GetCurrentStadiumAsString());
+  // The other grounds, named by the page and by the preview that reads the stored number.
+  for (int n : {1, 3}) {
+    std::string page = menu->stadiumNameTxt[n]->text;
+    for (char& c : page) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    engine::Prefs::SetInt(GameData::kCurrentStadium, n);
+    EXPECT_EQ(page, GameData::GetCurrentStadiumAsString()) << "stadium " << n;
+  }
+}
+
 TEST_F(StadiumTest, FreshInstallationPlaysOnlyTheFirstStadium) {
   EnterMenu();
   GoToStadiums();
@@ -61,8 +83,8 @@ TEST_F(StadiumTest, FreshInstallationPlaysOnlyTheFirstStadium) {
   EXPECT_EQ(menu->prices_StadiumTxt[2]->text, "500");
   EXPECT_EQ(menu->prices_StadiumTxt[3]->text, "1000");
   EXPECT_EQ(menu->stadiumNameTxt[1]->text, "Roma");
-  EXPECT_EQ(menu->stadiumNameTxt[2]->text, "Chennai");
-  EXPECT_EQ(menu->stadiumNameTxt[3]->text, "Avalon");
+  EXPECT_EQ(menu->stadiumNameTxt[2]->text, "Nokko");
+  EXPECT_EQ(menu->stadiumNameTxt[3]->text, "Rotero");
   EXPECT_TRUE(menu->lockStadium2->activeSelf());
   EXPECT_TRUE(menu->lockStadium3->activeSelf());
   for (int n : {2, 3}) {

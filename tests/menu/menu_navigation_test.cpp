@@ -149,6 +149,20 @@ TEST_F(MenuSceneTest, PageAnimationsEndWhereTheTableSays) {
   EXPECT_EQ(menu->currentPage, "Title");
 }
 
+// A phone may have no back key: the settings page closes with its own button, as the pop-ups do.
+TEST_F(MenuSceneTest, TheSettingsPageClosesWithItsCloseButton) {
+  EnterMenu();
+  Settle();
+  Tap("Canvas/TitlePage/SettingsHolder/SettingsBtn");
+  Settle();
+  ASSERT_EQ(menu->currentPage, "Settings");
+  Tap("Canvas/SettingsPage/Box/CloseBtn");
+  Settle();
+  EXPECT_THAT(menu->settingPage->localScale, IsVec(Vec3::Zero()));
+  EXPECT_EQ(menu->currentPage, "Title");
+  EXPECT_THAT(menu->menu_Title->localScale, IsVec(Vec3::One()));
+}
+
 TEST_F(MenuSceneTest, BackKeyWalksBackOnePageAtATime) {
   EnterMenu();
   Settle();

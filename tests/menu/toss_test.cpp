@@ -48,11 +48,11 @@ TEST_F(TossTest, WonCallLetsThePlayerChoose) {
   EXPECT_FALSE(menu->batBowlChooses->activeSelf());
 }
 
-TEST_F(TossTest, LostCallRepeatsThePlayersCallAndTheComputerChooses) {
+TEST_F(TossTest, LostCallAnnouncesTheCoinAndTheComputerChooses) {
   const std::string face = FaceFor(22);
   const std::string call = face == "Heads" ? "Tails" : "Heads";
   Tap(CallButton(call));
-  EXPECT_EQ(Header(), call + " it is! Opponent now control the game!");
+  EXPECT_EQ(Header(), face + " it is! Opponent now control the game!");
   EXPECT_FALSE(menu->batBowlChooses->activeSelf());
   EXPECT_TRUE(menu->choosePanelToss->activeSelf());
   const std::string youChoose = engine::Prefs::GetString(GameData::kYouChoose);
@@ -63,11 +63,12 @@ TEST_F(TossTest, LostCallRepeatsThePlayersCallAndTheComputerChooses) {
 
 TEST_F(TossTest, CallInTheWrongCaseAlwaysLoses) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    engine::Random::InitState(seed);
+    const std::string face = FaceFor(seed);
     menu->OnCallChance("heads");
     ASSERT_FALSE(menu->batBowlChooses->activeSelf()) << seed;
-    EXPECT_EQ(Header(), "heads it is! Opponent now control the game!");
+    EXPECT_EQ(Header(), face + " it is! Opponent now control the game!");
     menu->StopAllRoutines();
+    menu->tossHandOffStarted = false;  // the next toss on the same page
   }
 }
 
@@ -83,10 +84,51 @@ TEST_F(TossTest, AboutHalfOfManyTossesAreWonAndHalfTheLostOnesBatFirst) {
       if (engine::Prefs::GetString(GameData::kYouChoose) == "Bat") ++batFirst;
     }
     menu->StopAllRoutines();
+    menu->tossHandOffStarted = false;
   }
   EXPECT_NEAR(won, 5000, 200);
   EXPECT_NEAR(batFirst, lost / 2, 150);
 }
+
+// The toss is decided (lost, or won and chosen) on stadium 2, whose fee is 500 of the
+// player's 500 coins. During the hand-off the back key and CONTINUE show the toss page again;
+// its call buttons are gone, and taps where they were start nothing.
+class TossHandOffTest : public MenuSceneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TossHandOffTest, ADecidedTossHandsOffOnceWhateverIsTappedMeanwhile) {
+  const bool won = GetParam();
+  GameData::SetCoins(500);
+  GameData::UnlockStadiumTo(2, "true");
+  EnterMenu();
+  GoToToss(2);
+  ASSERT_EQ(menu->currentPage, "Toss");
+  const std::string face = FaceFor(31);
+  const std::string call = won ? face : (face == "Heads" ? "Tails" : "Heads");
+  const std::string calls = "Canvas/TossPage/MakeACall/";
+  Tap(calls + call + "Btn");
+  if (won) Tap("Canvas/TossPage/BatBowlChooses/BowlBtn");
+  const std::string youChoose = engine::Prefs::GetString(GameData::kYouChoose);
+  ASSERT_FALSE(youChoose.empty());
+  const int loads = engine.scenes().loadedCount();
+  Back();
+  Settle();
+  Tap("Canvas/PlayerStatPage/ContinueBtn");
+  Settle();
+  ASSERT_EQ(menu->currentPage, "Toss");
+  EXPECT_FALSE(menu->makeACall->activeInHierarchy());
+  for (const char* again : {"Heads", "Tails"}) {
+    input.Tap(engine::ScreenCenterOf(*NodeAt(calls + again + "Btn")));
+    Step(3);
+  }
+  Step(6 * 60);
+  EXPECT_EQ(GameData::GetCoins(), 0) << "the fee, once";
+  EXPECT_EQ(engine::Prefs::GetString(GameData::kYouChoose), youChoose);
+  EXPECT_EQ(engine.scenes().loadedCount(), loads + 1);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "GameStart");
+}
+
+INSTANTIATE_TEST_SUITE_P(Toss, TossHandOffTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WonAndChosen" : "Lost"; });
 
 }  // namespace
 }  // namespace menu_test

@@ -297,6 +297,41 @@ TEST_F(FlowTest, TheBowlerPageWaitsForABowlerOfTheFieldingSideChosenOnIt) {
   EXPECT_EQ(GameData::GetCurrentBowler(), "Kunal Dhillon");
 }
 
+// The player bats, presses AUTO SELECT twice and taps his sheet while it picks: one pick runs,
+// the taps wait for it, and it ends with two batsmen accepted.
+TEST_F(FlowTest, OneAutomaticPickAtATimeAndTheSheetWaitsForIt) {
+  Match("Bat");
+  Load("BowlerTeam");
+  OtherPages& p = pages();
+  ASSERT_GT(FramesUntil([&] { return Shown(p.batsmanSelection); }), 0);
+  TeamDetail& sheet = *p.batsmanTeamDetail;
+  engine::Button* autoSelect = p.batsmanSelection->Find("AutoSelect")->GetComponent<engine::Button>();
+  const size_t routines = engine.routineCount();
+  Tap(autoSelect);
+  Step(kFramesPerSecond / 2);
+  Tap(autoSelect);
+  EXPECT_EQ(engine.routineCount(), routines + 1) << "one pick in flight";
+  ASSERT_GT(FramesUntil([&] { return !GameData::GetFirstStricker().empty(); }), 0);
+  const std::string first = GameData::GetFirstStricker();
+  TapSlot(sheet, SlotOf(sheet, first) == 0 ? 1 : 0);  // would take the other end
+  EXPECT_EQ(GameData::GetSecondStricker(), "");
+  ASSERT_GT(FramesUntil([&] { return !Shown(p.batsmanSelection); }), 0);
+  EXPECT_EQ(GameData::GetFirstStricker(), first);
+  EXPECT_NE(GameData::GetSecondStricker(), "");
+  EXPECT_NE(GameData::GetSecondStricker(), first);
+  EXPECT_TRUE(Shown(p.batsmanObj.front()));
+}
+
+// The pages of a new bowler and of a new batsman show the flag of the side on the sheet.
+TEST_F(FlowTest, TheOverAndOutPagesShowTheFlagOfTheSideOnTheSheet) {
+  Match("Bat");  // India bats, Australia bowls
+  Load("Out");
+  ASSERT_NE(save().GetFlagOf("India"), nullptr);
+  EXPECT_EQ(pages().batsManFlag->sprite, save().GetFlagOf("India"));
+  Load("Over");
+  EXPECT_EQ(pages().bowlerFlag->sprite, save().GetFlagOf("Australia"));
+}
+
 TEST_F(FlowTest, UnknownActionShowsNoPageButStillDressesTheFigures) {
   Match("Bat");
   Load("Nonsense");
