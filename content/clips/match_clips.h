@@ -16,11 +16,11 @@ namespace content::clips {
 // fifth of a second twice a delivery (walk back, run in).
 inline constexpr float kBowlLength = 2.2f;   // seconds of the bowling action
 inline constexpr float kBowlRelease = 1.7f;  // OnThrowBall
-// The bowler gathers the return in 0.4 s: a wicket's out signal (0.8 s from the catcher's throw,
-// the ball's flight at least 0.5 s of it) must end first, so the next delivery never starts
-// before the scene is left for the new batsman.
-inline constexpr float kBowlerCatchLength = 0.7f;
-inline constexpr float kBowlerCatchTake = 0.4f;  // Catch: the delivery ends here
+// The bowler gathers the return in 0.3 s: a wicket's out signal (0.8 s from the catcher's throw;
+// the nearest fielder's throw flies more than a second) must end first, so the next delivery
+// never starts before the scene is left for the new batsman.
+inline constexpr float kBowlerCatchLength = 0.6f;
+inline constexpr float kBowlerCatchTake = 0.3f;  // Catch: the delivery ends here
 
 // Batsman: every shot clip opens its hit zone at its own frame and decides at the contact frame
 // a frame later, so a shot meets the ball only if the ball is in the zone (1.75 to 3.9 units in
@@ -36,19 +36,19 @@ struct ShotWindow {
   float contact;   // OnHit
 };
 inline constexpr ShotWindow kShotWindows[6] = {
-    {0.336f, 0.356f},  // Pull
-    {0.420f, 0.440f},  // LateCut
-    {0.315f, 0.335f},  // Sweep
-    {0.378f, 0.398f},  // UpperCut
-    {0.399f, 0.419f},  // SquererCut
-    {0.357f, 0.377f},  // Hook
+    {0.384f, 0.404f},  // Pull
+    {0.438f, 0.458f},  // LateCut
+    {0.370f, 0.390f},  // Sweep
+    {0.411f, 0.431f},  // UpperCut
+    {0.424f, 0.444f},  // SquererCut
+    {0.397f, 0.417f},  // Hook
 };
 
 // Fielders.
 // A quick pick-up and release: the fielding is most of the time between two deliveries.
-inline constexpr float kPickUpLength = 0.55f;
-inline constexpr float kPickUpTake = 0.1f;   // Picked
-inline constexpr float kPickUpThrow = 0.3f;  // ThrowBall
+inline constexpr float kPickUpLength = 0.5f;
+inline constexpr float kPickUpTake = 0.1f;    // Picked
+inline constexpr float kPickUpThrow = 0.25f;  // ThrowBall
 inline constexpr float kCatchingLength = 1.1f;
 inline constexpr float kCatchingTake = 0.05f;  // Catch: the ball is in the hands
 inline constexpr float kCatchingThrow = 0.9f;  // ThrowBall

@@ -35,7 +35,9 @@ inline constexpr float kPitchHalfWidth = 1.5f;
 // mark the bowler can aim at (a yorker too) pitches on it and takes its pace from the bar; the
 // second bounce falls behind the stumps, on the outfield.
 inline constexpr float kPitchFrom = kBowlerStumpZ - 2.5f, kPitchTo = kBatsmanStumpZ;
-inline constexpr Vec3 kStumpsSize{0.3f, 0.72f, 0.06f};  // the "Wicket" box
+// The "Wicket" box: three stumps and the bails, 0.23 across as on a real ground (wider, and a
+// missed full ball on a line of middle would bowl every other batsman).
+inline constexpr Vec3 kStumpsSize{0.23f, 0.72f, 0.06f};
 
 // Boundary: the rope at boundarySize, the fence far enough out that a ball resting beyond the
 // automatic-return distance (70) can still roll past 77.2, where it is checked every frame.
@@ -102,9 +104,9 @@ inline constexpr Vec3 kStanceMarkBar{0.2f, 0.01f, 1.6f};
 // wait for the ball, is what beats him against pace: 0.85 in front of him (2.15 units, 0.17 s of
 // a ball at 12 m/s) as a rule, set by who bats and the difficulty with tools/balance (the player
 // reaches farther on easy and less far on hard, the computer less far on easy).
-inline constexpr float kZoneFar = 3.0f, kZoneLow = 0.15f, kZoneHigh = 1.5f, kZoneHalfWidth = 0.9f;
-inline constexpr float kZoneNearComputerBats[3] = {0.95f, 0.85f, 0.9f};  // easy, medium, hard
-inline constexpr float kZoneNearPlayerBats[3] = {0.6f, 0.85f, 1.0f};
+inline constexpr float kZoneFar = 3.0f, kZoneLow = 0.1f, kZoneHigh = 1.5f, kZoneHalfWidth = 0.9f;
+inline constexpr float kZoneNearComputerBats[3] = {0.95f, 0.85f, 0.85f};  // easy, medium, hard
+inline constexpr float kZoneNearPlayerBats[3] = {0.6f, 0.85f, 1.05f};
 // The zone's centre and size in his frame, for a near end `near`.
 constexpr Vec3 ZoneCentre(float near) {
   return {-kZoneOffsetX, (kZoneLow + kZoneHigh) / 2, (near + kZoneFar) / 2};
@@ -145,7 +147,7 @@ inline constexpr Vec3 kNonStrikerPlace{3.0f, 0, kBowlerStumpZ};
 inline constexpr Vec3 kKeeperPlace{0, 0, kBatsmanStumpZ + 2.6f};
 // Quick enough to run down a ball the batsman missed (it passes his gloves after a swing and
 // slows on the outfield) well before it reaches the backstop: most dot balls end with him.
-inline constexpr float kKeeperSpeed = 9.0f;
+inline constexpr float kKeeperSpeed = 10.0f;
 // Far behind the keeper, at ground height: a ball that runs past everybody comes back into play
 // (the ball's automatic return from a batting trigger). Beyond where a missed ball comes to rest,
 // so the keeper gathers it rather than it being thrown back into the field.
@@ -195,20 +197,20 @@ inline constexpr FielderSpot kFieldDeep[9] = {
 // From kFieldClose (0) to kFieldDeep (1), for the computer's batting (the player's side fields)
 // and the player's batting, EASY, MEDIUM and HARD: measured with tools/balance so that the
 // computer scores about 6.5, 7.5 and 8.5 an over against the autopilot at skill 0.7, with a
-// wicket every 13 to 15 balls, and the player's wins fall from easy to hard. Past 1 the field
+// wicket every 13 to 19 balls, and the player's wins fall from easy to hard. Past 1 the field
 // stands deeper still.
-inline constexpr float kFieldDepthComputerBats[3] = {0.8f, 1.0f, 1.2f};
+inline constexpr float kFieldDepthComputerBats[3] = {1.0f, 1.0f, 1.2f};
 inline constexpr float kFieldDepthPlayerBats[3] = {1.0f, 0.3f, 0.15f};
-// Every fielder runs at 10 units a second once into his stride (5 frames from half of it): the
+// Every fielder runs at 10 units a second once into his stride (2 frames from 0.8 of it): the
 // chase is most of the time between two deliveries.
-inline constexpr float kFielderSpeed = 10.0f, kFielderInitialDamp = 0.5f;
+inline constexpr float kFielderSpeed = 10.0f, kFielderInitialDamp = 0.8f;
 // A fielder notices the ball in a low, wide dome around him: a sphere sunk below the ground,
-// about 14 units around his feet and closing at 2.7 units up. A ball running along the ground or
+// about 13 units around his feet and closing at 2 units up. A ball running along the ground or
 // coming down near him starts a chase at once (or a catch attempt, which takes a catch only
 // within 5 units), rather than lying still until the nearest fielder is sent; a ball in flight
 // well above head height passes over it.
-inline constexpr float kNoticeRadius = 38.2f;
-inline constexpr float kNoticeDepth = -35.5f;  // centre of the dome's sphere, below his feet
+inline constexpr float kNoticeRadius = 43.25f;
+inline constexpr float kNoticeDepth = -41.25f;  // centre of the dome's sphere, below his feet
 inline constexpr float kFielderCatchRadius = 2.5f;
 
 // The fielder's place for the innings, `depth` of the way from close to deep.

@@ -139,13 +139,16 @@ void DeliveryWatch::AfterFrame(BalanceStats& stats) {
   if (load != load_) {
     load_ = load;
     ended_ = gm->deliveriesEnded;
+    released_ = gm->releaseTime();
     return;
   }
-  if (gm->deliveriesEnded == ended_) return;
-  ended_ = gm->deliveriesEnded;
-  ++stats.deliveriesEnded;
-  // The limit's own ending comes the frame after it is passed; nothing else ends so late.
-  if (gm->lastReleaseToStart > gm->deliveryTimeLimit) ++stats.timedOut;
+  if (gm->deliveriesEnded != ended_) {
+    ended_ = gm->deliveriesEnded;
+    ++stats.deliveriesEnded;
+    // The limit's own ending comes the frame after it is passed; nothing else ends so late.
+    if (released_ >= 0 && engine_.time() - released_ > gm->deliveryTimeLimit) ++stats.timedOut;
+  }
+  released_ = gm->releaseTime();
 }
 
 }  // namespace frontend::headless

@@ -59,6 +59,7 @@ class DeliveryWatch {
   engine::Engine& engine_;
   int load_ = -1;
   int ended_ = 0;
+  double released_ = -1;  // the delivery in play's release, as the last frame left it
 };
 
 }  // namespace frontend::headless
