@@ -7,9 +7,11 @@
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/log.h"
 #include "match/game_manager.h"
+#include "match/projectile.h"
 #include "match_state/game_data.h"
 
 namespace {
@@ -135,6 +137,8 @@ void BatsmanController::OnHit() {
       gm->OnBatsManHitBall(GetHitValue());
     } else {
       gm->OnBatsManMiss();
+      // The player's swipe did not connect: tell him whether he was early or late.
+      if (!gm->isBowling && !gm->isWicket) gm->ShowSwipeFeedback(MissWord());
     }
   }
   isEnter = false;
@@ -211,4 +215,19 @@ engine::Vec2 BatsmanController::GetHitValue() {
   const int x = engine::Random::Range(h.xMin, h.xMax + 1);
   const int z = engine::Random::Range(h.zMin, h.zMax + 1);
   return {static_cast<float>(x), static_cast<float>(z)};
+}
+
+std::string BatsmanController::MissWord() const {
+  GameManager* gm = GameManager::instance.get();
+  const engine::Node* zone = nullptr;
+  for (const engine::Node* t : triggers)
+    if (t && t->activeSelf()) zone = t;
+  if (!gm || !gm->ball || !zone) return "missed";
+  const auto* box = zone->GetComponent<engine::BoxCollider>();
+  const float half = box ? box->size.z / 2 : 0;
+  // In the zone's frame +z points down the pitch, toward the bowler.
+  const float along = zone->InverseTransformPoint(gm->ball->node()->position()).z;
+  if (along > half) return "early";
+  if (along < -half) return "late";
+  return "missed";
 }

@@ -47,4 +47,7 @@ class BatsmanController : public engine::Behaviour {
   };
   static bool RangeFor(const std::string& shot, int table, HitRange& out);
   static std::string ShotForId(int id);
+  // At a contact frame that missed: "early" when the ball had not reached the open hit zone,
+  // "late" when it had passed it, "missed" when it was level with it but off the bat's line.
+  std::string MissWord() const;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "match/batsman_controller.h"
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
@@ -28,6 +29,30 @@ float GameManager::NeedleFor(float d, float L) {
   if (y >= kNeedleTop) y = kNeedleTop;
   if (y <= 0) y = 0;
   return y;
+}
+
+engine::Vec2 GameManager::HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime,
+                                            float contactTime, engine::Vec2 pace,
+                                            float stumpDistance) {
+  // A swipe with the ball d units out hits when the ball reaches the zone by the contact frame
+  // (d <= zoneFar + contactTime * v) and has not passed it when the zone opens
+  // (d >= zoneNear + openTime * v); for every pace, the slowest ball bounds the first and the
+  // fastest the second.
+  const float latestFar = zoneFar + contactTime * pace.x;
+  const float earliestNear = zoneNear + openTime * pace.y;
+  return {NeedleFor(latestFar, stumpDistance), NeedleFor(earliestNear, stumpDistance)};
+}
+
+void GameManager::ShowSwipeFeedback(const std::string& word) {
+  if (!swipeFeedbackTxt) return;
+  swipeFeedbackTxt->text = word;
+  swipeFeedbackTxt->node()->SetActive(true);
+  CancelInvoke("HideSwipeFeedback");
+  Invoke("HideSwipeFeedback", swipeFeedbackTime);
+}
+
+void GameManager::HideSwipeFeedback() {
+  if (swipeFeedbackTxt) swipeFeedbackTxt->node()->SetActive(false);
 }
 
 void GameManager::SwipeTiming() {

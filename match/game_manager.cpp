@@ -63,6 +63,7 @@ void GameManager::Register(engine::Messages& m) {
   m.Add("OnBatsManMiss", &GameManager::OnBatsManMiss);
   m.Add("TryAIBatting", &GameManager::TryAIBatting);
   m.Add("LoadParticle", &GameManager::LoadParticle);
+  m.Add("HideSwipeFeedback", &GameManager::HideSwipeFeedback);
 }
 
 // The ball resets itself in its Awake, before this runs, so the first delivery of the load is
@@ -82,6 +83,8 @@ void GameManager::Start() {
   instance = this;
   isBowling = GameData::IsBowling();
   if (youChooseTxt) youChooseTxt->text = isBowling ? "You Choose: Bowling" : "You Choose: Batting";
+  if (timingColumn) timingColumn->SetActive(!isBowling);
+  HideSwipeFeedback();
   SetDetail();
   OnStart();
   CheckOrResetScoreBoard();
@@ -102,6 +105,12 @@ void GameManager::Update() {
   if (!stopSwipeTimingNeedle) SwipeTiming();
   if (isBowling) HandleBatsManAI();
   GuardDelivery();
+  WatchDelivery();
+}
+
+// Leaving the scene ends a delivery still in play: its figures are all in the store by now.
+void GameManager::OnDestroy() {
+  RecordDelivery();
 }
 
 void GameManager::OnStart() {
@@ -138,10 +147,12 @@ void GameManager::OnStart() {
   }
   if (wasNoBall) {
     if (!isWicket && currentBallScore == 0) SetScoreDetailOnBoard("NB");
+    RecordDelivery();
     if (UmpireController::instance) UmpireController::instance->PlayNoBallAnimation();
     Invoke("AfterNoBallCall", 2.0f);
     return;
   }
+  RecordDelivery();
   if (CricketCamera::instance) CricketCamera::instance->SetCamera("Bowler");
   AfterNoBallCall();
 }

@@ -8,6 +8,7 @@
 // bowling.cpp and batting.cpp.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/math/vec2.h"
 #include "engine/math/vec3.h"
 #include "engine/render/texture.h"
+#include "match_state/match_record.h"
 
 namespace engine {
 class Animator;
@@ -120,6 +122,11 @@ class GameManager : public engine::Behaviour {
   engine::Node* loadingPage = nullptr;
 
   engine::RectTransform* needleSwipeTimer = nullptr;  // anchored y runs 0..477
+  // Batting feedback (not in the scene data): the needle's column with its hit window, shown
+  // only while the player bats, and the word after a swipe that does not connect.
+  engine::Node* timingColumn = nullptr;
+  engine::Text* swipeFeedbackTxt = nullptr;
+  float swipeFeedbackTime = 1.0f;  // seconds the word stays
   engine::Node* bowlerSideStump = nullptr;
   engine::Node* batsmanSideStump = nullptr;
   bool stopSwipeTimingNeedle = true;
@@ -137,6 +144,7 @@ class GameManager : public engine::Behaviour {
   void Register(engine::Messages& m) override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   // Delivery cycle (game_manager.cpp).
   void OnStart();
@@ -206,6 +214,15 @@ class GameManager : public engine::Behaviour {
   void OnBatsManHitBall(engine::Vec2 hitVal);
   void OnBatsManMiss();
   static float NeedleFor(float distanceToBatsman, float stumpDistance);
+  // Shows "early", "late" or "missed" for swipeFeedbackTime seconds; hidden again by the call.
+  void ShowSwipeFeedback(const std::string& word);
+  void HideSwipeFeedback();
+  // The needle readings at which a swipe hits every ball on the batsman's line: the hit zone
+  // reaches from `zoneFar` to `zoneNear` units in front of the stumps, opens `openTime` and
+  // meets the ball `contactTime` seconds after the swipe, and the ball comes at `pace.x` to
+  // `pace.y` units a second. x is the lowest reading, y the highest.
+  static engine::Vec2 HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime,
+                                        float contactTime, engine::Vec2 pace, float stumpDistance);
 
   // Deliveries of this load that have ended (reached the next delivery's start); the tests and
   // the autopilot count them.
@@ -213,6 +230,13 @@ class GameManager : public engine::Behaviour {
 
   // Game time at which the ball left the bowler's hand in this delivery (-1 before).
   double releaseTime() const { return releaseTime_; }
+
+  // The match records (delivery_facts.cpp): the facts of the delivery in play are gathered
+  // every frame from its release and recorded when it ends.
+  void WatchDelivery();
+  void RecordDelivery();
+  // A point of the ground in the striker's frame (see ShotPoint).
+  ShotPoint ShotPointOf(engine::Vec3 p) const;
 
  private:
   engine::Routine TryLeaving(std::string sceneName);
@@ -226,9 +250,14 @@ class GameManager : public engine::Behaviour {
   // delivery has had its wicket already.
   bool TakeWicket();
 
+  struct DeliveryWatch {
+    DeliveryFact fact;
+    int cellIndex = 0, totalBefore = 0, wicketsBefore = 0;
+  };
+  std::optional<DeliveryWatch> watch_;
   double releaseTime_ = -1;
-  bool prepared_ = false;
-  long long buttonClickFrame_ = -1;  // the frame in which a button of the screen was last clicked  // this delivery's counts have moved (they move before its release)
+  bool prepared_ = false;            // this delivery's counts have moved (they move before its release)
+  long long buttonClickFrame_ = -1;  // the frame in which a button of the screen was last clicked
   double looseSince_ = -1;
   bool timedOut_ = false;
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery

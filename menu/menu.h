@@ -27,6 +27,7 @@ class Node;
 class Text;
 }  // namespace engine
 
+class RecordsPage;
 class SkinController;
 
 class Menu : public engine::Behaviour {
@@ -62,6 +63,10 @@ class Menu : public engine::Behaviour {
   engine::Node* headerPanelOnToss = nullptr;
   engine::Node* choosePanelToss = nullptr;
   engine::Node* exitPage = nullptr;
+  // The records page, reached from the title page (menu_records.cpp).
+  engine::Node* menu_records = nullptr;  // the title page's button, animated with the others
+  engine::Node* recordsPage = nullptr;
+  RecordsPage* records = nullptr;
 
   // ---- match options ----
   int currentOverSelected = 2;
@@ -166,6 +171,9 @@ class Menu : public engine::Behaviour {
   void DeTweenTossSelection();
   void TweenStore();
   void DeTweenStore();
+  void OnRecordsPage();
+  void TweenRecords();
+  void DeTweenRecords();
   void SetTheme();
 
   // Match options (match_options.cpp).

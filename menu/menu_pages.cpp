@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/match_records.h"
 #include "menu/menu.h"
 #include "presentation/music_controller.h"
 #include "presentation/rating_handler.h"
@@ -45,7 +46,8 @@ void SetActive(engine::Node* n, bool on) {
 // The pages a hide step exists for, in the order the coins page and the back key test them.
 bool IsReturnablePage(const std::string& page) {
   return page == "Menu" || page == "Title" || page == "Settings" || page == "PlayerStat" ||
-         page == "StadiumSelection" || page == "TeamSelection" || page == "Toss";
+         page == "StadiumSelection" || page == "TeamSelection" || page == "Toss" ||
+         page == "Records";
 }
 
 }  // namespace
@@ -83,6 +85,9 @@ void Menu::Register(engine::Messages& m) {
   m.Add("DeTweenTossSelection", &Menu::DeTweenTossSelection);
   m.Add("TweenStore", &Menu::TweenStore);
   m.Add("DeTweenStore", &Menu::DeTweenStore);
+  m.Add("OnRecordsPage", &Menu::OnRecordsPage);
+  m.Add("TweenRecords", &Menu::TweenRecords);
+  m.Add("DeTweenRecords", &Menu::DeTweenRecords);
   m.Add("SetTheme", &Menu::SetTheme);
 
   m.Add("OnOverChange", &Menu::OnOverChange);
@@ -133,6 +138,8 @@ void Menu::Awake() {
 
 void Menu::Start() {
   instance = this;
+  // A match left by the home button is not kept.
+  MatchRecords::DropUnfinished();
   LinkToSquadScene();
   CheckForRewardBtn();
   RememberStoredTeams();
@@ -220,6 +227,9 @@ void Menu::HandleBackEvent() {
   } else if (page == "Toss") {
     DeTweenTossSelection();
     ShowPageAfterGap("PlayerStat");
+  } else if (page == "Records") {
+    DeTweenRecords();
+    ShowPageAfterGap("Title");
   } else if (page == "Store") {
     DeTweenStore();
     if (IsReturnablePage(lastPage)) ShowPageAfterGap(lastPage);
@@ -249,6 +259,7 @@ const char* Menu::ShowStepOf(const std::string& page) {
   if (page == "PlayerStat") return "TweenPlayerStat";
   if (page == "Toss") return "TweenTossSelection";
   if (page == "Store") return "TweenStore";
+  if (page == "Records") return "TweenRecords";
   return nullptr;
 }
 
@@ -273,6 +284,8 @@ void Menu::HidePage(const std::string& page) {
     DeTweenTossSelection();
   else if (page == "Store")
     DeTweenStore();
+  else if (page == "Records")
+    DeTweenRecords();
 }
 
 // ---- show and hide steps ----
@@ -291,6 +304,7 @@ void Menu::TweenTitle() {
   Scale(menu_Title, Vec3::One(), 0.25f);
   Move(menu_playBtn, kOnScreen, 0.1f, 0.12f);
   Move(menu_moreGames, kOnScreen, 0.2f, 0.12f);
+  Move(menu_records, kOnScreen, 0.25f, 0.12f);
   Move(setting_Title, kOnScreen, 0.3f, 0.12f);
   DeTweenTopBar();
 }
@@ -300,6 +314,7 @@ void Menu::DeTweenTitle() {
   Scale(menu_Title, Vec3::Zero(), 0.25f);
   Move(menu_playBtn, kTitleButtonsAway, 0.1f);
   Move(menu_moreGames, kTitleButtonsAway, 0.2f);
+  Move(menu_records, kTitleButtonsAway, 0.25f);
   Move(setting_Title, kTitleSettingsAway, 0.3f);
   TweenTopBar();
 }

@@ -9,13 +9,16 @@
 #include "engine/platform/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_event_system.h"
 #include "match/bowler_go.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/match_records.h"
 #include "presentation/captain_prefabs.h"
 #include "presentation/music_controller.h"
 #include "presentation/skin_controller.h"
 #include "presentation/theme_manager.h"
+#include "squad/scorecard_page.h"
 #include "squad/team_detail.h"
 
 namespace {
@@ -91,6 +94,7 @@ void OtherPages::Start() {
   engine::Log(action);
 
   if (action == "VS") {
+    MatchRecords::BeginMatch();
     SetVS();
   } else if (action == "BowlerTeam") {
     SetInning();
@@ -126,6 +130,9 @@ void OtherPages::Update() {
   if (engine::Time::timeAsDouble() - currentLoadTime < kTapGuardSeconds - 1e-4) return;
   if (rewardPanel && rewardPanel->activeInHierarchy()) return;
   if (engine::AdsOverlay::capturesPointer()) return;
+  if (scorecard && (scorecard->IsOpen() ||
+                    engine().GetSystem<engine::UiEventSystem>().ButtonAt(
+                        engine::Input::pointerPosition()))) return;
 
   if (action == "GameComplete") {
     action = "VS";

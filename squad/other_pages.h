@@ -27,6 +27,7 @@ struct Material;
 
 class BowlerGo;
 class CaptainPrefabs;
+class ScorecardPage;
 class SkinController;
 class TeamDetail;
 
@@ -93,6 +94,9 @@ class OtherPages : public engine::Behaviour {
   int expectedPrice = 0;   // coins of the match reward
   std::string rewardType;  // the video under way: "Claim2X" or "Coins"
   std::array<int, 4> requiredMonenyToPlay = stadium_fees::requiredMonenyToPlay;
+  // The result page's scorecard (squad/scorecard_page.h); its button and its page take their
+  // own presses, so they never count as the tap that leaves the result page.
+  ScorecardPage* scorecard = nullptr;
 
   void Register(engine::Messages& m) override;
   void Start() override;

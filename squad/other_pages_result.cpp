@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/match_records.h"
 #include "presentation/captain_prefabs.h"
 #include "squad/other_pages.h"
 #include "squad/stadium_fees.h"
@@ -28,6 +29,7 @@ void SetText(engine::Text* t, const std::string& s) {
 void OtherPages::OnGameComplete() {
   GameData::canRate = true;
   SetWinner();
+  MatchRecords::FinishMatch(youWin);
 }
 
 void OtherPages::SetWinner() {

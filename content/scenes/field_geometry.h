@@ -69,6 +69,10 @@ inline constexpr float kFrontForceSpeed = 1.7f;
 inline constexpr float kBallBounciness = 0.5f, kBallFriction = 0.35f;
 inline constexpr float kPitchBounciness = 0.55f, kPitchFriction = 0.05f;
 inline constexpr float kBallCatchVolume = 1.0f;  // radius of the ball's catch volume
+// Pace of a delivery along the pitch as it reaches the batsman, units a second: a slow ball off
+// a low bar to a fast one off a bar stopped near the no-ball line. The timing column's hit
+// window is drawn for this range.
+inline constexpr Vec2 kBallPaceRange{8, 20};
 // Shot camera points, from the ball's camera container: behind and above the ball on the
 // batsman's side, so a shot down the ground is followed from behind; and off to its side.
 inline constexpr Vec3 kShotCamFollow{0, 9, 16};
@@ -156,11 +160,16 @@ inline constexpr Vec3 kBackstop{0, 0.3f, kBatsmanStumpZ + 25};
 // Umpire at the bowler's end, behind the stumps but wide on the off side, so that he does not
 // stand between the bowler's camera and the pitch; he faces the batsman.
 inline constexpr Vec3 kUmpirePlace{-3.5f, 0, kBowlerStumpZ - 1.1f};
-inline constexpr Vec3 kUmpireCamFollow{0.5f, 2.2f, 6};  // local: in front of him
-inline constexpr Vec3 kUmpireCamLook{0, 1.5f, 0};       // local: his chest
+// His camera points, local: 15 in front of him (as he faces the batsman's end), far enough for
+// the long lens to frame the whole figure and his signals; looking at his chest.
+inline constexpr Vec3 kUmpireCamFollow{1.2f, 2.5f, 15};
+inline constexpr Vec3 kUmpireCamLook{0, 1.5f, 0};
 
-// The celebration bursts, above the pitch where the umpire's camera looks past him.
-inline constexpr Vec3 kEffectPlace{0, 6, 2.65f};
+// The celebration bursts: a ring of stars 2.5 behind the umpire, seen around him from his
+// camera.
+inline constexpr Vec3 kEffectPlace{kUmpirePlace.x, 1.7f, kUmpirePlace.z - 2.5f};
+inline constexpr int kEffectPieces = 12;
+inline constexpr float kEffectRadius = 1.5f, kEffectPieceSize = 0.5f;
 
 // Camera starting pose: the bowler's view.
 inline constexpr Vec3 kCameraStart = kBowlerCamFollow;

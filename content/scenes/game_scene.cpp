@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/celebration_art.h"
 #include "content/clips/match_clips.h"
 #include "content/prefabs/building_blocks.h"
 #include "content/roster/game_save_builder.h"
@@ -392,19 +393,27 @@ void BuildThemes(engine::Engine& e, GameManager& gm) {
   gm.skyNight->unlit = true;
 }
 
-// Six, four, out, no ball: a burst of coloured pieces above the pitch.
+// Six, four, out, no ball: a halo of coloured stars behind the umpire, where his camera looks
+// while he signals.
 void BuildEffects(engine::Engine& e, GameManager& gm) {
   const char* names[4] = {"SixEffect", "FourEffect", "OutEffect", "NoBallEffect"};
   const Color colours[4] = {Color::Hex(0xffd700), Color::Hex(0x40c0ff), Color::Hex(0xff3030),
                             Color::Hex(0xffffff)};
+  const auto star = art::MakeBurstStar();
+  const Vec3 camera = f::kUmpirePlace + f::kUmpireCamFollow;
   for (int i = 0; i < 4; ++i) {
     Node* fx = e.CreateNode(names[i]);
     fx->localPosition = f::kEffectPlace;
     auto m = Paint(names[i], colours[i]);
-    for (int k = 0; k < 12; ++k) {
-      const float a = engine::kPi / 6 * static_cast<float>(k);
-      Mesh(e, "Piece", fx, {3 * std::sin(a), 0.5f * static_cast<float>(k % 3), 3 * std::cos(a)},
-           Vec3::One() * 0.3f, Primitive::Box, m);
+    m->texture = star;
+    m->unlit = true;
+    for (int k = 0; k < f::kEffectPieces; ++k) {
+      const float a = 2 * engine::kPi / f::kEffectPieces * static_cast<float>(k);
+      const float r = f::kEffectRadius * (k % 2 ? 1.0f : 0.7f);
+      const Vec3 at{r * std::sin(a), r * std::cos(a), 0.3f * static_cast<float>(k % 3)};
+      Node* piece = Mesh(e, "Piece", fx, at, Vec3::One() * f::kEffectPieceSize, Primitive::Quad, m);
+      // A quad shows its face along its -z: turned to look away from the camera, it faces it.
+      piece->localRotation = Facing(f::kEffectPlace + at - camera);
     }
     fx->SetActive(false);
     gm.particleEffects.push_back(fx);

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "content/art/score_symbols.h"
+#include "content/clips/match_clips.h"
+#include "content/scenes/field_geometry.h"
 #include "content/scenes/game_scene_parts.h"
 #include "engine/core/node.h"
 #include "engine/render/renderers.h"
@@ -25,7 +28,19 @@ using engine::Vec2;
 namespace {
 
 constexpr float kNeedleTravel = 477;  // canvas units the timing needle climbs
-constexpr int kHistoryCells = 12;     // cell 0 is never drawn; 1..11 hold an over with no balls
+constexpr float kTimingWidth = 34;
+constexpr int kHistoryCells = 12;  // cell 0 is never drawn; 1..11 hold an over with no balls
+constexpr float kHistoryCell = 46, kHistoryCellStep = 52;
+
+// The hit window on the needle, from the hit zones on the usual stance, the shot clips' zone
+// and contact frames and the pace of the balls off the pitch.
+Vec2 HitWindow() {
+  namespace f = content::field;
+  const float zoneMiddle = f::kBatsmanStumpZ - (f::kBatsmanStanceZ - f::kZoneCentre.z);
+  return GameManager::HitWindowOnNeedle(
+      zoneMiddle + f::kZoneSize.z / 2, zoneMiddle - f::kZoneSize.z / 2, clips::kShotZoneOpen,
+      clips::kShotContact, f::kBallPaceRange, f::kBatsmanStumpZ - f::kBowlerStumpZ);
+}
 
 Node* Rect(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos, Vec2 size,
            Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
@@ -67,16 +82,6 @@ Node* MakeButton(engine::Engine& e, const std::string& name, Node* parent, Vec2 
   return n;
 }
 
-std::shared_ptr<engine::Texture> SymbolTexture(int index) {
-  // Ten symbols of the over history: "0".."6", "Out", "NB", and the blank cell. Each is a plain
-  // tile in its own colour; the renderer prints nothing on them, the colour tells them apart.
-  static const unsigned kColours[10] = {0x6b6b6b, 0x3a9a3a, 0x2f8fcf, 0x8f4fcf, 0x1f5fff,
-                                        0xcf8f2f, 0xffcf00, 0xd02020, 0xff7f00, 0x202020};
-  auto tex = std::make_shared<engine::Texture>("ScoreSymbol" + std::to_string(index), 8, 8);
-  tex->Fill(Color::Hex(kColours[index]));
-  return tex;
-}
-
 // A hint page with its OK button; the scene shows it through the match controller.
 Node* Hint(engine::Engine& e, const std::string& name, Node* canvas, const std::string& text,
            GameManager& gm, const std::string& okOperation) {
@@ -110,13 +115,17 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   gm.noBallTxt = Label(e, "NoBalls", board, {280, -84}, {120, 30}, "", 20);
   gm.youChooseTxt = Label(e, "YouChoose", board, {10, -118}, {500, 28}, "", 20);
 
-  // Over history, along the bottom of the scoreboard.
-  for (int i = 0; i < 10; ++i) gm.scoreSymbol.push_back(SymbolTexture(i));
-  Node* history = Rect(e, "OverHistory", canvas, {10, -170}, {520, 44}, {0, 1}, {0, 1});
+  // Over history, under the scoreboard: a symbol a ball, large enough to read on a phone.
+  for (int i = 0; i < art::kScoreSymbolCount; ++i)
+    gm.scoreSymbol.push_back(art::MakeScoreSymbol(i));
+  Node* history = Rect(e, "OverHistory", canvas, {10, -168},
+                       {kHistoryCellStep * (kHistoryCells - 1), kHistoryCell}, {0, 1}, {0, 1});
   gm.scoreImage.push_back(nullptr);
   for (int i = 1; i < kHistoryCells; ++i) {
-    Node* cell = Rect(e, "Cell" + std::to_string(i), history,
-                      {static_cast<float>(i - 1) * 46 + 22, -22}, {40, 40}, {0, 1});
+    Node* cell =
+        Rect(e, "Cell" + std::to_string(i), history,
+             {static_cast<float>(i - 1) * kHistoryCellStep + kHistoryCell / 2, -kHistoryCell / 2},
+             {kHistoryCell, kHistoryCell}, {0, 1});
     auto* img = cell->AddComponent<engine::RawImage>(gm.scoreSymbol[9]);
     img->enabled = false;
     img->raycastTarget = false;
@@ -132,20 +141,37 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   fillImage->fillMethod = engine::FillMethod::Vertical;
   fillImage->fillAmount = 0;
   fillImage->raycastTarget = false;
-  Panel(e, "NoBallLine", bar, {0, 292 * (GameManager::kNoBallLevel - 0.5f)}, {40, 3}, Color::Red())
+  // The no-ball line reaches past both sides of the bar, thick enough to see on a phone.
+  Panel(e, "NoBallLine", bar, {0, 292 * (GameManager::kNoBallLevel - 0.5f)}, {56, 6}, Color::Red())
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
   gm.forceBar = bar;
   gm.forceBar_Fill = fillImage;
   bar->SetActive(false);
 
-  // Timing needle, left edge: it climbs 0..477 as the ball comes down the pitch.
-  Node* timing = Rect(e, "TimingBar", canvas, {40, 120}, {30, kNeedleTravel + 20}, {0, 0}, {0, 0});
-  timing->AddComponent<engine::Image>(nullptr, Color(0.1f, 0.1f, 0.1f, 0.6f))->raycastTarget =
+  // Timing needle, on the right beside the force bar and clear of the scoreboard, shown while
+  // the player bats: it climbs 0..477 as the ball comes down the pitch, and the green band is
+  // where a swipe meets every ball on the batsman's line.
+  Node* timing = Rect(e, "TimingBar", canvas, {-130, 110}, {kTimingWidth, kNeedleTravel + 20},
+                      {1, 0}, {0.5f, 0});
+  timing->AddComponent<engine::Image>(nullptr, Color(0.1f, 0.1f, 0.1f, 0.7f))->raycastTarget =
       false;
-  Node* needle = Rect(e, "Needle", timing, {15, 0}, {40, 6}, {0, 0}, {0.5f, 0});
+  const Vec2 window = HitWindow();
+  Node* band = Rect(e, "HitWindow", timing, {kTimingWidth / 2, window.x},
+                    {kTimingWidth, window.y - window.x}, {0, 0}, {0.5f, 0});
+  band->AddComponent<engine::Image>(nullptr, Color(0.25f, 0.8f, 0.3f, 0.85f))->raycastTarget =
+      false;
+  Node* needle =
+      Rect(e, "Needle", timing, {kTimingWidth / 2, 0}, {kTimingWidth + 20, 8}, {0, 0}, {0.5f, 0});
   needle->AddComponent<engine::Image>(nullptr, Color::Hex(0xffe040))->raycastTarget = false;
   gm.needleSwipeTimer = needle->GetComponent<engine::RectTransform>();
+  gm.timingColumn = timing;
+
+  // The word after a swipe that does not connect, over the pitch between the two ends.
+  gm.swipeFeedbackTxt = Label(e, "SwipeFeedback", canvas, {-200, 150}, {400, 70}, "", 52,
+                              Color::Hex(0xffe040), {0.5f, 0.5f});
+  gm.swipeFeedbackTxt->alignment = engine::TextAnchor::MiddleCenter;
+  gm.swipeFeedbackTxt->node()->SetActive(false);
 
   // Help hints.
   gm.tapToStopHand =

@@ -140,6 +140,7 @@ void BuildMenuScene(engine::Engine& e) {
   menu_scene::BuildPlayerStatPage(e, canvas, menu, kSheetSlots);
   menu_scene::BuildTossPage(e, canvas, menu);
   menu_scene::BuildStorePage(e, canvas, menu);
+  menu_scene::BuildRecordsPage(e, canvas, menu);
   menu_scene::BuildTopBar(e, canvas, menu);
   menu_scene::BuildOverlays(e, canvas, menu);
   e.EndBuild();

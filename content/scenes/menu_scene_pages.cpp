@@ -198,9 +198,11 @@ void BuildStadiumPage(engine::Engine& e, Node* canvas, Menu& menu) {
     menu.prices_StadiumTxt[n] =
         Label(e, "Fee", card->node(), "", {300, 50}, {0, -110}, 34, kGold, true);
     if (n >= 2) {
-      Node* lock =
-          Panel(e, "Lock", card->node(), {340, 320}, {0, 0}, Color::White(), S().lock)->node();
-      Label(e, "Price", lock, std::to_string(menu.prices_Stadium[n]), {300, 50}, {0, 20}, 30,
+      // Between the stadium's name and its fee: the padlock and the price to open it, leaving
+      // both labels readable.
+      Node* lock = Group(e, "Lock", card->node(), {300, 130}, {0, 15});
+      Panel(e, "Padlock", lock, {84, 84}, {0, 22}, Color::White(), S().lock)->raycastTarget = false;
+      Label(e, "Price", lock, std::to_string(menu.prices_Stadium[n]), {300, 40}, {0, -43}, 30,
             Color::White(), true);
       (n == 2 ? menu.lockStadium2 : menu.lockStadium3) = lock;
     }

@@ -159,6 +159,7 @@ void BuildSquadScene(engine::Engine& e) {
   squad_scene::BuildPreviewPage(e, canvas, *pages);
   squad_scene::BuildSelectionPages(e, canvas, *pages);
   squad_scene::BuildResultPages(e, canvas, *pages);
+  squad_scene::BuildScorecardPage(e, canvas, *pages);
 }
 
 }  // namespace content

@@ -15,6 +15,8 @@ namespace squad_scene {
 void BuildPreviewPage(engine::Engine& e, engine::Node* canvas, OtherPages& pages);
 void BuildSelectionPages(engine::Engine& e, engine::Node* canvas, OtherPages& pages);
 void BuildResultPages(engine::Engine& e, engine::Node* canvas, OtherPages& pages);
+// The result page's scorecard button and page (scorecard_page.cpp); after the result pages.
+void BuildScorecardPage(engine::Engine& e, engine::Node* canvas, OtherPages& pages);
 }  // namespace squad_scene
 
 }  // namespace content

@@ -60,8 +60,10 @@ TeamDetail* Sheet(engine::Engine& e, const std::string& name, Node* page, bool b
 // Shown over a sheet while the computer picks: says so, and keeps the player's taps off it.
 Node* Indicator(engine::Engine& e, const std::string& name, Node* page, const std::string& text) {
   Node* cover = Panel(e, name, page, kFull, {0, 0}, Color::Clear());
-  Node* strip = Panel(e, "Strip", cover, {560, 56}, {0, -315}, Color::Hex(0x000000, 0.7f));
-  Label(e, "Text", strip, text, {540, 50}, {0, 0}, 26, kGold, true);
+  // The whole bottom band, opaque: while the opponent picks, the player's AUTO SELECT and PLAY
+  // buttons there are covered rather than shown through the message.
+  Node* strip = Panel(e, "Strip", cover, {1280, 84}, {0, -318}, kBarColor);
+  Label(e, "Text", strip, text, {1000, 50}, {0, 0}, 30, kGold, true);
   cover->SetActive(false);
   return cover;
 }

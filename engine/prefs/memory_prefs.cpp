@@ -1,11 +1,25 @@
 #include "engine/prefs/memory_prefs.h"
 
+#include <sqlite3.h>
+
 #include <utility>
 
 namespace engine {
 
 std::unique_ptr<PrefsBackend> MakeMemoryPrefs() {
   return std::make_unique<MemoryPrefs>();
+}
+
+MemoryPrefs::~MemoryPrefs() {
+  sqlite3_close_v2(database_);
+}
+
+sqlite3* MemoryPrefs::Database() {
+  if (!database_ && sqlite3_open(":memory:", &database_) != SQLITE_OK) {
+    sqlite3_close_v2(database_);
+    database_ = nullptr;
+  }
+  return database_;
 }
 
 const PrefsValue* MemoryPrefs::Find(std::string_view key) const {

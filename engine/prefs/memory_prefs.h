@@ -18,6 +18,9 @@ using PrefsValue = std::variant<int, std::string>;
 // as its mirror so that reads never touch the disk.
 class MemoryPrefs final : public PrefsBackend {
  public:
+  MemoryPrefs() = default;
+  MemoryPrefs(const MemoryPrefs&) = delete;
+  MemoryPrefs& operator=(const MemoryPrefs&) = delete;
   std::optional<int> GetInt(std::string_view key) override;
   std::optional<std::string> GetString(std::string_view key) override;
   void SetInt(std::string_view key, int value) override;
@@ -25,6 +28,8 @@ class MemoryPrefs final : public PrefsBackend {
   bool HasKey(std::string_view key) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  sqlite3* Database() override;
+  ~MemoryPrefs() override;
 
   // nullptr when absent; valid until the next write.
   const PrefsValue* Find(std::string_view key) const;
@@ -42,6 +47,7 @@ class MemoryPrefs final : public PrefsBackend {
   void Put(std::string_view key, PrefsValue value);
 
   std::unordered_map<std::string, PrefsValue, KeyHash, std::equal_to<>> values_;
+  sqlite3* database_ = nullptr;  // opened by the first Database()
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ class Prefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  static sqlite3* Database() { return Backend().Database(); }
 };
 
 }  // namespace engine

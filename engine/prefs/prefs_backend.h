@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+struct sqlite3;
+
 namespace engine {
 
 class PrefsBackend {
@@ -23,6 +25,11 @@ class PrefsBackend {
   virtual bool HasKey(std::string_view key) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+  // The SQLite database beside the keys, where the game keeps tables of its own (the match
+  // records); the key-value table is never touched through it. Owned by the store, valid until
+  // the store goes. A memory store opens a memory database on first use; a file store whose file
+  // cannot be written hands out such a memory database too. nullptr only if SQLite fails.
+  virtual sqlite3* Database() = 0;
 };
 
 std::unique_ptr<PrefsBackend> MakeMemoryPrefs();

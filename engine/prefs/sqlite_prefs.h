@@ -34,6 +34,8 @@ class SqlitePrefs final : public PrefsBackend {
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  // The file's own connection while it is written; the mirror's memory database otherwise.
+  sqlite3* Database() override { return writing_ ? db_ : mirror_.Database(); }
 
  private:
   struct Problem {

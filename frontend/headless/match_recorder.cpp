@@ -5,17 +5,13 @@
 
 #include "engine/prefs/prefs.h"
 #include "frontend/headless/json_line.h"
-#include "match/game_manager.h"
 #include "match_state/game_data.h"
-#include "match_state/game_save.h"
+#include "match_state/match_records.h"
+#include "match_state/scorecard.h"
 #include "squad/other_pages.h"
 
 namespace frontend::headless {
 namespace {
-
-std::string OversText(int balls) {
-  return std::to_string(balls / 6) + "." + std::to_string(balls % 6);
-}
 
 std::string RunsWords(int runs) {
   switch (runs) {
@@ -42,7 +38,9 @@ std::string DeliveryWords(const DeliveryRecord& d) {
 
 MatchRecorder::MatchRecorder(engine::Engine& engine, std::uint64_t seed, std::FILE* trace,
                              std::FILE* out, bool quiet)
-    : engine_(engine), seed_(seed), trace_(trace), out_(out), quiet_(quiet) {}
+    : engine_(engine), seed_(seed), trace_(trace), out_(out), quiet_(quiet) {
+  FollowNextMatch();
+}
 
 void MatchRecorder::Trace(const std::string& line) {
   if (!trace_) return;
@@ -57,8 +55,8 @@ void MatchRecorder::Say(const std::string& line) {
 }
 
 void MatchRecorder::OnSceneLoaded(int index) {
-  // Leaving the match scene ends the delivery in the air; its figures are still in the store.
-  if (inAir_) EndDelivery();
+  // Leaving the match scene records the delivery still in play.
+  TakeNewDeliveries();
   const std::string& scene = engine_.scenes().NameOf(index);
   const std::string action = OtherPages::action;
   const int inning = GameData::currentInning;
@@ -79,6 +77,8 @@ void MatchRecorder::OnSceneLoaded(int index) {
       matchStarted_ = true;
       resultShown_ = false;
       matchDeliveries_.clear();
+      // The squad scene's start is about to open the match in the records.
+      FollowNextMatch();
       pending_ = MatchResult{};
       pending_.team = GameData::GetYourCurrentTeam();
       pending_.opponent = GameData::GetOppCurrentTeam();
@@ -154,64 +154,36 @@ void MatchRecorder::AfterFrame() {
       if (op->rewardType == "Claim2X") pending_.doubled = true;
     }
   }
-  GameManager* gm = GameManager::instance.get();
-  if (!gm) return;
-  const double released = gm->releaseTime();
-  if (inAir_ && (engine_.scenes().loadedCount() != inAirLoad_ || released != inAirRelease_))
-    EndDelivery();
-  if (!inAir_ && released >= 0) BeginDelivery(*gm);
-  if (inAir_) {
-    inAir_->hit = inAir_->hit || gm->isBatsManHit;
-    inAir_->caughtSeen = inAir_->caughtSeen || GameManager::IsCatching;
-  }
+  TakeNewDeliveries();
+}
+
+void MatchRecorder::FollowNextMatch() {
+  std::optional<MatchRecord> latest = MatchRecords::Latest();
+  olderThan_ = latest ? latest->id : 0;
+  matchId_ = 0;
+  taken_ = 0;
 }
 
 void MatchRecorder::Finish() {
-  if (inAir_) EndDelivery();
+  TakeNewDeliveries();
 }
 
-void MatchRecorder::BeginDelivery(GameManager& gm) {
-  DeliveryRecord d;
-  d.inning = GameData::currentInning;
-  d.batting = GameData::GetCurrentInningCountry();
-  d.bowling = GameData::GetOtherInningCountry();
-  d.bowler = GameData::GetCurrentBowler();
-  d.striker = GameData::GetFirstStricker();
-  d.nonStriker = GameData::GetSecondStricker();
-  d.over = GameData::GetOversOf(d.batting);
-  d.ball = GameData::GetCurrentBall();
-  d.cellIndex = GameData::GetBallsOf(d.bowler, d.bowling);
-  d.totalBefore = GameData::GetTotalScore(d.inning);
-  d.wicketsBefore = GameData::GetTotalWicket();
-  // Counted when the delivery was prepared; nothing else moves it before the next one.
-  d.totalBalls = GameData::GetTotalBall();
-  d.noBall = gm.wasNoBall;
-  d.released = gm.releaseTime();
-  inAir_ = d;
-  inAirLoad_ = engine_.scenes().loadedCount();
-  inAirRelease_ = d.released;
-}
-
-void MatchRecorder::EndDelivery() {
-  DeliveryRecord d = *inAir_;
-  inAir_.reset();
-  inAirLoad_ = -1;
-  inAirRelease_ = -1;
-  d.frame = engine_.frameCount();
-  d.t = engine_.time();
-  d.total = GameData::GetTotalScore(d.inning);
-  d.wickets = GameData::GetTotalWicket();
-  d.runs = d.total - d.totalBefore;
-  if (d.wickets > d.wicketsBefore)
-    d.wicket = d.caughtSeen || GameManager::IsCatching ? "caught" : "bowled";
-  if (GameSave* save = GameSave::instance.get()) {
-    const auto& cells = save->currentScoreData;
-    if (d.cellIndex >= 0 && d.cellIndex < static_cast<int>(cells.size()) &&
-        cells[static_cast<size_t>(d.cellIndex)].val)
-      d.cell = *cells[static_cast<size_t>(d.cellIndex)].val;
+void MatchRecorder::TakeNewDeliveries() {
+  if (MatchRecords::revision() == seenRevision_) return;
+  seenRevision_ = MatchRecords::revision();
+  std::optional<MatchRecord> match = MatchRecords::Latest();
+  if (!match) return;
+  // The match followed is one opened from now on: never an older one the store holds.
+  if (matchId_ == 0 && !match->finished && match->id > olderThan_) matchId_ = match->id;
+  if (match->id != matchId_) return;
+  for (; taken_ < match->deliveries.size(); ++taken_) {
+    DeliveryRecord d;
+    static_cast<DeliveryFact&>(d) = match->deliveries[taken_];
+    d.frame = engine_.frameCount();
+    d.t = engine_.time();
+    WriteDelivery(d);
+    matchDeliveries_.push_back(d);
   }
-  WriteDelivery(d);
-  matchDeliveries_.push_back(d);
 }
 
 void MatchRecorder::WriteDelivery(const DeliveryRecord& d) {
@@ -260,58 +232,36 @@ void MatchRecorder::OverSummary(int inning, int over) {
 }
 
 void MatchRecorder::InningsSummary(int inning) {
-  const DeliveryRecord* any = nullptr;
-  for (const DeliveryRecord& d : matchDeliveries_)
-    if (d.inning == inning) any = &d;
-  const std::string batting = any ? any->batting : GameData::GetCurrentInningCountry();
-  const int total = GameData::GetTotalScore(inning);
-  const int wickets = GameData::GetTotalWicket();
-  // Legal deliveries: the store also counts a ball that was a no ball and not bowled again.
-  int balls = 0;
-  for (const DeliveryRecord& d : matchDeliveries_)
-    if (d.inning == inning && !d.noBall) ++balls;
-  Say("Innings " + std::to_string(inning) + ": " + batting + " " + std::to_string(total) + "/" +
-      std::to_string(wickets) + " (" + OversText(balls) + " overs)");
-
-  // Batsmen in the order they came in; bowlers in the order they came on.
-  std::vector<std::string> batsmen, bowlers;
-  struct Figures {
-    int balls = 0, noBalls = 0, runs = 0, wickets = 0;
-  };
-  std::map<std::string, Figures> bowling;
-  auto note = [](std::vector<std::string>& list, const std::string& name) {
-    if (!name.empty() && std::find(list.begin(), list.end(), name) == list.end())
-      list.push_back(name);
-  };
-  for (const DeliveryRecord& d : matchDeliveries_) {
-    if (d.inning != inning) continue;
-    note(batsmen, d.striker);
-    note(batsmen, d.nonStriker);
-    note(bowlers, d.bowler);
-    Figures& f = bowling[d.bowler];
-    if (d.noBall)
-      ++f.noBalls;
-    else
-      ++f.balls;
-    f.runs += d.runs;
-    if (d.wicket != "none") ++f.wickets;
+  std::optional<MatchRecord> match = MatchRecords::Latest();
+  if (!match || match->id != matchId_) {
+    Say("Innings " + std::to_string(inning) + ": " + GameData::GetCurrentInningCountry() + " " +
+        std::to_string(GameData::GetTotalScore(inning)) + "/" +
+        std::to_string(GameData::GetTotalWicket()) + " (no records)");
+    return;
   }
-  GameSave* save = GameSave::instance.get();
-  for (const std::string& b : batsmen) {
-    bool out = false;
-    if (save)
-      for (const OutPlayer& o : save->outPlayer)
-        if (o.playerName == b && o.country == batting) out = true;
-    char line[160];
-    std::snprintf(line, sizeof line, "  %-22s %4d%s", b.c_str(), GameData::GetScoreOf(b, batting),
-                  out ? "" : " not out");
+  const Scorecard card = MakeScorecard(*match);
+  const Scorecard::Innings& in = card.innings[static_cast<size_t>(inning == 2 ? 1 : 0)];
+  Say("Innings " + std::to_string(inning) + ": " + in.batting + " " + std::to_string(in.total) +
+      "/" + std::to_string(in.wickets) + " (" + OversText(in.balls) + " overs)");
+  char line[200];
+  for (const Scorecard::Batting& b : in.batsmen) {
+    std::snprintf(line, sizeof line, "  %-22s %-34s %4d %4d %3d %3d %7s", b.name.c_str(),
+                  b.howOut.c_str(), b.runs, b.balls, b.fours, b.sixes,
+                  StrikeRateText(b.runs, b.balls).c_str());
     Say(line);
   }
-  for (const std::string& b : bowlers) {
-    const Figures& f = bowling[b];
-    char line[160];
-    std::snprintf(line, sizeof line, "  %-22s %s overs, %d no balls, %d runs, %d wkts", b.c_str(),
-                  OversText(f.balls).c_str(), f.noBalls, f.runs, f.wickets);
+  Say("  Extras " + std::to_string(in.extras) + " (nb " + std::to_string(in.noBalls) + ")");
+  if (!in.fallOfWickets.empty()) {
+    std::string fow = "  Fall of wickets:";
+    for (const Scorecard::FallOfWicket& w : in.fallOfWickets)
+      fow += " " + std::to_string(w.wicket) + "-" + std::to_string(w.score) + " (" + w.batsman +
+             ", " + OversText(w.balls) + ")";
+    Say(fow);
+  }
+  for (const Scorecard::Bowling& b : in.bowlers) {
+    std::snprintf(line, sizeof line, "  %-22s %s overs, %d runs, %d wkts, %d no balls, econ %s",
+                  b.name.c_str(), OversText(b.balls).c_str(), b.runs, b.wickets, b.noBalls,
+                  EconomyText(b.runs, b.balls).c_str());
     Say(line);
   }
 }

@@ -3,8 +3,10 @@
 // a line), the commentary (a line a delivery in cricket notation, the over summaries, innings
 // totals, scorecards, the result and the coins) and the figures the run checks.
 //
-// It reads the store, the controllers' public state and the roster service after every frame,
-// and at every scene load (before the new scene's Start acts on the action word).
+// The deliveries and the scorecards come from the game's own match records (MatchRecords), so
+// the trace, the terminal and the result page's scorecard tell the same match. The rest it reads
+// from the store and the controllers' public state after every frame, and at every scene load
+// (before the new scene's Start acts on the action word).
 
 #include <cstdint>
 #include <cstdio>
@@ -14,27 +16,14 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-
-class GameManager;
+#include "match_state/match_record.h"
 
 namespace frontend::headless {
 
-struct DeliveryRecord {
-  long long frame = 0;  // the frame in which the delivery ended
+// A recorded delivery as the recorder saw it arrive.
+struct DeliveryRecord : DeliveryFact {
+  long long frame = 0;  // the frame in which the delivery was recorded (it ended)
   double t = 0;         // game time then
-  int inning = 1;
-  std::string batting, bowling, bowler, striker, nonStriker;
-  int over = 1, ball = 1;  // the batting side's over number (from 1) and the ball in it
-  int runs = 0;
-  std::string cell;
-  std::string wicket = "none";  // "none", "bowled" or "caught"
-  bool noBall = false, hit = false;
-  int total = 0, wickets = 0, totalBalls = 0;
-  double released = 0;
-  // Working state while it is in the air.
-  int cellIndex = 0;
-  int totalBefore = 0, wicketsBefore = 0;
-  bool caughtSeen = false;
 };
 
 struct MatchResult {
@@ -56,7 +45,7 @@ class MatchRecorder {
 
   void OnSceneLoaded(int index);
   void AfterFrame();
-  // The scene is about to be torn down for good (the run ends): ends a delivery in the air.
+  // The run ends: writes what the records hold still unwritten.
   void Finish();
 
   int matchesCompleted() const { return static_cast<int>(results_.size()); }
@@ -68,8 +57,9 @@ class MatchRecorder {
   std::function<void(const MatchResult&)> onMatchEnd;
 
  private:
-  void BeginDelivery(GameManager& gm);
-  void EndDelivery();
+  // Writes the deliveries recorded since the last look.
+  void TakeNewDeliveries();
+  void FollowNextMatch();
   void WriteDelivery(const DeliveryRecord& d);
   void OverSummary(int inning, int over);
   void InningsSummary(int inning);
@@ -82,9 +72,10 @@ class MatchRecorder {
   std::FILE* out_;
   bool quiet_;
 
-  std::optional<DeliveryRecord> inAir_;
-  int inAirLoad_ = -1;  // the scene load it was bowled in
-  double inAirRelease_ = -1;
+  long long seenRevision_ = -1;
+  long long olderThan_ = 0;  // matches up to this id were there before: not followed
+  long long matchId_ = 0;    // the open match of the records being followed; 0 before it opens
+  size_t taken_ = 0;       // its deliveries written so far
 
   bool matchStarted_ = false;
   bool resultShown_ = false;

@@ -2,8 +2,11 @@
 // fee check.
 
 #include <cctype>
+#include <vector>
 
 #include "content/art/menu_art.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "presentation/pop_up_manager.h"
 #include "tests/menu/menu_fixture.h"
@@ -55,6 +58,30 @@ class StadiumTest : public MenuSceneTest {
   engine::Node* PopUp() { return engine.Find("Canvas/PopUp"); }
   bool PopUpShows() { return PopUp()->localScale.x == 1; }
 };
+
+// A locked stadium's padlock and price sit between its name and its fee, covering neither.
+TEST_F(StadiumTest, ThePadlockLeavesTheNameAndTheFeeReadable) {
+  EnterMenu();
+  GoToStadiums();
+  auto overlap = [](const engine::UiRect& a, const engine::UiRect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+  };
+  for (int n : {2, 3}) {
+    const std::string card = "Canvas/StadiumSelectionPage/Stadium" + std::to_string(n);
+    engine::Node* lock = engine.Find(card + "/Lock");
+    ASSERT_TRUE(lock && lock->activeInHierarchy());
+    // Whatever the lock draws: its own picture and its children's.
+    std::vector<const engine::Node*> drawn;
+    if (lock->GetComponent<engine::Image>()) drawn.push_back(lock);
+    for (const engine::Node* c : lock->children()) drawn.push_back(c);
+    ASSERT_FALSE(drawn.empty());
+    for (const engine::Node* d : drawn)
+      for (const char* label : {"/Name", "/FeeCaption", "/Fee"})
+        EXPECT_FALSE(
+            overlap(engine::ScreenRectOf(*d), engine::ScreenRectOf(*engine.Find(card + label))))
+            << card << "/Lock/" << d->name << " over " << label;
+  }
+}
 
 // The name on the stadium page is the one the match preview shows for the stadium chosen.
 TEST_F(StadiumTest, EachStadiumHasOneNameOnThePageAndInThePreview) {

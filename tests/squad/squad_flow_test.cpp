@@ -5,6 +5,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/bowler_go.h"
 #include "match_state/game_data.h"
@@ -60,6 +61,24 @@ TEST_F(FlowTest, PreviewShowsTheMatchAndTakesATapFromTwoSecondsOn) {
   EXPECT_FALSE(Shown(p.vsObj.front()));
   EXPECT_FALSE(Shown(p.vsObj.back()));  // the captains leave with the preview
   EXPECT_TRUE(Shown(p.bowlerObj.front()));
+}
+
+// While the opponent picks, its message covers the whole band of the player's AUTO SELECT and
+// PLAY buttons with an opaque bar, rather than lying over them.
+TEST_F(FlowTest, TheOpponentsMessageCoversTheButtonsItLiesOver) {
+  Match("Bowl");
+  Load("BowlerTeam");
+  OtherPages& p = pages();
+  FramesUntil([&] { return Shown(p.batsmanSelection); });
+  ASSERT_TRUE(Shown(p.opponentSelectingBatsMan));
+  const engine::Node* strip = p.opponentSelectingBatsMan->Find("Strip");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->GetComponent<engine::Image>()->color.a, 1);
+  const engine::UiRect bar = engine::ScreenRectOf(*strip);
+  for (const char* name : {"AutoSelect", "Play"}) {
+    const engine::UiRect b = engine::ScreenRectOf(*p.batsmanSelection->Find(name));
+    EXPECT_TRUE(bar.Contains(b.min) && bar.Contains(b.max() - engine::Vec2{0.5f, 0.5f})) << name;
+  }
 }
 
 TEST_F(FlowTest, InningsStartWithTheComputerBattingAndThePlayerBowling) {

@@ -1,0 +1,109 @@
+// The facts of the delivery in play, gathered for the match records while it runs and handed
+// to them when it ends: at the start of the next delivery, or when the scene is left with the
+// ball still in play (a wicket's out signal, an over cut short, a restart).
+
+#include <cmath>
+
+#include "engine/core/node.h"
+#include "match/fielder_controller.h"
+#include "match/game_manager.h"
+#include "match/projectile.h"
+#include "match_state/game_data.h"
+#include "match_state/game_save.h"
+#include "match_state/match_records.h"
+
+namespace {
+
+// The fielding side's players who stand in the field: everyone but the bowler and the first
+// keeper, in roster order, one for each fielder of the scene in turn.
+std::string FielderName(int index, const std::string& fielding, const std::string& bowler) {
+  GameSave* save = GameSave::instance.get();
+  if (!save || index < 0) return "";
+  std::vector<std::string> names;
+  bool keeperSeen = false;
+  for (const PlayerDetail& p : save->GetPlayerDetailOfCountry(fielding)) {
+    if (p.playerName == bowler) continue;
+    if (p.playerType == playerType::keeper && !keeperSeen) {
+      keeperSeen = true;
+      continue;
+    }
+    names.push_back(p.playerName);
+  }
+  if (names.empty()) return "";
+  return names[static_cast<size_t>(index) % names.size()];
+}
+
+}  // namespace
+
+ShotPoint GameManager::ShotPointOf(engine::Vec3 p) const {
+  if (!batsmanSideStump || !bowlerSideStump) return {p.x, p.z};
+  const engine::Vec3 from = batsmanSideStump->position();
+  const engine::Vec3 to = bowlerSideStump->position();
+  float fx = to.x - from.x, fz = to.z - from.z;
+  const float length = std::sqrt(fx * fx + fz * fz);
+  if (length < 1e-6f) return {p.x - from.x, p.z - from.z};
+  fx /= length;
+  fz /= length;
+  // Right of a batsman facing along f with y up: (f.z, -f.x).
+  const float dx = p.x - from.x, dz = p.z - from.z;
+  return {dx * fz - dz * fx, dx * fx + dz * fz};
+}
+
+void GameManager::WatchDelivery() {
+  if (releaseTime_ < 0) return;
+  if (!watch_) {
+    DeliveryWatch w;
+    DeliveryFact& f = w.fact;
+    f.inning = GameData::currentInning;
+    f.batting = GameData::GetCurrentInningCountry();
+    f.bowling = GameData::GetOtherInningCountry();
+    f.bowler = GameData::GetCurrentBowler();
+    f.striker = GameData::GetFirstStricker();
+    f.nonStriker = GameData::GetSecondStricker();
+    f.over = GameData::GetOversOf(f.batting);
+    f.ball = GameData::GetCurrentBall();
+    f.noBall = wasNoBall;
+    f.totalBalls = GameData::GetTotalBall();
+    f.released = releaseTime_;
+    w.cellIndex = GameData::GetBallsOf(f.bowler, f.bowling);
+    w.totalBefore = GameData::GetTotalScore(f.inning);
+    w.wicketsBefore = GameData::GetTotalWicket();
+    watch_ = w;
+  }
+  DeliveryWatch& w = *watch_;
+  w.fact.hit = w.fact.hit || isBatsManHit;
+  if (!ball || !w.fact.hit) return;
+  const engine::Vec3 at = ball->node()->position();
+  if (IsCatching && w.fact.fielder.empty()) {
+    for (size_t i = 0; i < filders.size(); ++i)
+      if (filders[i] && filders[i]->isInCatchingState)
+        w.fact.fielder = FielderName(static_cast<int>(i), w.fact.bowling, w.fact.bowler);
+    if (!w.fact.shot) w.fact.shot = ShotPointOf(at);
+  }
+  // The first place the ball is known to have got to: past the rope, or where it was taken.
+  const float fromCentre =
+      centerPoint ? engine::Vec3::Distance(centerPoint->position(), at) : 0;
+  if (!w.fact.shot && (fromCentre >= boundarySize || isScoreTrigger)) w.fact.shot = ShotPointOf(at);
+}
+
+void GameManager::RecordDelivery() {
+  if (!watch_) return;
+  DeliveryWatch w = std::move(*watch_);
+  watch_.reset();
+  DeliveryFact& f = w.fact;
+  f.total = GameData::GetTotalScore(f.inning);
+  f.wickets = GameData::GetTotalWicket();
+  f.runs = f.total - w.totalBefore;
+  if (f.wickets > w.wicketsBefore) {
+    f.wicket = !f.fielder.empty() || IsCatching ? "caught" : "bowled";
+  } else {
+    f.fielder.clear();  // a catch off a no ball is not out
+  }
+  if (GameSave* save = GameSave::instance.get()) {
+    const auto& cells = save->currentScoreData;
+    if (w.cellIndex >= 0 && w.cellIndex < static_cast<int>(cells.size()) &&
+        cells[static_cast<size_t>(w.cellIndex)].val)
+      f.cell = *cells[static_cast<size_t>(w.cellIndex)].val;
+  }
+  MatchRecords::AddDelivery(f);
+}

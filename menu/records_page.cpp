@@ -1,0 +1,64 @@
+#include "menu/records_page.h"
+
+#include "engine/core/node.h"
+#include "engine/ui/text.h"
+#include "match_state/scorecard.h"
+
+namespace {
+
+void Set(engine::Text* t, const std::string& s) {
+  if (t) t->text = s;
+}
+
+}  // namespace
+
+std::string RecordsPage::DifficultyName(int difficulty) {
+  return difficulty == 2 ? "MEDIUM" : difficulty == 3 ? "HARD" : "EASY";
+}
+
+std::string RecordsPage::ScoreText(const MatchRecord& m) {
+  return std::to_string(m.yourTotal) + "/" + std::to_string(m.yourWickets);
+}
+
+void RecordsPage::Fill() {
+  // A damaged history shows nothing of itself (it is set aside when the next match begins).
+  const MatchRecords::State state = MatchRecords::GetState();
+  const bool usable = state == MatchRecords::State::Ready || state == MatchRecords::State::Newer;
+  const std::vector<MatchRecord> recent =
+      usable ? MatchRecords::Recent(kRows) : std::vector<MatchRecord>{};
+  const bool any = !recent.empty();
+  if (table) table->SetActive(any);
+  if (noRecordsTxt) noRecordsTxt->node()->SetActive(!any);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Row& row = rows[i];
+    const MatchRecord* m = i < recent.size() ? &recent[i] : nullptr;
+    Set(row.date, m ? m->played.substr(0, 10) : "");
+    Set(row.teams, m ? m->team + " v " + m->opponent : "");
+    Set(row.overs, m ? std::to_string(m->overs) : "");
+    Set(row.difficulty, m ? DifficultyName(m->difficulty) : "");
+    Set(row.result, m ? (m->youWin ? "WON" : "LOST") : "");
+    Set(row.score, m ? ScoreText(*m) : "");
+  }
+  if (!any) return;
+
+  const MatchRecords::Bests bests = MatchRecords::GetBests();
+  if (const auto& b = bests.highestScore)
+    Set(highestScoreTxt, std::to_string(b->runs) + (b->notOut ? "*" : "") + " (" +
+                             std::to_string(b->balls) + ")  " + FitName(b->name, nameChars) +
+                             ", v " + b->against);
+  else
+    Set(highestScoreTxt, "-");
+  if (const auto& b = bests.bestBowling)
+    Set(bestBowlingTxt, std::to_string(b->wickets) + "-" + std::to_string(b->runs) + "  " +
+                            FitName(b->name, nameChars) + ", v " + b->against);
+  else
+    Set(bestBowlingTxt, "-");
+  if (const auto& b = bests.mostSixes)
+    Set(mostSixesTxt, std::to_string(b->sixes) + "  " + b->team + " v " + b->against);
+  else
+    Set(mostSixesTxt, "-");
+  for (int d = 1; d <= 3; ++d)
+    Set(difficultyTxt[static_cast<size_t>(d - 1)],
+        DifficultyName(d) + "   won " + std::to_string(bests.wins[static_cast<size_t>(d)]) +
+            ", lost " + std::to_string(bests.losses[static_cast<size_t>(d)]));
+}

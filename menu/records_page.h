@@ -1,0 +1,41 @@
+#pragma once
+// The menu's records page: the last 20 matches (date, teams, overs, difficulty, result, the
+// player's score) and the bests (highest score, best bowling, most sixes in a match, wins and
+// losses by difficulty), read from the match records each time the page is shown. With no
+// usable history it says "NO RECORDS".
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "match_state/match_records.h"
+
+namespace engine {
+class Node;
+class Text;
+}  // namespace engine
+
+class RecordsPage : public engine::Behaviour {
+ public:
+  static constexpr int kRows = 20;
+
+  struct Row {
+    engine::Text *date = nullptr, *teams = nullptr, *overs = nullptr, *difficulty = nullptr,
+                 *result = nullptr, *score = nullptr;
+  };
+  std::vector<Row> rows;  // newest first
+  engine::Node* table = nullptr;  // the list and the bests, hidden with no records
+  engine::Text* noRecordsTxt = nullptr;
+  engine::Text* highestScoreTxt = nullptr;
+  engine::Text* bestBowlingTxt = nullptr;
+  engine::Text* mostSixesTxt = nullptr;
+  std::array<engine::Text*, 3> difficultyTxt{};  // EASY, MEDIUM, HARD
+  int nameChars = 22;  // characters of a player's name in the bests
+
+  void Fill();
+
+  // What the page writes, for the page and its tests.
+  static std::string DifficultyName(int difficulty);  // "EASY", "MEDIUM", "HARD"
+  static std::string ScoreText(const MatchRecord& m);  // the player's side: "31/1"
+};

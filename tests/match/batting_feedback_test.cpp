@@ -1,0 +1,204 @@
+// What the match screen tells the player: over-history symbols that read as "0" to "6", "Out"
+// and "NB", a timing column with its hit window shown only while batting and clear of the
+// scoreboard, and a word after a swipe that does not connect.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/art/score_symbols.h"
+#include "content/clips/match_clips.h"
+#include "content/scenes/field_geometry.h"
+#include "engine/core/node.h"
+#include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "match/game_manager.h"
+#include "tests/match/match_fixture.h"
+
+namespace match_test {
+namespace {
+
+using engine::Color;
+
+float Luma(Color c) {
+  return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
+// The symbol as it shows in a cell: 2 x 2 pixels averaged (64 to 32, about the 46 canvas units
+// of a cell), then split into ink (far from the tile's colour) and tile.
+struct Seen {
+  std::vector<bool> ink;
+  int inkCount = 0, tileCount = 0;
+  float contrast = 0;
+};
+
+Seen Look(const engine::Texture& t) {
+  const int n = t.width / 2;
+  std::vector<Color> small;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      Color s{0, 0, 0, 0};
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const Color c = t.GetPixel(2 * x + dx, 2 * y + dy);
+          s = {s.r + c.r / 4, s.g + c.g / 4, s.b + c.b / 4, s.a + c.a / 4};
+        }
+      small.push_back(s);
+    }
+  const Color tile = small[static_cast<size_t>(n / 2 * n + 1)];  // at the left edge, mid-height
+  Seen seen;
+  float inkLuma = 0;
+  for (const Color& c : small) {
+    const bool opaque = c.a > 0.9f;
+    const bool ink = opaque && std::fabs(Luma(c) - Luma(tile)) > 0.3f;
+    seen.ink.push_back(ink);
+    seen.inkCount += ink;
+    seen.tileCount += opaque && !ink;
+    if (ink) inkLuma += Luma(c);
+  }
+  if (seen.inkCount) seen.contrast = std::fabs(inkLuma / seen.inkCount - Luma(tile));
+  return seen;
+}
+
+TEST_F(MatchFixture, OverHistorySymbolsAreDistinctAndLegible) {
+  SetUpStore(/*playerBats=*/false);
+  LoadGame();
+  Step();
+  const auto& symbols = gm()->scoreSymbol;
+  ASSERT_EQ(symbols.size(), static_cast<size_t>(content::art::kScoreSymbolCount));
+  std::vector<Seen> seen;
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(content::art::kScoreSymbolTexts[i]);
+    EXPECT_EQ(GameManager::SymbolIndexOf(content::art::kScoreSymbolTexts[i]), i);
+    seen.push_back(Look(*symbols[static_cast<size_t>(i)]));
+    const Seen& s = seen.back();
+    const int cells = static_cast<int>(s.ink.size());
+    // A glyph on a tile, not a plain tile: a fair share of ink that stands out from it.
+    EXPECT_GT(s.inkCount, cells / 20);
+    EXPECT_GT(s.tileCount, cells / 3);
+    EXPECT_GT(s.contrast, 0.45f);
+  }
+  EXPECT_EQ(Look(*symbols[9]).inkCount, 0) << "the blank cell";
+  // Every two symbols differ in the shape of their ink, not only in the tile's colour: by a
+  // whole stroke at least (a sixth of the ink), as a 2 from a 3.
+  for (size_t a = 0; a < seen.size(); ++a)
+    for (size_t b = a + 1; b < seen.size(); ++b) {
+      int differ = 0;
+      for (size_t k = 0; k < seen[a].ink.size(); ++k) differ += seen[a].ink[k] != seen[b].ink[k];
+      EXPECT_GT(differ, std::min(seen[a].inkCount, seen[b].inkCount) / 6)
+          << content::art::kScoreSymbolTexts[a] << " and " << content::art::kScoreSymbolTexts[b];
+    }
+}
+
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+TEST_F(MatchFixture, TheTimingColumnIsHiddenWhileThePlayerBowls) {
+  SetUpStore(/*playerBats=*/false);
+  LoadGame();
+  Step();
+  ASSERT_NE(gm()->timingColumn, nullptr);
+  EXPECT_FALSE(gm()->timingColumn->activeInHierarchy());
+}
+
+// While the player bats the column stands clear of the scoreboard, the over history and the
+// pause button, and its band is the window the zones and the contact frame give.
+TEST_F(MatchFixture, TheTimingColumnShowsTheHitWindowWhileBatting) {
+  SetUpStore(/*playerBats=*/true);
+  LoadGame();
+  Step();
+  engine::Node* column = gm()->timingColumn;
+  ASSERT_NE(column, nullptr);
+  EXPECT_TRUE(column->activeInHierarchy());
+  const engine::UiRect rect = engine::ScreenRectOf(*column);
+  for (const char* other : {"Canvas/Scoreboard", "Canvas/OverHistory", "Canvas/PauseButton"})
+    EXPECT_FALSE(Overlap(rect, engine::ScreenRectOf(*engine_->Find(other)))) << other;
+  const engine::Node* band = column->Find("HitWindow");
+  ASSERT_NE(band, nullptr);
+  const auto* r = band->GetComponent<engine::RectTransform>();
+  const float low = r->anchoredPosition().y, high = low + r->size.y;
+  namespace f = content::field;
+  const float zoneMiddle = f::kBatsmanStumpZ - (f::kBatsmanStanceZ - f::kZoneCentre.z);
+  const engine::Vec2 window = GameManager::HitWindowOnNeedle(
+      zoneMiddle + f::kZoneSize.z / 2, zoneMiddle - f::kZoneSize.z / 2,
+      content::clips::kShotZoneOpen, content::clips::kShotContact, f::kBallPaceRange,
+      f::kBatsmanStumpZ - f::kBowlerStumpZ);
+  EXPECT_NEAR(low, window.x, 1e-3f);
+  EXPECT_NEAR(high, window.y, 1e-3f);
+  // The swipes the batting test proves to hit (330 to 410) lie in the band, the computer's
+  // moment (320) just under it.
+  EXPECT_LT(low, 330);
+  EXPECT_GT(high, 410);
+  EXPECT_GT(low, 300);
+}
+
+// Worked numbers: zone 4.0 to 0.4 in front of the stumps, open at 0.08 s and contact at 0.32 s,
+// balls at 8 to 20 units a second, stumps 20.1 apart: the slowest ball must be within 6.56 and
+// the fastest still beyond 2.0 units of the stumps.
+TEST(HitWindow, FollowsFromTheZoneTheFramesAndThePace) {
+  const engine::Vec2 w = GameManager::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {8, 20}, 20.1f);
+  EXPECT_NEAR(w.x, 477 - 6.56f / 20.1f * 477, 1e-2f);
+  EXPECT_NEAR(w.y, 477 - 2.0f / 20.1f * 477, 1e-2f);
+  // A faster top pace closes the window from above, a slower least pace from below.
+  EXPECT_LT(GameManager::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {8, 30}, 20.1f).y, w.y);
+  EXPECT_GT(GameManager::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {4, 20}, 20.1f).x, w.x);
+}
+
+// A swipe long before the ball comes says "early", one after it has gone says "late"; the word
+// stays for a second. A hit says nothing.
+TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
+  SquadStub::carryOn = true;
+  SetUpStore(/*playerBats=*/true, 2, 20);
+  LoadGame();
+  Step();
+  struct Case {
+    float needle, delay;
+    const char* word;  // "" for a hit
+  };
+  for (const Case& c : {Case{60, 0, "early"}, Case{385, 0.55f, "late"}, Case{380, 0, ""}}) {
+    SCOPED_TRACE(::testing::Message() << "swipe at needle " << c.needle << " +" << c.delay);
+    int judged = 0;
+    for (int attempt = 0; attempt < 10 && judged < 2; ++attempt) {
+      ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
+      Plan plan;
+      plan.swipeNeedle = c.needle;
+      plan.swipeDelay = c.delay;
+      std::string word;
+      double shownAt = -1, hiddenAt = -1;
+      bool hit = false, out = false;
+      ASSERT_TRUE(PlayDelivery(plan, [&] {
+        GameManager* g = gm();
+        hit |= g->isBatsManHit;
+        out |= g->isWicket;
+        const bool shown = g->swipeFeedbackTxt->node()->activeSelf();
+        if (shown && shownAt < 0) {
+          shownAt = engine_->time();
+          word = g->swipeFeedbackTxt->text;
+        }
+        if (!shown && shownAt >= 0 && hiddenAt < 0) hiddenAt = engine_->time();
+      }));
+      if (out) continue;  // bowled before the shot was judged
+      if (*c.word == 0) {
+        // In the window a ball off his line may still be missed; a hit never shows a word.
+        if (!hit) continue;
+        EXPECT_LT(shownAt, 0) << "a word after a hit: " << word;
+      } else {
+        EXPECT_FALSE(hit);
+        EXPECT_EQ(word, c.word);
+        if (hiddenAt >= 0) {
+          EXPECT_NEAR(hiddenAt - shownAt, 1.0, 0.05);
+        }
+      }
+      ++judged;
+    }
+    EXPECT_EQ(judged, 2);
+  }
+}
+
+}  // namespace
+}  // namespace match_test
