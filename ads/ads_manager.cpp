@@ -1,11 +1,10 @@
 #include "ads/ads_manager.h"
 
-#include <charconv>
-
 #include "ads/ad_controller.h"
 #include "ads/ads_bridge.h"
 #include "engine/ads_sdk/ads_overlay.h"
 #include "engine/ads_sdk/rewarded_ad.h"
+#include "engine/core/charconv_compat.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/ui/ui_event_system.h"
@@ -14,9 +13,7 @@ namespace {
 
 // The amount as plain decimals: "1", "2.5", "1000000".
 std::string Decimal(double v) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+  return engine::FixedDecimal(v);
 }
 
 }  // namespace

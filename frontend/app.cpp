@@ -14,6 +14,7 @@
 #include "frontend/desktop/desktop_app.h"
 #include "frontend/headless/autopilot.h"
 #include "frontend/headless/headless_run.h"
+#include "frontend/headless/match_recorder.h"
 #include "frontend/headless/options.h"
 
 namespace frontend {
@@ -69,8 +70,29 @@ int RunApp(int argc, char** argv) {
       return 2;
     }
   }
+  // With --autopilot and --trace the window writes the headless game's trace of the planned
+  // matches and closes after them, so a seeded match can be compared across front ends.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace(nullptr, &std::fclose);
+  std::unique_ptr<headless::MatchRecorder> recorder;
+  if (pilot && opt.tracePath) {
+    trace.reset(std::fopen(opt.tracePath->c_str(), "w"));
+    if (!trace) {
+      std::fprintf(stderr, "cricket: option --trace: cannot write '%s'\n", opt.tracePath->c_str());
+      return 2;
+    }
+    recorder = std::make_unique<headless::MatchRecorder>(eng, seed, trace.get(), nullptr, true);
+    eng.scenes().onSceneLoaded = [&](int index) { recorder->OnSceneLoaded(index); };
+  }
+  const int planned = opt.matches;
+  auto afterStep = [&] {
+    if (!recorder) return;
+    recorder->AfterFrame();
+    if (recorder->matchesCompleted() >= planned) eng.Quit();
+  };
   eng.LoadSceneNow(0);
-  int status = desktop::Run(eng, opt, pilot.get());
+  int status = desktop::Run(eng, opt, pilot.get(), afterStep);
+  if (recorder) recorder->Finish();
+  eng.scenes().onSceneLoaded = nullptr;
   engine::SetLogSink(nullptr);
   return status;
 }

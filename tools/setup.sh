@@ -1,6 +1,9 @@
 # Shared by ./play and ./test: make sure the Debian packages the build needs are present.
 # Sourced, not run. Installs with apt-get when running as root; otherwise prints the exact
 # command and stops, so nothing is installed behind the user's back.
+# cricket_ensure_packages: the desktop and headless game and its tests.
+# cricket_ensure_web_packages: also the web build and its browser test (./test, ./play --web);
+# the npm packages pinned in package-lock.json are fetched by the web build's configure step.
 
 CRICKET_PACKAGES=(
   g++ cmake ninja-build pkg-config
@@ -10,9 +13,12 @@ CRICKET_PACKAGES=(
   xvfb xauth xdotool
 )
 
+# emscripten brings Node.js; npm and chromium are for the pinned packages and the browser test.
+CRICKET_WEB_PACKAGES=(emscripten nodejs chromium)
+
 cricket_missing_packages() {
   local pkg missing=()
-  for pkg in "${CRICKET_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi
@@ -21,9 +27,21 @@ cricket_missing_packages() {
 }
 
 cricket_ensure_packages() {
+  cricket_install $(cricket_missing_packages "${CRICKET_PACKAGES[@]}")
+}
+
+cricket_ensure_web_packages() {
   local missing
-  missing=$(cricket_missing_packages)
-  [ -z "$missing" ] && return 0
+  missing=$(cricket_missing_packages "${CRICKET_WEB_PACKAGES[@]}")
+  # A Node.js from elsewhere (a nodesource build, say) carries its own npm and conflicts with
+  # Debian's npm package: take Debian's only when there is no npm at all.
+  if [ -z "$(command -v npm)" ]; then missing="$missing npm"; fi
+  cricket_install $missing
+}
+
+cricket_install() {
+  local missing="$*"
+  [ -z "${missing// /}" ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing missing packages: $missing"
     export DEBIAN_FRONTEND=noninteractive

@@ -9,9 +9,10 @@
 // began, and not at all while the time scale is 0. Routines die with their behaviour's node and
 // are stopped when that node is deactivated.
 
-#include <coroutine>
 #include <functional>
 #include <utility>
+
+#include "engine/core/coroutine_compat.h"
 
 namespace engine {
 

@@ -1,18 +1,29 @@
 #include "engine/platform/open_url.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <thread>
 
 #include "engine/platform/log.h"
 
+#if !defined(__EMSCRIPTEN__)
 extern char** environ;
+#endif
 
 namespace engine {
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// A page starts no programs: the browser's front end opens addresses through SetUrlOpener.
+bool LaunchBrowser(const std::string& url) {
+  LogError("OpenURL: nothing here opens " + url);
+  return false;
+}
+#else
 bool LaunchBrowser(const std::string& url) {
   // xdg-open gets the address as one argument; no shell ever sees it.
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
@@ -27,6 +38,7 @@ bool LaunchBrowser(const std::string& url) {
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
 }
+#endif
 
 UrlOpener& Opener() {
   static UrlOpener opener;

@@ -8,24 +8,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/platform/log.h"
-#include "frontend/render/ads_overlay_view.h"
 #include "frontend/desktop/audio_device.h"
-#include "frontend/render/figure_poser.h"
-#include "frontend/render/font_atlas.h"
-#include "frontend/render/frame_stats.h"
 #include "frontend/desktop/gl_window.h"
-#include "frontend/render/scene_renderer.h"
-#include "frontend/render/screenshot.h"
 #include "frontend/desktop/sdl_input.h"
-#include "frontend/render/texture_cache.h"
-#include "frontend/render/ui_renderer.h"
-
-extern const unsigned char kEmbeddedFont[];
-extern const std::size_t kEmbeddedFont_size;
+#include "frontend/render/fixed_step_clock.h"
+#include "frontend/render/frame_renderer.h"
+#include "frontend/render/frame_stats.h"
+#include "frontend/render/screenshot.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -62,7 +56,11 @@ void PinLoadedLibraries() {}
 namespace frontend::desktop {
 namespace {
 
-constexpr double kMaxStep = 0.1;             // seconds: a stall never becomes one huge step
+using render::FixedStepClock;
+using render::FrameRenderer;
+using render::FrameStats;
+using render::RenderStats;
+
 constexpr double kFrameBudget = 1.0 / 60.0;  // pace of the loop when the driver does not wait
 
 bool StartVideo() {
@@ -84,14 +82,6 @@ double Now() {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Everything the window draws with; built once the GL context exists, torn down before it.
-struct Renderers {
-  FontAtlas font;
-  TextureCache textures;
-  SceneRenderer scene;
-  UiRenderer ui;
-};
-
 }  // namespace
 
 bool DisplayAvailable() {
@@ -101,7 +91,8 @@ bool DisplayAvailable() {
   return true;
 }
 
-int Run(engine::Engine& engine, const frontend::Options& options, engine::InputSource* autopilot) {
+int Run(engine::Engine& engine, const frontend::Options& options, engine::InputSource* autopilot,
+        const std::function<void()>& afterStep) {
   if (!StartVideo()) {
     std::fprintf(stderr, "cricket: no display to open a window on\n");
     return 1;
@@ -117,13 +108,12 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       return 1;
     }
     PinLoadedLibraries();
-    Renderers r;
-    if (!r.font.Build(kEmbeddedFont, kEmbeddedFont_size) || !r.scene.Init() || !r.ui.Init(&r.font)) {
+    FrameRenderer renderer;
+    if (!renderer.Init()) {
       std::fprintf(stderr, "cricket: the renderer could not start (see above)\n");
       SDL_Quit();
       return 1;
     }
-    r.scene.SetPoseHook(&PoseFromAnimator);
     AudioDevice audio;
     if (!options.mute) audio.Open(engine.GetSystem<engine::AudioMixer>());
 
@@ -131,6 +121,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
     engine.SetInputSource(autopilot ? autopilot : static_cast<engine::InputSource*>(&input));
     FrameStats stats;
     RenderStats renderStats;
+    FixedStepClock clock;
     int shotCount = 0;
     double last = Now();
     bool running = true;
@@ -155,29 +146,25 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       if (!running) break;
       metrics = window.metrics();
       engine.SetScreenSize(metrics.drawableWidth, metrics.drawableHeight);
-      double dt = std::min(frameStart - last, kMaxStep);
-      // A screenshot run steps like the headless game, so its picture at a given game time is
-      // the same on every machine and every run.
-      if (stats.frames() == 0 || options.screenshotPath) dt = kFrameBudget;
+      // The first frame, and every frame of a screenshot run, take exactly one step, so the
+      // picture of a seeded run at a given game time is the same on every machine and every run.
+      int steps = stats.frames() == 0 || options.screenshotPath ? 1 : clock.Advance(frameStart - last);
       last = frameStart;
-      engine.Step(static_cast<float>(dt));
+      for (int i = 0; i < steps && !engine.quitRequested(); ++i) {
+        engine.Step(static_cast<float>(FixedStepClock::kStepSeconds));
+        if (afterStep) afterStep();
+      }
       double stepped = Now();
 
-      renderStats.Reset();
-      r.textures.Sweep();
-      r.scene.Draw(engine, metrics.drawableWidth, metrics.drawableHeight, r.textures, renderStats);
-      r.ui.Begin(metrics.drawableWidth, metrics.drawableHeight);
-      r.ui.AddCanvases(engine, r.textures);
-      AddAdsOverlay(r.ui, metrics.drawableWidth, metrics.drawableHeight, engine.unscaledTime());
-      r.ui.Flush(renderStats);
+      renderer.Draw(engine, metrics.drawableWidth, metrics.drawableHeight, engine.unscaledTime(), renderStats);
 
       double drawn = Now();
       bool timedShot = options.screenshotPath && engine.time() + 1e-9 >= options.screenshotAt;
       if (timedShot || wantShot) {
-        auto pixels = ReadFrame(metrics.drawableWidth, metrics.drawableHeight);
+        auto pixels = render::ReadFrame(metrics.drawableWidth, metrics.drawableHeight);
         std::string path = timedShot ? *options.screenshotPath
                                      : "screenshot-" + std::to_string(++shotCount) + ".png";
-        if (WritePng(path, metrics.drawableWidth, metrics.drawableHeight, pixels)) {
+        if (render::WritePng(path, metrics.drawableWidth, metrics.drawableHeight, pixels)) {
           std::printf("screenshot %s at %.2f s\n", path.c_str(), engine.time());
         } else {
           std::fprintf(stderr, "cricket: cannot write the screenshot %s\n", path.c_str());

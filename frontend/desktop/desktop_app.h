@@ -2,6 +2,8 @@
 // The game in a window. The app creates the Engine, registers the scenes, opens the prefs and
 // loads the first scene, then hands the loop to Run.
 
+#include <functional>
+
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "frontend/headless/options.h"
@@ -13,14 +15,16 @@ bool DisplayAvailable();
 
 // Opens the window and runs the game until the window is closed or the game quits: each frame
 // polls the window's events into the engine's input (or lets `autopilot` play, when given),
-// steps the engine by the real frame time (at most 0.1 s), draws the 3D view and the UI, and
-// shows it. With `options.screenshotPath` it steps a fixed 1/60 s per frame, as headless play
+// takes the logic steps of 1/60 s that the real time since the last frame calls for (see
+// render::FixedStepClock), calling `afterStep` after each, draws the 3D view and the UI, and
+// shows it. With `options.screenshotPath` it takes exactly one step per frame, as headless play
 // does, writes a PNG of the first frame drawn at or after `options.screenshotAt` seconds of game
 // time and stops there, so the picture of a seeded run is the same every time. Returns the process exit status:
 // 0 after a normal end, 1 when the window or the screenshot failed.
 //
 // Keys: F11 toggles full screen, F12 writes "screenshot-N.png" into the working directory,
 // Escape is the back key.
-int Run(engine::Engine& engine, const frontend::Options& options, engine::InputSource* autopilot);
+int Run(engine::Engine& engine, const frontend::Options& options, engine::InputSource* autopilot,
+        const std::function<void()>& afterStep = {});
 
 }  // namespace frontend::desktop

@@ -8,20 +8,6 @@ engine::Vec2 WindowMetrics::ToPixels(float x, float y) const {
   return {x * sx, static_cast<float>(drawableHeight) - y * sy};
 }
 
-void SdlInput::Press(engine::Vec2 p) {
-  if (down_) return;
-  down_ = true;
-  latest_ = p;
-  pending_.push_back({Kind::Press, p});
-}
-
-void SdlInput::Release(engine::Vec2 p) {
-  if (!down_) return;
-  down_ = false;
-  latest_ = p;
-  pending_.push_back({Kind::Release, p});
-}
-
 bool SdlInput::Handle(const SDL_Event& e, const WindowMetrics& m) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -35,7 +21,7 @@ bool SdlInput::Handle(const SDL_Event& e, const WindowMetrics& m) {
       return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-      latest_ = m.ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      MoveTo(m.ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -55,13 +41,13 @@ bool SdlInput::Handle(const SDL_Event& e, const WindowMetrics& m) {
         finger_active_ = false;
         Release(p);
       } else {
-        latest_ = p;
+        MoveTo(p);
       }
       return true;
     }
     case SDL_KEYDOWN:
       if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
-        ++back_presses_;
+        Back();
         return true;
       }
       return false;
@@ -71,33 +57,8 @@ bool SdlInput::Handle(const SDL_Event& e, const WindowMetrics& m) {
 }
 
 void SdlInput::Reset() {
-  pending_.clear();
-  if (held_) pending_.push_back({Kind::Release, position_});
-  down_ = false;
+  PointerQueue::Reset();
   finger_active_ = false;
-}
-
-void SdlInput::Poll(engine::InputFrame& frame) {
-  if (!pending_.empty()) {
-    Change c = pending_.front();
-    pending_.pop_front();
-    position_ = c.position;
-    if (c.kind == Kind::Press) {
-      held_ = true;
-      frame.pointerDown = true;
-    } else {
-      held_ = false;
-      frame.pointerUp = true;
-    }
-  } else {
-    position_ = latest_;
-  }
-  frame.pointerHeld = held_;
-  frame.pointerPosition = position_;
-  if (back_presses_ > 0) {
-    --back_presses_;
-    frame.backPressed = true;
-  }
 }
 
 }  // namespace frontend::desktop

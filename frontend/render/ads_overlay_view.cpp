@@ -6,7 +6,7 @@
 #include "engine/ads_sdk/ads_overlay.h"
 #include "engine/ui/canvas.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 void AddAdsOverlay(UiRenderer& ui, int width, int height, double seconds) {
   if (!engine::AdsOverlay::showing()) return;
@@ -45,4 +45,4 @@ void AddAdsOverlay(UiRenderer& ui, int width, int height, double seconds) {
   ui.AddText("X", button, 52 * s, {0.1f, 0.1f, 0.1f, 1}, engine::TextAnchor::MiddleCenter, true);
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -5,9 +5,9 @@
 
 #include "frontend/render/ui_renderer.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 // Adds the overlay's quads when an ad shows; nothing otherwise.
 void AddAdsOverlay(UiRenderer& ui, int width, int height, double seconds);
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -7,7 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
 
 using engine::Quat;
@@ -176,4 +176,4 @@ void PoseFromAnimator(const engine::Node& node, Vec3& pos, Quat& rot, Vec3& scal
   }
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -8,10 +8,10 @@
 
 #include "engine/core/node.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 // Writes the transform to draw `node` with (starting from its own local transform).
 void PoseFromAnimator(const engine::Node& node, engine::Vec3& localPosition, engine::Quat& localRotation,
                       engine::Vec3& localScale);
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

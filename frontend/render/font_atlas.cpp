@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
 
 constexpr int kWhiteBlock = 4;  // pixels of solid white, for plain rectangles
@@ -207,4 +207,4 @@ std::vector<GlyphQuad> FontAtlas::Layout(std::string_view text, const engine::Ui
   return quads;
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

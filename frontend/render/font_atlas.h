@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 struct GlyphQuad {
   float x0, y0, x1, y1;  // pixels, origin bottom left, y up
@@ -62,4 +62,4 @@ class FontAtlas {
 // Decodes UTF-8; malformed bytes come out as U+FFFD.
 std::vector<std::uint32_t> DecodeUtf8(std::string_view text);
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

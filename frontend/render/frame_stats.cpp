@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
 
 template <class T>
@@ -41,9 +41,13 @@ double FrameStats::SecondsSinceProcessStart() {
 }
 
 double FrameStats::PeakMemoryMegabytes() {
+#if defined(__wasm__)
+  return static_cast<double>(__builtin_wasm_memory_size(0)) * 65536.0 / (1024.0 * 1024.0);
+#else
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+#endif
 }
 
 void FrameStats::AddFrame(double workSeconds, double stepSeconds, double drawSeconds, int drawCalls) {
@@ -74,4 +78,4 @@ std::string FrameStats::Summary() const {
   return buf;
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 class FrameStats {
  public:
   // Seconds from the process's start (by the kernel's clock) to now; < 0 when unknown.
   static double SecondsSinceProcessStart();
-  static double PeakMemoryMegabytes();
+  static double PeakMemoryMegabytes();  // in the browser: the module's memory, which only grows
 
   // The whole frame's work, and the parts of it spent stepping the game and drawing (before swap).
   void AddFrame(double workSeconds, double stepSeconds, double drawSeconds, int drawCalls);
-  void FirstFrameDrawn() { first_frame_ = SecondsSinceProcessStart(); }
+  void FirstFrameDrawn() { FirstFrameDrawn(SecondsSinceProcessStart()); }
+  // The browser knows the time since the navigation began better than the process does.
+  void FirstFrameDrawn(double secondsSinceStart) { first_frame_ = secondsSinceStart; }
   int frames() const { return static_cast<int>(work_.size()); }
   // One line per figure.
   std::string Summary() const;
@@ -26,4 +28,4 @@ class FrameStats {
   double first_frame_ = -1;
 };
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -4,13 +4,8 @@
 
 #include "engine/platform/log.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
-
-std::string Header() {
-  return epoxy_is_desktop_gl() ? "#version 330 core\n"
-                               : "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n";
-}
 
 GLuint Compile(const char* name, GLenum type, const std::string& source) {
   GLuint shader = glCreateShader(type);
@@ -38,8 +33,8 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody) {
-  GLuint vs = Compile(name, GL_VERTEX_SHADER, Header() + vertexBody);
-  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, Header() + fragmentBody);
+  GLuint vs = Compile(name, GL_VERTEX_SHADER, std::string(ShaderVersionLine()) + vertexBody);
+  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, std::string(ShaderVersionLine()) + fragmentBody);
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);
@@ -64,4 +59,4 @@ bool GlProgram::Build(const char* name, const char* vertexBody, const char* frag
   return true;
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

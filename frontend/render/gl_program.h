@@ -3,11 +3,11 @@
 // (explicit attribute locations, `in`/`out`, `texture`), and get the version line of the running
 // context, so the same renderer can serve a phone or browser build.
 
-#include <epoxy/gl.h>
+#include "frontend/render/gl.h"
 
 #include <string>
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 class GlProgram {
  public:
@@ -25,4 +25,4 @@ class GlProgram {
   GLuint id_ = 0;
 };
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

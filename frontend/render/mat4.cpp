@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 using engine::Quat;
 using engine::Vec3;
@@ -77,4 +77,4 @@ std::array<float, 9> Mat4::NormalMatrix() const {
   return {A * inv, D * inv, G * inv, B * inv, E * inv, H * inv, C * inv, F * inv, I * inv};
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

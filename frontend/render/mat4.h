@@ -11,7 +11,7 @@
 #include "engine/math/quat.h"
 #include "engine/math/vec3.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 struct Vec4 {
   float x = 0, y = 0, z = 0, w = 0;
@@ -38,4 +38,4 @@ struct Mat4 {
   std::array<float, 9> NormalMatrix() const;
 };
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
 
 using engine::Vec2;
@@ -152,4 +152,4 @@ MeshData BuildPrimitive(engine::Primitive primitive) {
   return mesh;
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

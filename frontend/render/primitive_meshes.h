@@ -11,7 +11,7 @@
 #include "engine/math/vec3.h"
 #include "engine/render/renderers.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 struct MeshVertex {
   engine::Vec3 position;
@@ -33,4 +33,4 @@ constexpr bool IsTwoSided(engine::Primitive p) {
   return p == engine::Primitive::Plane || p == engine::Primitive::Quad;
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -1,7 +1,7 @@
 #pragma once
 // What one frame cost the GPU side, for the frame figures.
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 struct RenderStats {
   int drawCalls = 0;
@@ -11,4 +11,4 @@ struct RenderStats {
   void Reset() { *this = RenderStats{}; }
 };
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -7,7 +7,7 @@
 
 #include "engine/core/node.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
 
 using engine::Vec3;
@@ -424,10 +424,7 @@ void SceneRenderer::DrawSky(const engine::Material& sky, Vec3 eye, float farClip
   item.primitive = engine::Primitive::Sphere;
   item.texture = textures.Get(sky.texture);
   glDepthMask(GL_FALSE);
-  if (epoxy_is_desktop_gl())
-    glDepthRange(1, 1);
-  else
-    glDepthRangef(1, 1);
+  DepthRange(1, 1);
   SetCutoff(-1);
   glDisable(GL_CULL_FACE);  // seen from inside
   upload_.assign(1, item.instance);
@@ -440,10 +437,7 @@ void SceneRenderer::DrawSky(const engine::Material& sky, Vec3 eye, float farClip
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(ranges_[p].count), GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(static_cast<size_t>(ranges_[p].first) * 4), 1);
   ++stats.drawCalls;
-  if (epoxy_is_desktop_gl())
-    glDepthRange(0, 1);
-  else
-    glDepthRangef(0, 1);
+  DepthRange(0, 1);
   glDepthMask(GL_TRUE);
 }
 
@@ -489,4 +483,4 @@ void SceneRenderer::DrawTrails(engine::Engine& engine, const Mat4& viewProj, Vec
   ++stats.drawCalls;
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -3,7 +3,7 @@
 // enabled MeshRenderer (instanced: one draw call per primitive and texture), blob shadows, see-
 // through materials back to front, and ball trails.
 
-#include <epoxy/gl.h>
+#include "frontend/render/gl.h"
 
 #include <functional>
 #include <string>
@@ -17,7 +17,7 @@
 #include "frontend/render/render_stats.h"
 #include "frontend/render/texture_cache.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 // Poses a figure's parts before they are drawn (from its animator's state and time). Called for
 // every active node of the world; writes the local transform to draw it with.
@@ -98,4 +98,4 @@ class SceneRenderer {
   GLint u_trail_view_proj_ = -1;
 };
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

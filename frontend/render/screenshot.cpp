@@ -1,11 +1,11 @@
 #include "frontend/render/screenshot.h"
 
-#include <epoxy/gl.h>
+#include "frontend/render/gl.h"
 #include <stb/stb_image_write.h>
 
 #include <cstring>
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 std::vector<std::uint8_t> ReadFrame(int width, int height) {
   std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4);
@@ -24,4 +24,4 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 GLuint CreateTexture(int width, int height, const void* rgba, bool smooth, bool repeat) {
   GLuint id = 0;
@@ -70,4 +70,4 @@ void TextureCache::Sweep() {
   }
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

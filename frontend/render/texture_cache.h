@@ -3,14 +3,14 @@
 // grows (the crowd sheet and flags are painted at run time). A copy whose texture is gone is
 // freed at the next Sweep.
 
-#include <epoxy/gl.h>
+#include "frontend/render/gl.h"
 
 #include <memory>
 #include <unordered_map>
 
 #include "engine/render/texture.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 class TextureCache {
  public:
@@ -40,4 +40,4 @@ class TextureCache {
 // Creates a texture from RGBA8 rows (first row first) with clamped or repeating edges.
 GLuint CreateTexture(int width, int height, const void* rgba, bool smooth, bool repeat);
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

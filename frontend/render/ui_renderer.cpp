@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
 
 const char* kUiVertex = R"(
@@ -227,4 +227,4 @@ void UiRenderer::Flush(RenderStats& stats) {
   glDisable(GL_BLEND);
 }
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

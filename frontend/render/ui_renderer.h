@@ -4,7 +4,7 @@
 // while the texture stays the same: text and plain rectangles share the font atlas, so a page of
 // labels and panels is one draw call.
 
-#include <epoxy/gl.h>
+#include "frontend/render/gl.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -17,7 +17,7 @@
 #include "frontend/render/render_stats.h"
 #include "frontend/render/texture_cache.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 
 class UiRenderer {
  public:
@@ -70,4 +70,4 @@ class UiRenderer {
   std::unordered_map<const void*, engine::Color> tints_;  // Image* → its button's state tint
 };
 
-}  // namespace frontend::desktop
+}  // namespace frontend::render

@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "frontend/render/figure_poser.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
 
 using engine::Node;
@@ -104,4 +104,4 @@ TEST(FigurePoser, FallenStumpsTipAndMovableMarksPulse) {
 }
 
 }  // namespace
-}  // namespace frontend::desktop
+}  // namespace frontend::render

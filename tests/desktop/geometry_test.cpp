@@ -7,7 +7,7 @@
 #include "frontend/render/mat4.h"
 #include "frontend/render/primitive_meshes.h"
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
 
 using engine::Primitive;
@@ -124,4 +124,4 @@ TEST(Mat4, NormalMatrixUndoesNonUniformScale) {
 }
 
 }  // namespace
-}  // namespace frontend::desktop
+}  // namespace frontend::render

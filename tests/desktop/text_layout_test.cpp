@@ -8,7 +8,7 @@
 extern const unsigned char kEmbeddedFont[];
 extern const std::size_t kEmbeddedFont_size;
 
-namespace frontend::desktop {
+namespace frontend::render {
 namespace {
 
 using engine::TextAnchor;
@@ -94,4 +94,4 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
 }
 
 }  // namespace
-}  // namespace frontend::desktop
+}  // namespace frontend::render

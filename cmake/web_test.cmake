@@ -1,0 +1,15 @@
+# The browser test (tests/web): the web build's site served on loopback and played in Debian's
+# Chromium held as a phone, by touch. It needs the site (cmake --build --preset web; ./test builds
+# it first), Node.js, the npm packages of package-lock.json and chromium on PATH.
+find_program(NODE_PROGRAM node)
+find_program(CHROMIUM_PROGRAM NAMES chromium chromium-browser)
+if(NOT NODE_PROGRAM OR NOT CHROMIUM_PROGRAM)
+  message(STATUS "web browser test: node or chromium is missing (tools/setup.sh installs them); not run")
+  return()
+endif()
+add_test(NAME web_phone
+         COMMAND "${NODE_PROGRAM}" --test --test-reporter=spec "${CMAKE_SOURCE_DIR}/tests/web/phone.test.mjs"
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(web_phone PROPERTIES
+                     ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
+                     LABELS web TIMEOUT 600 RUN_SERIAL TRUE)

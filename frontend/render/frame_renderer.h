@@ -1,0 +1,31 @@
+#pragma once
+// One frame of the game as a front end shows it: the 3D world from the scene's camera, every
+// canvas of the UI over it, and the rewarded video's overlay over everything. The desktop window
+// and the browser page both draw through this, into whatever framebuffer is bound.
+
+#include "engine/core/engine.h"
+#include "frontend/render/font_atlas.h"
+#include "frontend/render/render_stats.h"
+#include "frontend/render/scene_renderer.h"
+#include "frontend/render/texture_cache.h"
+#include "frontend/render/ui_renderer.h"
+
+namespace frontend::render {
+
+class FrameRenderer {
+ public:
+  // Needs a current GL context (3.3 core or ES 3.0); builds the font atlas from the game's
+  // embedded font and compiles the shaders. False (and a log line) when something failed.
+  bool Init();
+  // Draws the engine's current state into a `width` × `height` drawable; `seconds` of unscaled
+  // time drive the ad overlay's countdown.
+  void Draw(engine::Engine& engine, int width, int height, double seconds, RenderStats& stats);
+
+ private:
+  FontAtlas font_;
+  TextureCache textures_;
+  SceneRenderer scene_;
+  UiRenderer ui_;
+};
+
+}  // namespace frontend::render

@@ -1,0 +1,227 @@
+// The page's side of the game, run before the module starts (emcc --pre-js): the URL's query as
+// the command line, the store's folder on IndexedDB and its flushes, the browser's back action as
+// the back key, full screen and sound on the first gesture, and the page's messages.
+(function () {
+  'use strict';
+  const query = new URLSearchParams(location.search);
+  const page = {};
+  Module.cricketPage = page;
+
+  // ---- the query as the command line: ?seed=7&autopilot=1&mute=1 ----
+  const flags = { autopilot: '--autopilot', mute: '--mute' };
+  const values = {
+    seed: '--seed', overs: '--overs', difficulty: '--difficulty', team: '--team',
+    opponent: '--opponent', stadium: '--stadium', 'match-type': '--match-type', skill: '--skill',
+    'ad-unit': '--ad-unit',
+  };
+  const args = [];
+  // (Plain ES2015 here: the optimiser of emcc 3.1.6 mangles destructuring.)
+  query.forEach((value, key) => {
+    if (key in flags) {
+      if (value !== '0' && value !== 'false') args.push(flags[key]);
+    } else if (key in values) {
+      args.push(values[key], value);
+    }
+  });
+  Module.arguments = args;
+
+  const ready = () => Module.calledRun === true;
+  // What the game writes to stderr is a fault a player should see (the engine's error lines,
+  // once each; the game's own log stays quiet): an error in the console, not a warning.
+  Module.printErr = (text) => console.error(text);
+
+  // ---- the store: SQLite's files in a folder kept in IndexedDB ----
+  // The folder is read from IndexedDB before main opens the store. Afterwards it is written back
+  // at most about once a second when its files changed, and at once when the page is hidden or
+  // closed. One write-back is one IndexedDB transaction, so a killed browser keeps the last one
+  // whole and loses only what changed after it.
+  const STORE = '/store';
+  let storeSaved = true;
+  let flushing = false, flushAgain = false, flushedStamp = '';
+  page.flushes = 0;
+  page.lastFlushMs = 0;
+
+  function storeStamp() {
+    let stamp = '';
+    try {
+      for (const name of FS.readdir(STORE)) {
+        if (name === '.' || name === '..') continue;
+        const st = FS.stat(STORE + '/' + name);
+        stamp += name + ':' + st.mtime.getTime() + ':' + st.size + ';';
+      }
+    } catch (e) {
+      return flushedStamp;
+    }
+    return stamp;
+  }
+
+  function flush() {
+    if (!storeSaved || !ready()) return;
+    const stamp = storeStamp();
+    if (stamp === flushedStamp) return;
+    if (flushing) {
+      flushAgain = true;
+      return;
+    }
+    flushing = true;
+    const started = performance.now();
+    FS.syncfs(false, (err) => {
+      flushing = false;
+      if (err) {
+        storeSaved = false;
+        console.warn('cricket: progress cannot be saved in this browser (' + err + '); it lasts until the page closes');
+        return;
+      }
+      flushedStamp = stamp;
+      page.flushes++;
+      page.lastFlushMs = performance.now() - started;
+      if (flushAgain) {
+        flushAgain = false;
+        flush();
+      }
+    });
+  }
+  page.flush = flush;
+  // Whether everything the store's files hold has been written back.
+  page.saved = () => !flushing && storeStamp() === flushedStamp;
+
+  Module.preRun = (Module.preRun || []).concat([function () {
+    FS.mkdir(STORE);
+    FS.mount(IDBFS, {}, STORE);
+    addRunDependency('cricket-store');
+    FS.syncfs(true, (err) => {
+      if (err) {
+        storeSaved = false;
+        console.warn('cricket: no stored progress can be read in this browser (' + err + '); playing from memory');
+      }
+      flushedStamp = storeStamp();
+      removeRunDependency('cricket-store');
+    });
+  }]);
+  setInterval(flush, 1000);
+  addEventListener('pagehide', flush);
+
+  // ---- the back action: one history entry kept for the game ----
+  // Added at the first gesture (browsers skip entries a page adds before any), and again after
+  // each use, so leaving the page is only ever the exit page's choice.
+  let leaving = false, entryKept = false;
+  function keepEntry() {
+    history.pushState({ cricket: true }, '');
+    entryKept = true;
+  }
+  addEventListener('popstate', () => {
+    if (leaving || !entryKept) return;
+    if (ready()) Module._cricket_back();
+    keepEntry();
+  });
+
+  // ---- sound: started by the first gesture ----
+  let audio = null, audioWanted = false;
+  page.audioReady = () => { audioWanted = true; };
+  page.audioStop = () => {
+    audioWanted = false;
+    if (audio) audio.ctx.close().catch(() => {});
+    audio = null;
+  };
+  page.audioState = () => (audio ? audio.ctx.state : 'none');
+  function startAudio() {
+    if (!audioWanted || !ready()) return;
+    if (!audio) {
+      try {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        const ctx = new Context({ latencyHint: 'interactive' });
+        const frames = 2048;  // about 43 ms at 48 kHz: a block the main thread can always keep up with
+        const node = ctx.createScriptProcessor(frames, 0, 2);
+        const buffer = Module._malloc(frames * 2 * 4);
+        Module._cricket_audio_rate(ctx.sampleRate);
+        node.onaudioprocess = (event) => {
+          const left = event.outputBuffer.getChannelData(0), right = event.outputBuffer.getChannelData(1);
+          if (!Module._cricket_audio_render(buffer, frames)) {
+            left.fill(0);
+            right.fill(0);
+            return;
+          }
+          const mix = HEAPF32.subarray(buffer >> 2, (buffer >> 2) + frames * 2);
+          for (let i = 0; i < frames; i++) {
+            left[i] = mix[2 * i];
+            right[i] = mix[2 * i + 1];
+          }
+        };
+        node.connect(ctx.destination);
+        audio = { ctx, node };
+      } catch (e) {
+        audioWanted = false;
+        console.warn('cricket: no sound here (' + e + ')');
+        return;
+      }
+    }
+    if (audio.ctx.state === 'suspended' && !document.hidden) audio.ctx.resume().catch(() => {});
+  }
+
+  // ---- the first gesture: the kept entry, sound, and on a touch screen full screen ----
+  let fullscreenAsked = false;
+  function onGesture(event) {
+    if (!entryKept && !leaving) keepEntry();
+    startAudio();
+    if (event.type === 'touchend' && !fullscreenAsked) {
+      fullscreenAsked = true;
+      const root = document.documentElement;
+      try {
+        if (root.requestFullscreen && !document.fullscreenElement) {
+          root.requestFullscreen({ navigationUI: 'hide' })
+            .then(() => (screen.orientation && screen.orientation.lock ? screen.orientation.lock('landscape') : null))
+            .catch(() => {});
+        }
+      } catch (e) {
+        // Refused: the game plays in the page as it is.
+      }
+    }
+  }
+  addEventListener('touchend', onGesture, { capture: true, passive: true });
+  addEventListener('mouseup', onGesture, true);
+  addEventListener('keydown', onGesture, true);
+
+  // ---- a hidden page waits, silent; coming back brings the sound back ----
+  document.addEventListener('visibilitychange', () => {
+    const hidden = document.hidden;
+    if (ready()) Module._cricket_set_hidden(hidden ? 1 : 0);
+    if (audio) (hidden ? audio.ctx.suspend() : audio.ctx.resume()).catch(() => {});
+    if (hidden) flush();
+  });
+
+  // ---- the page's messages ----
+  page.firstFrame = () => {
+    page.firstFrameAt = performance.now();
+    document.body.classList.add('running');
+  };
+  page.setPortrait = (portrait) => document.body.classList.toggle('portrait', !!portrait);
+  page.failed = (why) => {
+    document.body.classList.add('failed');
+    const el = document.getElementById('failed');
+    if (el) el.textContent = 'The game cannot start here: ' + why + '.';
+  };
+  page.leave = () => {
+    leaving = true;
+    flush();
+    document.body.classList.add('ended');
+    // Back past the kept entry: the player chose to leave on the exit page.
+    setTimeout(() => history.go(-2), 300);
+  };
+
+  // ---- the browser test's window on the game (?test=1) ----
+  if (query.get('test') === '1') {
+    window.cricketTest = {
+      state: () => JSON.parse(UTF8ToString(Module._cricket_test_state())),
+      frames: () => UTF8ToString(Module._cricket_frame_summary()),
+      trace: () => { try { return FS.readFile('/trace.jsonl', { encoding: 'utf8' }); } catch (e) { return ''; } },
+      // The autopilot plays the player's side, unpaced, until one of `until` ("bowl|bat|match").
+      setAutopilot: (on, until) => {
+        const text = allocateUTF8(until || '');
+        Module._cricket_set_autopilot(on ? 1 : 0, text);
+        Module._free(text);
+      },
+      page,
+      ready,
+    };
+  }
+})();

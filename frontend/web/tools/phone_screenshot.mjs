@@ -1,0 +1,25 @@
+// The README's picture of the game on a phone: the site in Debian's headless Chromium held as a
+// phone (844 × 390 CSS pixels, 3 device pixels each), a seeded match handed to the autopilot
+// until the player's force bar runs, and the page as the phone shows it then.
+//   node frontend/web/tools/phone_screenshot.mjs [--out docs/screenshots/phone.png] [--seed 7]
+import { GamePage, launch, newProfile, removeProfile, startSite } from '../../../tests/web/browser.mjs';
+
+const argv = process.argv.slice(2);
+const arg = (name, fallback) => {
+  const i = argv.indexOf('--' + name);
+  return i >= 0 && i + 1 < argv.length ? argv[i + 1] : fallback;
+};
+const out = arg('out', 'docs/screenshots/phone.png');
+const site = await startSite();
+const profile = newProfile();
+const context = await launch(profile);
+const game = await GamePage.open(context, site.url + `?test=1&mute=1&seed=${arg('seed', '7')}&overs=2`);
+await game.until('the title page', (s) => s.page === 'Title');
+await game.page.evaluate(() => window.cricketTest.setAutopilot(true, 'bowl'));
+await game.until('the player bowling', (s) => !s.autopilot, 300000, 100);
+await game.until('the force bar high', (s) => s.barMilli > 600, 10000, 20);
+await game.page.screenshot({ path: out });
+console.log('wrote ' + out);
+await context.close();
+removeProfile(profile);
+site.server.close();

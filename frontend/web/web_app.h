@@ -1,0 +1,80 @@
+#pragma once
+// The game in a browser page: a WebGL 2 canvas filling the page, touch and mouse as the pointer,
+// the browser's back action as the back key, Web Audio fed by the engine's mixer, and the store
+// on IndexedDB (see pre.js). The browser calls Frame once per display frame; the game's logic
+// takes fixed steps of 1/60 s (render::FixedStepClock) and the last state is drawn.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "frontend/headless/autopilot.h"
+#include "frontend/headless/match_recorder.h"
+#include "frontend/headless/options.h"
+#include "frontend/render/fixed_step_clock.h"
+#include "frontend/render/frame_renderer.h"
+#include "frontend/render/frame_stats.h"
+#include "frontend/web/web_input.h"
+
+namespace frontend::web {
+
+class WebApp {
+ public:
+  // The store is open and the seed (in `options`) given to the game's generator.
+  explicit WebApp(const Options& options);
+  ~WebApp();
+  engine::Engine& engine() { return engine_; }
+  // The autopilot plays the player's side from the start, at the game's own pace
+  // (`?autopilot=1`, as `--autopilot` on the desktop). Before Start.
+  void UseAutopilot(std::unique_ptr<headless::Autopilot> pilot) {
+    pilot_ = std::move(pilot);
+    pilot_on_ = true;
+  }
+
+  // Creates the WebGL 2 context and the renderer and starts listening; false when the browser
+  // has no WebGL 2 (the page then says so).
+  bool Start(std::string& error);
+  void Frame();
+
+  // From the page.
+  void BackPressed() { input_.Back(); }
+  void SetHidden(bool hidden);
+  // Hands the player's side to the autopilot (for the browser test's long stretches), stepping
+  // as many frames as fit in a display frame while it plays; off hands it back to the fingers.
+  // `until` hands it back by itself at the first step where it holds: "bowl" (the player's force
+  // bar starts), "bat" (the bowler runs in at the player's batsman), "match" (a result has been
+  // claimed); several may be joined with '|'; empty: never.
+  void SetAutopilot(bool on, const std::string& until = "");
+  // The read-only state of the game for the browser test, as one JSON object.
+  std::string TestState();
+  std::string FrameSummary() const { return stats_.Summary(); }
+
+ private:
+  void Resize();
+  void Step();
+  bool HandBackDue() const;
+
+  Options options_;
+  engine::Engine engine_;
+  std::unique_ptr<headless::Autopilot> pilot_;
+  bool pilot_on_ = false;
+  bool fast_ = false;  // the test's autopilot: unpaced steps
+  std::string until_;
+  int until_matches_ = 0;  // matches completed when the autopilot took over
+  std::unique_ptr<headless::MatchRecorder> recorder_;
+  std::FILE* trace_ = nullptr;
+  WebInput input_;
+  std::unique_ptr<render::FrameRenderer> renderer_;  // made once the GL context exists
+  render::FixedStepClock clock_;
+  render::FrameStats stats_;
+  render::RenderStats render_stats_;
+  int context_ = 0;
+  double css_w_ = 0, css_h_ = 0;
+  int buf_w_ = 0, buf_h_ = 0;
+  double last_ = -1;  // seconds of the last frame
+  bool hidden_ = false, portrait_ = false, quit_ = false;
+};
+
+}  // namespace frontend::web

@@ -1,0 +1,286 @@
+// The web build on a phone: the site served on loopback, opened in Debian's Chromium held as a
+// phone (844 × 390, touch, 3 device pixels a CSS pixel) and played by touch events only, from the
+// loader to a result; then the store across a reload and a killed browser, the back action, the
+// portrait message and the offline start. The page's read-only state (?test=1) says where the game
+// stands; every input is a touch, except where the autopilot is asked to play a stretch.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { GamePage, PHONE, browserPid, launch, newProfile, removeProfile, startSite } from './browser.mjs';
+import { colourCount, decodePng } from './png.mjs';
+
+let site, profile, context, game;
+
+before(async () => {
+  site = await startSite();
+  profile = newProfile();
+  context = await launch(profile);
+  game = await GamePage.open(context, site.url + '?test=1&seed=7');
+});
+
+after(async () => {
+  if (context) await context.close().catch(() => {});
+  if (site) site.server.close();
+  if (profile) removeProfile(profile);
+});
+
+function assertNoErrors(where) {
+  assert.deepEqual(game.errors, [], `console errors or uncaught exceptions ${where}`);
+}
+
+async function assertDrawn(where) {
+  const png = decodePng(await game.screenshot());
+  assert.ok(colourCount(png) > 20, `the canvas looks blank ${where} (${colourCount(png)} colours)`);
+}
+
+// A point of the screen where a press reaches no button.
+function freePoint(s) {
+  const candidates = [[0.5, 0.45], [0.5, 0.25], [0.25, 0.45], [0.75, 0.45], [0.5, 0.7]];
+  for (const [fx, fy] of candidates) {
+    const x = Math.round(PHONE.viewport.width * fx), y = Math.round(PHONE.viewport.height * fy);
+    if (!s.buttons.some((b) => Math.abs(b.x - x) < b.w / 2 + 4 && Math.abs(b.y - y) < b.h / 2 + 4)) return { x, y };
+  }
+  return { x: 422, y: 180 };
+}
+
+// The OK buttons of the game's help hints take the next tap; answered before the gesture.
+async function answerHints(s, except) {
+  for (const hint of (s.hints || '').split('|').filter((h) => h && h !== except)) {
+    const ok = s.buttons.find((b) => b.name === 'OK' && b.parent === hint);
+    if (ok) {
+      await game.tap(ok.x, ok.y);
+      await game.page.waitForTimeout(150);
+      return true;
+    }
+  }
+  return false;
+}
+
+async function bowlByTouch() {
+  let s = await game.until('the force bar running', (x) => x.scene === 'Game' && x.bowling && x.forceBar);
+  const before = s.deliveries;
+  // Held, then lifted clear of every button (a lift on one is the button's, the first
+  // delivery's hint OK included): the bar stops where it stands when the finger leaves the glass.
+  const at = freePoint(s);
+  await game.touch('touchStart', at.x, at.y);
+  await game.page.waitForTimeout(350);
+  await game.touch('touchEnd', at.x, at.y);
+  // Then the aiming mark, which follows a drag anywhere on the pitch: a little to the right and
+  // shorter. A hint that comes up first takes its OK.
+  let aimed = false;
+  return game.until('the bowled delivery to end', async (x) => {
+    if (x.deliveries > before) return true;
+    if (await answerHints(x)) return false;
+    if (x.throwing && !x.forceBar && !aimed) {
+      aimed = true;
+      const from = freePoint(x);
+      await game.drag(from, { x: from.x + 30, y: from.y - 20 });
+    }
+    return false;
+  }, 60000);
+}
+
+async function faceByTouch() {
+  let s = await game.until('the bowler running in', (x) => x.scene === 'Game' && !x.bowling && x.throwing);
+  const before = s.deliveries;
+  // Swipe as the needle comes into the upper third (or when the hint holds the game for it);
+  // the batsman's hint takes its OK first.
+  let swiped = false;
+  return game.until('the faced delivery to end', async (x) => {
+    if (x.deliveries > before) return true;
+    if (await answerHints(x, 'SwipeToHitPage')) return false;
+    if (!swiped && (x.swipeHint || (x.needleRunning && x.needle >= 330))) {
+      swiped = true;
+      const c = freePoint(x);
+      await game.drag(c, { x: c.x + 120, y: c.y }, 3, 10);  // a pull: across to the right
+    }
+    return false;
+  }, 60000, 15);
+}
+
+test('a phone plays the game by touch', async (t) => {
+  await t.test('loader, title, match options, teams, stadium, statistics and toss by taps', async () => {
+    let s = await game.until('the title page', (x) => x.scene === 'Menu' && x.page === 'Title');
+    await assertDrawn('on the title page');
+    const audio = () => game.page.evaluate(() => window.cricketTest.page.audioState());
+    assert.equal(await audio(), 'none', 'no sound before a gesture');
+    await game.tapButton('PlayBtn');
+    await game.page.waitForFunction(() => window.cricketTest.page.audioState() === 'running', null, { timeout: 5000 });
+    await game.until('the match options', (x) => x.page === 'Menu');
+    await game.tapButton('Overs2');
+    await game.until('2 overs chosen', (x) => x.overs === 2);
+    await game.tapButton('DifficultyEASY');
+    await game.tapButton('Match1');
+    await game.until('the team selection', (x) => x.page === 'TeamSelection');
+    await game.tapButton('ConfirmBtn');
+    s = await game.until('the stadiums', (x) => x.page === 'StadiumSelection');
+    if (s.buttons.some((b) => b.name === 'NoBtn')) await game.tapButton('NoBtn');
+    await game.tapButton('Stadium1');
+    await game.until('the statistics', (x) => x.page === 'PlayerStat');
+    await assertDrawn('on the statistics page');
+    await game.tapButton('ContinueBtn');
+    await game.until('the toss', (x) => x.page === 'Toss');
+    await game.tapButton('HeadsBtn');
+    s = await game.until('the toss decided', (x) => x.scene !== 'Menu' ||
+                         x.buttons.some((b) => b.name === 'BowlBtn'), 30000);
+    if (s.scene === 'Menu') await game.tapButton('BowlBtn');
+    // The match preview goes on with a tap anywhere once it takes taps; then a team sheet.
+    s = await game.until('the match preview', (x) => x.scene === 'GameStart', 30000);
+    const shown = Date.now();
+    s = await game.until('a team sheet of the player', async (x) => {
+      if (x.sheet || x.scene === 'Game') return true;
+      // The preview takes taps two seconds after it opens.
+      if (x.action === 'VS' && Date.now() - shown > 2500) {
+        const p = freePoint(x);
+        await game.tap(p.x, p.y);
+      }
+      return false;
+    }, 30000, 700);
+    assert.ok(s.sheet || s.scene === 'Game');
+    await assertDrawn('on the team sheet');
+    assertNoErrors('before the match');
+  });
+
+  await t.test('a delivery bowled and one faced by touch, the match played on to the claim', async () => {
+    // The team sheets and the stretches between the two touch deliveries are the autopilot's.
+    await game.page.evaluate(() => window.cricketTest.setAutopilot(true, 'bowl|bat'));
+    let s = await game.until('the player bowling or batting', (x) => !x.autopilot, 240000, 100);
+    const first = s.bowling ? 'bowl' : 'bat';
+    s = first === 'bowl' ? await bowlByTouch() : await faceByTouch();
+    await assertDrawn('in the match');
+    await game.page.evaluate((u) => window.cricketTest.setAutopilot(true, u), first === 'bowl' ? 'bat' : 'bowl');
+    s = await game.until('the other side of the game', (x) => !x.autopilot, 240000, 100);
+    s = first === 'bowl' ? await faceByTouch() : await bowlByTouch();
+    assert.ok(s.deliveries >= 2, 'two deliveries recorded');
+    await game.page.evaluate(() => window.cricketTest.setAutopilot(true, 'match'));
+    s = await game.until('the result claimed', (x) => !x.autopilot && x.matches === 1, 300000, 200);
+    s = await game.until('the menu after the result', (x) => x.scene === 'Menu', 30000);
+    await assertDrawn('after the match');
+    assertNoErrors('during the match');
+  });
+
+  await t.test('a reload keeps the coins and settings the match left', async () => {
+    const beforeReload = await game.state();
+    // The store is written back about once a second: wait for the write-back after the match.
+    await game.page.waitForFunction(() => window.cricketTest.page.saved(), null, { timeout: 10000 });
+    await game.reload();
+    const s = await game.until('the menu after the reload', (x) => x.scene === 'Menu');
+    for (const key of ['coins', 'overs', 'difficulty', 'team', 'opponent']) {
+      assert.deepEqual(s[key], beforeReload[key], `${key} after the reload`);
+    }
+    assert.equal(s.overs, 2);
+    assertNoErrors('after the reload');
+  });
+
+  await t.test('the back action goes back a menu page; a second finger does not move the first', async () => {
+    let s = await game.until('the title page', (x) => x.page === 'Title');
+    // The first finger on Play, a second one down and dragged elsewhere, then both lift.
+    const play = s.buttons.find((b) => b.name === 'PlayBtn');
+    const other = { x: 60, y: 60, id: 2, radiusX: 4, radiusY: 4, force: 1 };
+    const first = { x: play.x, y: play.y, id: 1, radiusX: 4, radiusY: 4, force: 1 };
+    await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
+    await game.page.waitForTimeout(50);
+    await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first, other] });
+    await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [first, { ...other, x: 300, y: 300 }] });
+    await game.page.waitForTimeout(50);
+    await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await game.until('the match options', (x) => x.page === 'Menu');
+    await game.page.evaluate(() => history.back());
+    await game.until('the title page again', (x) => x.page === 'Title', 10000);
+    assert.match(game.page.url(), /test=1/, 'still on the game page');
+  });
+
+  await t.test('held upright the game shows the turn message and waits', async () => {
+    await game.page.setViewportSize({ width: 390, height: 844 });
+    let s = await game.until('the portrait message', (x) => x.portrait, 10000);
+    const shown = await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+    assert.equal(shown, 'flex');
+    const t0 = s.t;
+    await game.page.waitForTimeout(500);
+    s = await game.state();
+    assert.equal(s.t, t0, 'no game time passes while upright');
+    await game.page.setViewportSize(PHONE.viewport);
+    s = await game.until('landscape again', (x) => !x.portrait && x.t > t0, 10000);
+    assertNoErrors('turning the phone');
+  });
+
+  await t.test('a page sent to the background waits, silent, and comes back', async () => {
+    // Headless Chromium keeps every tab visible, so the page is told what a phone tells it when
+    // the browser goes to the background.
+    const setHidden = (hidden) => game.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    let s = await game.state();
+    const t0 = s.t;
+    await game.page.waitForTimeout(500);
+    s = await game.state();
+    assert.equal(s.t, t0, 'no game time passes in the background');
+    const audio = () => game.page.evaluate(() => window.cricketTest.page.audioState());
+    await game.page.waitForFunction(() => window.cricketTest.page.audioState() === 'suspended', null, { timeout: 5000 });
+    await setHidden(false);
+    await game.page.waitForFunction(() => window.cricketTest.page.audioState() === 'running', null, { timeout: 5000 });
+    s = await game.until('the game going on', (x) => x.t > t0, 10000);
+    assert.ok(s.t - t0 < 0.5, `no time owed for the background (${(s.t - t0).toFixed(3)} s)`);
+    assert.equal(await audio(), 'running');
+    assertNoErrors('in the background');
+  });
+
+  await t.test('a killed browser leaves the store whole, losing at most the last write-back', async (tt) => {
+    // A write that has been written back, then one the kill may beat.
+    await game.until('the match options', (x) => x.page === 'Menu' || x.page === 'Title');
+    if ((await game.state()).page === 'Title') await game.tapButton('PlayBtn');
+    await game.until('the match options', (x) => x.page === 'Menu');
+    const flushes = await game.page.evaluate(() => window.cricketTest.page.flushes);
+    await game.tapButton('Overs5');
+    await game.until('5 overs chosen', (x) => x.overs === 5);
+    await game.page.waitForFunction((n) => window.cricketTest.page.flushes > n, flushes, { timeout: 10000 });
+    await game.tapButton('Overs10');
+    await game.until('10 overs chosen', (x) => x.overs === 10);
+    const chosen = Date.now();
+    const pid = browserPid(profile);
+    assert.ok(pid > 0, 'found the browser process');
+    process.kill(pid, 'SIGKILL');
+    const killedAfterMs = Date.now() - chosen;
+    await context.close().catch(() => {});
+    context = await launch(profile);
+    game = await GamePage.open(context, site.url + '?test=1&seed=7');
+    const s = await game.until('the menu after the kill', (x) => x.scene === 'Menu');
+    assert.ok(s.overs === 5 || s.overs === 10, `the overs chosen before the kill (${s.overs})`);
+    tt.diagnostic(`after the kill the store holds ${s.overs} overs (10 was chosen ${killedAfterMs} ms before the kill)`);
+    assert.equal(s.overs >= 5 && s.team !== '', true, 'the rest of the store is there');
+    assertNoErrors('after the kill');
+  });
+
+  await t.test('once loaded the page starts offline', async () => {
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    await game.page.waitForFunction(async () => {
+      const keys = await caches.keys();
+      for (const k of keys) if (await (await caches.open(k)).match('cricket.wasm')) return true;
+      return false;
+    }, null, { timeout: 20000 });
+    await context.setOffline(true);
+    await game.reload();
+    await game.until('the title page offline', (x) => x.scene === 'Menu');
+    await assertDrawn('offline');
+    await context.setOffline(false);
+  });
+
+  await t.test('a browser that keeps no storage plays from memory and says so once', async () => {
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      Object.defineProperty(window, 'indexedDB', { get() { throw new Error('storage is off'); } });
+    });
+    const lonely = new GamePage(page);
+    lonely.cdp = await context.newCDPSession(page);
+    await lonely.goto(site.url + '?test=1&seed=7');
+    await lonely.until('the title page', (x) => x.page === 'Title');
+    await lonely.tapButton('PlayBtn');
+    await lonely.until('the match options', (x) => x.page === 'Menu');
+    const lines = [...lonely.warnings, ...lonely.errors].filter((l) => /progress|store/i.test(l));
+    assert.equal(lines.length, 1, lines.join('\n'));
+    assert.deepEqual(lonely.errors, []);
+    await page.close();
+  });
+});
