@@ -194,7 +194,8 @@ std::string UsageText() {
          "  --window WxH       window size in pixels (default 1280x720)\n"
          "  --fullscreen       start in fullscreen (F11 toggles)\n"
          "  --mute             no sound\n"
-         "  --autopilot        the autopilot plays your side in the window\n"
+         "  --autopilot        the autopilot plays your side in the window (with --trace FILE:\n"
+         "                     writes the trace and closes after the planned matches)\n"
          "  --screenshot FILE  write a PNG of the frame at --at SECONDS of game time, then quit\n"
          "  --at SECONDS       game time of the screenshot (default 0)\n";
 }
