@@ -36,8 +36,8 @@ std::shared_ptr<const engine::AnimatorController> Batsman() {
   b.AddState("Stance", AnimationClip("Stance", 1.0f, true));
   for (int zone = 0; zone < 6; ++zone) {
     b.AddState(kShots[zone], AnimationClip(kShots[zone], kShotLength)
-                                 .Event(kShotZoneOpen, "LoadTrigger", zone)
-                                 .Event(kShotContact, "OnHit"));
+                                 .Event(kShotWindows[zone].zoneOpen, "LoadTrigger", zone)
+                                 .Event(kShotWindows[zone].contact, "OnHit"));
     // A later swipe replaces a shot in progress, so no trigger is left over for after the contact.
     b.AddAnyStateTransition(kShots[zone]).When(kShots[zone]).CanTransitionToSelf();
     b.AddTransition(kShots[zone], "Stance").ExitTime(1);

@@ -9,27 +9,46 @@
 
 namespace content::clips {
 
-// Bowler. The run-up routine waits 0.1 s and then runs the 12 units from the top of the mark to
-// the delivery point at 5 units a second; the release frame lands as he arrives.
-inline constexpr float kBowlLength = 3.0f;   // seconds of the bowling action
-inline constexpr float kBowlRelease = 2.5f;  // OnThrowBall
-// The bowler gathers the return for half a second: a wicket's out signal (thrown back at the
-// same moment as the ball) must end first, so the next delivery never starts before the scene
-// is left for the new batsman.
-inline constexpr float kBowlerCatchLength = 0.8f;
-inline constexpr float kBowlerCatchTake = 0.5f;  // Catch: the delivery ends here
+// Bowler. The run-up routine waits 0.1 s and then runs the 8 units from the top of the mark to
+// the delivery point at 5 units a second; the release frame lands as he arrives. The run-up is
+// about as short as lets the computer's aiming mark finish its glide (0.7 s delay and 1 s)
+// before the release, the batsman stepping onto its line as it goes: every unit of it costs a
+// fifth of a second twice a delivery (walk back, run in).
+inline constexpr float kBowlLength = 2.2f;   // seconds of the bowling action
+inline constexpr float kBowlRelease = 1.7f;  // OnThrowBall
+// The bowler gathers the return in 0.3 s: a wicket's out signal (0.8 s from the catcher's throw;
+// the nearest fielder's throw flies more than a second) must end first, so the next delivery
+// never starts before the scene is left for the new batsman.
+inline constexpr float kBowlerCatchLength = 0.6f;
+inline constexpr float kBowlerCatchTake = 0.3f;  // Catch: the delivery ends here
 
-// Batsman: every shot clip opens its hit zone, then decides at the contact frame. The computer
-// plays with the ball 6.6 units from the stumps: a 20 m/s ball reaches them 0.33 s later, so the
-// contact comes before that, and an 8 m/s ball has reached the zone's far end by then.
+// Batsman: every shot clip opens its hit zone at its own frame and decides at the contact frame
+// a frame later, so a shot meets the ball only if the ball is in the zone (1.75 to 3.9 units in
+// front of the stumps) at that moment. The computer plays at a fixed distance (the needle at
+// 320, the ball 6.6 from the stumps) with a shot drawn at random: a ball of middling pace meets
+// most shots, a slow one beats the early shots and a fast one is through before the late ones
+// open, so pace off the pitch beats the computer (and a full, fast ball at the stumps hits them).
+// The shots are staggered from the sweep, played early at the full ball, to the late cut; the
+// player, who chooses the shot, times each one for what it is.
 inline constexpr float kShotLength = 0.8f;
-inline constexpr float kShotZoneOpen = 0.08f;  // LoadTrigger(zone)
-inline constexpr float kShotContact = 0.32f;   // OnHit
+struct ShotWindow {
+  float zoneOpen;  // LoadTrigger(zone)
+  float contact;   // OnHit
+};
+inline constexpr ShotWindow kShotWindows[6] = {
+    {0.384f, 0.404f},  // Pull
+    {0.438f, 0.458f},  // LateCut
+    {0.370f, 0.390f},  // Sweep
+    {0.411f, 0.431f},  // UpperCut
+    {0.424f, 0.444f},  // SquererCut
+    {0.397f, 0.417f},  // Hook
+};
 
 // Fielders.
-inline constexpr float kPickUpLength = 0.9f;
-inline constexpr float kPickUpTake = 0.25f;   // Picked
-inline constexpr float kPickUpThrow = 0.65f;  // ThrowBall
+// A quick pick-up and release: the fielding is most of the time between two deliveries.
+inline constexpr float kPickUpLength = 0.5f;
+inline constexpr float kPickUpTake = 0.1f;    // Picked
+inline constexpr float kPickUpThrow = 0.25f;  // ThrowBall
 inline constexpr float kCatchingLength = 1.1f;
 inline constexpr float kCatchingTake = 0.05f;  // Catch: the ball is in the hands
 inline constexpr float kCatchingThrow = 0.9f;  // ThrowBall

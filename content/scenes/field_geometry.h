@@ -35,7 +35,9 @@ inline constexpr float kPitchHalfWidth = 1.5f;
 // mark the bowler can aim at (a yorker too) pitches on it and takes its pace from the bar; the
 // second bounce falls behind the stumps, on the outfield.
 inline constexpr float kPitchFrom = kBowlerStumpZ - 2.5f, kPitchTo = kBatsmanStumpZ;
-inline constexpr Vec3 kStumpsSize{0.3f, 0.72f, 0.06f};  // the "Wicket" box
+// The "Wicket" box: three stumps and the bails, 0.23 across as on a real ground (wider, and a
+// missed full ball on a line of middle would bowl every other batsman).
+inline constexpr Vec3 kStumpsSize{0.23f, 0.72f, 0.06f};
 
 // Boundary: the rope at boundarySize, the fence far enough out that a ball resting beyond the
 // automatic-return distance (70) can still roll past 77.2, where it is checked every frame.
@@ -98,16 +100,29 @@ inline constexpr float kStanceMarkDiameter = 1.4f;
 inline constexpr Vec3 kStanceMarkBar{0.2f, 0.01f, 1.6f};
 
 // Hit zones, in the batsman's frame (he faces -z, so his local +x is world -x): in front of the
-// bat and to his off side, where the ball passes a batsman standing on his mark. They reach 3
-// units down the pitch, so the shot can meet a ball before it reaches the stumps at the early
-// contact frame the fast balls need.
-inline constexpr Vec3 kZoneCentre{-kZoneOffsetX, 0.9f, 1.3f};
-inline constexpr Vec3 kZoneSize{1.8f, 1.8f, 3.6f};  // world z 8.7 to 12.3 on the usual stance
+// bat and to his off side, where the ball passes a batsman standing on his mark, reaching 3.0
+// units in front of him (3.9 in front of the stumps) and from 0.15 to 1.5 up. A ball met there is
+// hit from well in front of the stumps, so a shot toward the keeper clears them; one that skids
+// through under 0.15 (a yorker) is missed and, on the stumps, hits them. With the clips'
+// one-frame windows the zone's depth is the batsman's timing, and its near end, how long he can
+// wait for the ball, is what beats him against pace: 0.85 in front of him (2.15 units, 0.17 s of
+// a ball at 12 m/s) as a rule, set by who bats and the difficulty with tools/balance (the player
+// reaches farther on easy and less far on hard, the computer less far on easy).
+inline constexpr float kZoneFar = 3.0f, kZoneLow = 0.1f, kZoneHigh = 1.5f, kZoneHalfWidth = 0.9f;
+inline constexpr float kZoneNearComputerBats[3] = {0.95f, 0.85f, 0.85f};  // easy, medium, hard
+inline constexpr float kZoneNearPlayerBats[3] = {0.6f, 0.85f, 1.05f};
+// The zone's centre and size in his frame, for a near end `near`.
+constexpr Vec3 ZoneCentre(float near) {
+  return {-kZoneOffsetX, (kZoneLow + kZoneHigh) / 2, (near + kZoneFar) / 2};
+}
+constexpr Vec3 ZoneSize(float near) {
+  return {2 * kZoneHalfWidth, kZoneHigh - kZoneLow, kZoneFar - near};
+}
 
-// Bowler: the run-up, 12 units from the top of the mark to the delivery point 1.5 in front of
-// his stumps; he faces +z.
+// Bowler: the run-up, 8 units from the top of the mark to the delivery point 1.5 in front of
+// his stumps (1.6 s at his 5 units a second; the bowling clip releases at 1.7); he faces +z.
 inline constexpr Vec3 kBowlingEnd{0, 0, kBowlerStumpZ + 1.5f};
-inline constexpr Vec3 kBowlingStart{0, 0, kBowlingEnd.z - 12};
+inline constexpr Vec3 kBowlingStart{0, 0, kBowlingEnd.z - 8};
 inline constexpr Vec3 kBowlerEye{0, 1.6f, kBatsmanStanceZ};  // the batsman's eyes
 inline constexpr Vec3 kBowlerHand{0.3f, 2.0f, 0.3f};         // local, the release point
 // Local, target of every return, in front of his chest and clear of his bowling hand: a ball
@@ -134,10 +149,13 @@ inline constexpr Vec3 kNonStrikerPlace{3.0f, 0, kBowlerStumpZ};
 
 // Keeper behind the batsman's stumps, facing the bowler.
 inline constexpr Vec3 kKeeperPlace{0, 0, kBatsmanStumpZ + 2.6f};
-inline constexpr float kKeeperSpeed = 6.0f;
+// Quick enough to run down a ball the batsman missed (it passes his gloves after a swing and
+// slows on the outfield) well before it reaches the backstop: most dot balls end with him.
+inline constexpr float kKeeperSpeed = 10.0f;
 // Far behind the keeper, at ground height: a ball that runs past everybody comes back into play
-// (the ball's automatic return from a batting trigger).
-inline constexpr Vec3 kBackstop{0, 0.3f, kBatsmanStumpZ + 13};
+// (the ball's automatic return from a batting trigger). Beyond where a missed ball comes to rest,
+// so the keeper gathers it rather than it being thrown back into the field.
+inline constexpr Vec3 kBackstop{0, 0.3f, kBatsmanStumpZ + 25};
 
 // Umpire at the bowler's end, behind the stumps but wide on the off side, so that he does not
 // stand between the bowler's camera and the pitch; he faces the batsman.
@@ -156,27 +174,72 @@ inline constexpr float kEffectRadius = 1.5f, kEffectPieceSize = 0.5f;
 // Camera starting pose: the bowler's view.
 inline constexpr Vec3 kCameraStart = kBowlerCamFollow;
 
-// Fielders: place (x, z), running speed (units/s) and the starting ramp of their stride. Set for
-// a right-hander (off side -x) where the shots come down: the pull and the sweep to the leg
-// side in front of square, the cuts and the hook to the off side, the upper cut behind him.
+// The outfield: a ball that lands in the deep runs on for about a dozen units, not twenty, so a
+// shot has to reach the deep on the full or nearly to be a four, and a fielder in the ring stops
+// what comes to him.
+inline constexpr float kOutfieldBounciness = 0.35f, kOutfieldFriction = 0.6f;
+
+// Fielders: a field of nine set for a right-hander (off side -x) where the shots come down: the
+// ring (point, cover, mid-off, mid-on, mid-wicket, square leg) around where the normal shots land
+// (the cuts and the hook to the off side, the pull and the sweep to the leg side, all inside 42
+// of the centre: a single), and three in the deep: cover, mid-wicket and fine leg (the upper
+// cut). A fielder catches a ball that comes down within about 5 units of him, so the ring's
+// distance from the landing places sets the catches: kFieldClose stands on them and catches
+// about a third of the computer's hits, kFieldDeep stands behind them, catches about one in
+// twenty-five and gives away twos.
+// Each innings stands between the two by kFieldDepth, by difficulty: the harder the game, the
+// deeper (looser) the player's side fields and the closer the computer's.
 struct FielderSpot {
   const char* name;
   float x, z;
-  float speed;
-  float initialDamp;
 };
-inline constexpr FielderSpot kField[9] = {
-    {"MidOff", -12, -10, 7.0f, 0.2f},  {"MidOn", 12, -10, 7.0f, 0.2f},
-    {"LongOff", -28, -52, 8.0f, 0.3f}, {"LongOn", 28, -52, 8.0f, 0.3f},
-    {"Point", -20, 6, 7.0f, 0.2f},     {"DeepPoint", -48, -16, 8.0f, 0.3f},
-    {"ThirdMan", -26, 50, 8.0f, 0.3f}, {"SquareLeg", 24, 4, 7.0f, 0.2f},
-    {"FineLeg", 26, 48, 8.0f, 0.3f},
+inline constexpr FielderSpot kFieldClose[9] = {
+    {"Point", -22, 8},      {"Cover", -24, -10},     {"MidOff", -10, -18},
+    {"MidOn", 10, -18},     {"MidWicket", 24, -10},  {"SquareLeg", 24, 8},
+    {"DeepCover", -45, -35}, {"DeepMidWicket", 45, -35}, {"FineLeg", 25, 52},
 };
-// A fielder notices the ball in a dome around him: a sphere sunk below the ground, about 7.7
-// units around his feet and closing at 4 units up, so a ball high over his head starts neither a
-// chase nor a catch attempt; a ball coming down near him or running along the ground does.
-inline constexpr float kNoticeRadius = 9.5f;
-inline constexpr float kNoticeDepth = -5.5f;  // centre of the dome's sphere, below his feet
+inline constexpr FielderSpot kFieldDeep[9] = {
+    {"Point", -26, 14},     {"Cover", -34, -14},     {"MidOff", -12, -30},
+    {"MidOn", 12, -30},     {"MidWicket", 34, -14},  {"SquareLeg", 34, 12},
+    {"DeepCover", -50, -40}, {"DeepMidWicket", 48, -38}, {"FineLeg", 20, 58},
+};
+// From kFieldClose (0) to kFieldDeep (1), for the computer's batting (the player's side fields)
+// and the player's batting, EASY, MEDIUM and HARD: measured with tools/balance so that the
+// computer scores about 6.5, 7.5 and 8.5 an over against the autopilot at skill 0.7, with a
+// wicket every 13 to 19 balls, and the player's wins fall from easy to hard. Past 1 the field
+// stands deeper still.
+inline constexpr float kFieldDepthComputerBats[3] = {1.0f, 1.0f, 1.2f};
+inline constexpr float kFieldDepthPlayerBats[3] = {1.0f, 0.3f, 0.15f};
+// Every fielder runs at 10 units a second once into his stride (2 frames from 0.8 of it): the
+// chase is most of the time between two deliveries.
+inline constexpr float kFielderSpeed = 10.0f, kFielderInitialDamp = 0.8f;
+// A fielder notices the ball in a low, wide dome around him: a sphere sunk below the ground,
+// about 13 units around his feet and closing at 2 units up. A ball running along the ground or
+// coming down near him starts a chase at once (or a catch attempt, which takes a catch only
+// within 5 units), rather than lying still until the nearest fielder is sent; a ball in flight
+// well above head height passes over it.
+inline constexpr float kNoticeRadius = 43.25f;
+inline constexpr float kNoticeDepth = -41.25f;  // centre of the dome's sphere, below his feet
 inline constexpr float kFielderCatchRadius = 2.5f;
+
+// The fielder's place for the innings, `depth` of the way from close to deep.
+constexpr Vec2 FieldPlace(int index, float depth) {
+  return {kFieldClose[index].x + (kFieldDeep[index].x - kFieldClose[index].x) * depth,
+          kFieldClose[index].z + (kFieldDeep[index].z - kFieldClose[index].z) * depth};
+}
+
+// The resting ball (under the middle of the ground) lies outside every fielder's dome, in every
+// field the innings can set: inside one, he would chase the ball at every delivery's start.
+constexpr bool RestingBallOutsideTheDomes() {
+  for (const float* depths : {kFieldDepthComputerBats, kFieldDepthPlayerBats})
+    for (int d = 0; d < 3; ++d)
+      for (int i = 0; i < 9; ++i) {
+        const Vec2 p = FieldPlace(i, depths[d]);
+        const float dy = kBallRest.y - kNoticeDepth;
+        if (p.x * p.x + p.y * p.y + dy * dy <= kNoticeRadius * kNoticeRadius) return false;
+      }
+  return true;
+}
+static_assert(RestingBallOutsideTheDomes());
 
 }  // namespace content::field

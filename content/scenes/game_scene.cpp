@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,6 +35,7 @@
 #include "match/projectile.h"
 #include "match/target_movable.h"
 #include "match/umpire_controller.h"
+#include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "presentation/batsmen_view.h"
 #include "presentation/fielders_view.h"
@@ -104,7 +106,7 @@ void BuildGround(engine::Engine& e, GameManager& gm) {
   Node* outfield = SolidBox(e, "BouncePoint", ground, {f::kCentre.x, -0.255f, f::kCentre.z},
                             {2 * f::kGroundHalfSize, 0.5f, 2 * f::kGroundHalfSize},
                             Paint("Outfield", Color::Hex(0x3f8f3a)));
-  outfield->GetComponent<engine::BoxCollider>()->material = engine::PhysicsMaterial{0.45f, 0.4f};
+  outfield->GetComponent<engine::BoxCollider>()->material = engine::PhysicsMaterial{f::kOutfieldBounciness, f::kOutfieldFriction};
   // The pitch, a hair above the outfield: deliveries pitch here and take their pace from the bar.
   Node* pitch = SolidBox(e, "Platform", ground, {0, -0.25f, (f::kPitchFrom + f::kPitchTo) / 2},
                          {2 * f::kPitchHalfWidth, 0.5f, f::kPitchTo - f::kPitchFrom},
@@ -213,9 +215,13 @@ void BuildBatsman(engine::Engine& e, GameManager& gm) {
   batsman->localPosition = {0, 0, 0};
   gm.batsMan = batsman->AddComponent<engine::Animator>(clips::Batsman());
   auto* controller = batsman->AddComponent<BatsmanController>();
+  // How far in front of him the zones begin: by who bats and the difficulty.
+  const int difficulty = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
+  const float near = GameData::IsBowling() ? f::kZoneNearComputerBats[difficulty]
+                                           : f::kZoneNearPlayerBats[difficulty];
   for (int i = 0; i < 6; ++i) {
-    Node* zone = Point(e, std::string("HitZone") + clips::kShots[i], batsman, f::kZoneCentre);
-    BoxVolume(zone, f::kZoneSize);
+    Node* zone = Point(e, std::string("HitZone") + clips::kShots[i], batsman, f::ZoneCentre(near));
+    BoxVolume(zone, f::ZoneSize(near));
     zone->AddComponent<BattingTriggers>()->batsman = controller;
     zone->SetActive(false);
     controller->triggers.push_back(zone);
@@ -270,15 +276,21 @@ void BuildBowler(engine::Engine& e, GameManager& gm) {
 }
 
 void BuildFielders(engine::Engine& e, GameManager& gm) {
-  for (const f::FielderSpot& spot : f::kField) {
+  // The field of this innings: how deep it stands depends on who bats and on the difficulty.
+  const int difficulty = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
+  const float depth = GameData::IsBowling() ? f::kFieldDepthComputerBats[difficulty]
+                                            : f::kFieldDepthPlayerBats[difficulty];
+  for (int i = 0; i < 9; ++i) {
+    const f::FielderSpot& spot = f::kFieldClose[i];
+    const engine::Vec2 place = f::FieldPlace(i, depth);
     SkinController* skin = nullptr;
-    Node* n = MakeFigure(e, std::string("Fielder") + spot.name, {spot.x, 0, spot.z},
-                         Vec3{0, 0, 0} - Vec3{spot.x, 0, spot.z}, &skin);
+    Node* n = MakeFigure(e, std::string("Fielder") + spot.name, {place.x, 0, place.y},
+                         Vec3{0, 0, 0} - Vec3{place.x, 0, place.y}, &skin);
     gm.fielderSkinCont.push_back(skin);
     n->AddComponent<engine::Animator>(clips::Fielder());
     auto* fielder = n->AddComponent<FielderController>();
-    fielder->speed = spot.speed;
-    fielder->initialDamp = spot.initialDamp;
+    fielder->speed = f::kFielderSpeed;
+    fielder->initialDamp = f::kFielderInitialDamp;
     Node* notice = Point(e, "Notice", n, {0, f::kNoticeDepth, 0});
     SphereVolume(notice, f::kNoticeRadius);
     notice->AddComponent<FielderTrigger>()->filder = fielder;

@@ -1,6 +1,7 @@
 // The match screen: scoreboard, over history, force bar, timing needle, help hints, the pause
 // and loading pages. Canvas units, 1280 x 720, origin bottom left.
 
+#include <algorithm>
 #include <string>
 
 #include "content/art/score_symbols.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "match/target_movable.h"
+#include "match_state/game_data.h"
 #include "presentation/skin_controller.h"
 
 namespace content::game_scene {
@@ -32,14 +34,26 @@ constexpr float kTimingWidth = 34;
 constexpr int kHistoryCells = 12;  // cell 0 is never drawn; 1..11 hold an over with no balls
 constexpr float kHistoryCell = 46, kHistoryCellStep = 52;
 
-// The hit window on the needle, from the hit zones on the usual stance, the shot clips' zone
-// and contact frames and the pace of the balls off the pitch.
+// The hit window on the needle, from the hit zones on the usual stance (as far as they reach for
+// the player at this difficulty), the shot clips' zone and contact frames and the pace of the
+// balls off the pitch. Each shot meets the ball in one frame, so where in the band a swing must
+// come depends on the pace: a fast ball wants the band's low end, a slow one its high end, and
+// outside it no swing meets any ball.
 Vec2 HitWindow() {
   namespace f = content::field;
-  const float zoneMiddle = f::kBatsmanStumpZ - (f::kBatsmanStanceZ - f::kZoneCentre.z);
-  return GameManager::HitWindowOnNeedle(
-      zoneMiddle + f::kZoneSize.z / 2, zoneMiddle - f::kZoneSize.z / 2, clips::kShotZoneOpen,
-      clips::kShotContact, f::kBallPaceRange, f::kBatsmanStumpZ - f::kBowlerStumpZ);
+  const int difficulty = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
+  const float inFront = f::kBatsmanStumpZ - f::kBatsmanStanceZ;  // of the stumps, his mark
+  float open = clips::kShotWindows[0].zoneOpen, contact = clips::kShotWindows[0].contact;
+  for (const clips::ShotWindow& w : clips::kShotWindows) {
+    open = std::min(open, w.zoneOpen);
+    contact = std::max(contact, w.contact);
+  }
+  const float stumps = f::kBatsmanStumpZ - f::kBowlerStumpZ;
+  // The fastest ball is still short of the zone's far end at the latest contact; the slowest has
+  // not passed its near end when the earliest zone opens.
+  return {GameManager::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
+          GameManager::NeedleFor(
+              inFront + f::kZoneNearPlayerBats[difficulty] + open * f::kBallPaceRange.x, stumps)};
 }
 
 Node* Rect(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos, Vec2 size,

@@ -83,6 +83,7 @@ class Autopilot : public engine::InputSource {
   // Per delivery of the match scene.
   void NewDeliveryIfNeeded(GameManager& gm);
   void DragMark(const TargetMovable& mark, float targetX, float targetZ);
+  int BestShot(GameManager& gm) const;  // by its hit zone's index
 
   engine::Engine& engine_;
   engine::ScriptedInput script_;
@@ -104,10 +105,14 @@ class Autopilot : public engine::InputSource {
   bool aimed_ = false;
   bool batsmanMoved_ = false;
   bool swiped_ = false;
-  float swipeAt_ = 320;
+  int shot_ = 0;           // the shot of this delivery, by its hit zone's index
+  bool readField_ = false;  // the shot is still to be chosen against the field
+  float timingError_ = 0;  // seconds early (+) or late (-) of the swipe
+  float stanceError_ = 0;  // world units off the ball's line
+  bool ballFalling_ = false, ballPitched_ = false;  // what the delivery has done so far
   float aimX_ = 0, aimZ_ = 8;
   float lastAimX_ = 1e9f, lastAimZ_ = 1e9f;
-  int aimStillFrames_ = 0;
+  int aimGlideFrames_ = 0;
 
   // Per load of the menu scene.
   int menuLoad_ = -1;

@@ -3,15 +3,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "content/clips/match_clips.h"
 #include "engine/core/node.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/headless/autopilot.h"
+#include "frontend/headless/ball_reading.h"
+#include "frontend/headless/shot_choice.h"
+#include "match/batsman_controller.h"
+#include "match/bowler_controller.h"
+#include "match/fielder_controller.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
 #include "match/target_movable.h"
+#include "match_state/game_data.h"
 
 namespace frontend::headless {
 namespace {
@@ -34,7 +44,24 @@ const engine::Vec2 kShotDirections[] = {
     {-1, 0},         // Hook
 };
 
-constexpr float kNeedleMoment = 345;  // the needle at which a swipe meets the ball best
+// Seconds between deciding to swipe and the shot clip's clock starting: the press and the
+// release fill a frame each, the trigger is read in the release's frame and the clip runs from
+// the next; measured, as the lead that meets the most balls at skill 1.
+constexpr float kSwipeLag = 5.0f / 60.0f;
+// Timing error of the swipe at skill 0, in seconds either way (none at skill 1). A shot meets
+// the ball within about 0.08 s either side of the moment: at skill 0.7 (0.21 s) the autopilot
+// hits a little over half the balls, at 0.3 (0.49 s) a quarter.
+constexpr float kTimingSpread = 0.7f;
+// Stance error at skill 0, in world units either way along the crease.
+constexpr float kStanceSpread = 0.9f;
+// What a wicket costs, in runs, when the autopilot weighs a shot's catches against its runs.
+constexpr double kWicketRuns = 20;
+
+// The batsman's hit zone in the world: the zones of the six shots share one place.
+const engine::Node* ZoneOf(const GameManager& gm) {
+  if (!gm.batsmanController || gm.batsmanController->triggers.empty()) return nullptr;
+  return gm.batsmanController->triggers.front();
+}
 
 }  // namespace
 
@@ -49,22 +76,49 @@ void Autopilot::NewDeliveryIfNeeded(GameManager& gm) {
   aimed_ = false;
   batsmanMoved_ = false;
   swiped_ = false;
-  aimStillFrames_ = 0;
+  ballFalling_ = false;
+  ballPitched_ = false;
+  aimGlideFrames_ = 0;
   lastAimX_ = lastAimZ_ = 1e9f;
 
-  // A skilled bowler stops the bar high but short of the no-ball line; a poor one anywhere.
-  if (rng_.Chance(0.35 * (1 - skill_)))
+  const double miss = 1 - skill_;
+  // Pace: a skilled bowler stops the bar just short of the no-ball line (0.885), a poor one
+  // lower and looser, and now and then anywhere, no balls included.
+  if (rng_.Chance(0.4 * miss))
     barTarget_ = static_cast<float>(rng_.Uniform(0.3, 0.98));
   else
-    barTarget_ = static_cast<float>(rng_.Uniform(0.55 + 0.2 * skill_, 0.86));
-  // Aim: a good length on the stumps, spread wider the less skilled.
-  const double spread = 1 - skill_;
-  aimX_ =
-      static_cast<float>(std::clamp(rng_.Uniform(-1.6, 1.6) * (0.25 + 0.75 * spread), -1.6, 1.6));
-  aimZ_ = static_cast<float>(
-      std::clamp(8.5 + rng_.Uniform(-3.0, 3.0) * (0.3 + 0.7 * spread), 6.0, 11.5));
-  // Timing: on the moment, give or take up to 140 needle units at skill 0.
-  swipeAt_ = kNeedleMoment + static_cast<float>(rng_.Uniform(-1, 1) * 140 * (1 - skill_));
+    barTarget_ = static_cast<float>(
+        std::min(0.87, 0.87 - 0.45 * miss + rng_.Uniform(-0.12, 0.12) * miss));
+  // Line: at the stumps, sprayed wider the less skilled. Length: varied over the whole mark.
+  const float stumpX = gm.batsmanSideStump ? gm.batsmanSideStump->position().x : 0.0f;
+  aimX_ = stumpX + static_cast<float>(rng_.Uniform(-1, 1) * (0.08 + 1.6 * miss));
+  if (gm.ballingTarget)
+    aimZ_ = static_cast<float>(
+        rng_.Uniform(gm.ballingTarget->boundaryZ.x, gm.ballingTarget->boundaryZ.y));
+  // Shot: a batsman who reads the field plays the shot that pays best against it (chosen once the
+  // fielders stand in their places); the less skilled, the more often he plays any shot at all.
+  shot_ = rng_.Range(0, 6);
+  readField_ = rng_.Chance(skill_ * skill_ * skill_);
+  timingError_ = static_cast<float>(rng_.Uniform(-1, 1) * kTimingSpread * miss);
+  stanceError_ = static_cast<float>(rng_.Uniform(-1, 1) * kStanceSpread * miss);
+}
+
+int Autopilot::BestShot(GameManager& gm) const {
+  std::vector<engine::Vec2> places;
+  for (const FielderController* f : gm.filders)
+    if (f) places.push_back({f->startPos.x, f->startPos.z});
+  int best = 0;
+  double bestValue = -1e9;
+  for (int shot = 0; shot < 6; ++shot) {
+    const double v = OutlookOf(content::clips::kShots[shot], GameData::GetCurrentDifficulty(),
+                               places)
+                         .Value(kWicketRuns);
+    if (v > bestValue) {
+      bestValue = v;
+      best = shot;
+    }
+  }
+  return best;
 }
 
 bool Autopilot::AnswerHints(GameManager& gm) {
@@ -142,37 +196,66 @@ void Autopilot::ThinkBowling(GameManager& gm) {
 }
 
 void Autopilot::ThinkBatting(GameManager& gm) {
-  // Take the stance once the aiming mark has come to rest, while the bowler runs in.
+  // Take the stance while the bowler runs in, the hit zone on the ball's line: once the aiming
+  // mark has set off on its glide, toward the place it glides to (it shows where it is heading).
   if (gm.startThrow && !batsmanMoved_ && gm.batsManMovable && gm.ballingTarget) {
-    const engine::Vec3 aim = gm.ballingTarget->node()->position();
-    if (std::fabs(aim.x - lastAimX_) < 1e-4f && std::fabs(aim.z - lastAimZ_) < 1e-4f)
-      ++aimStillFrames_;
-    else
-      aimStillFrames_ = 0;
-    lastAimX_ = aim.x;
-    lastAimZ_ = aim.z;
-    if (aimStillFrames_ >= 3 && engine_.time() - gm.startTime > 1.0) {
+    const engine::Vec3 at = gm.ballingTarget->node()->position();
+    const engine::Vec3 aim = gm.ballingTarget->plusPosition();
+    const bool moving = std::fabs(at.x - lastAimX_) > 1e-4f || std::fabs(at.z - lastAimZ_) > 1e-4f;
+    lastAimX_ = at.x;
+    lastAimZ_ = at.z;
+    if (moving) ++aimGlideFrames_;  // frames seen gliding
+    // The glide takes 1.7 s from the stop: a mark that never set off is where it stays.
+    if (aimGlideFrames_ >= 3 || engine_.time() - gm.startTime > 1.75) {
       batsmanMoved_ = true;
-      const float miss = static_cast<float>(rng_.Uniform(-1, 1) * 0.8 * (1 - skill_));
-      DragMark(*gm.batsManMovable, aim.x + 1.1f + miss, gm.batsManMovable->plusPosition().z);
+      const engine::Node* zone = ZoneOf(gm);
+      const float markX = gm.batsManMovable->node()->position().x;
+      const float zoneOffset = zone ? zone->position().x - markX : 0.0f;
+      float line = aim.x;
+      if (zone && gm.bowlerController && gm.bowlerController->throwPoint &&
+          gm.bowlerController->bowlingEndPoint) {
+        // The hand runs in along the run-up; it lets the ball go at the end of it.
+        engine::Vec3 hand = gm.bowlerController->throwPoint->position();
+        hand.z = gm.bowlerController->bowlingEndPoint->position().z;
+        line = LineAtDepth(hand, aim, gm.GetForceValue(), zone->position().z);
+      }
+      DragMark(*gm.batsManMovable, line - zoneOffset + stanceError_,
+               gm.batsManMovable->plusPosition().z);
       ++counts_.batsmanDrags;
       return;
     }
   }
   // The swipe hint holds the game still until a swipe, whatever was swiped before it.
   const bool waitingForSwipe = Shown(gm.swipeToHitPage);
-  if (gm.stopSwipeTimingNeedle || (swiped_ && !waitingForSwipe)) return;
-  // The needle as the game draws it from the ball; the bar itself still shows the last delivery
-  // in the first frame of the window.
-  float needle = 0;
-  if (gm.ball && gm.bowlerSideStump && gm.batsmanSideStump) {
-    const engine::Vec3 stump = gm.batsmanSideStump->position();
-    needle = GameManager::NeedleFor(engine::Vec3::Distance(gm.ball->node()->position(), stump),
-                                    engine::Vec3::Distance(gm.bowlerSideStump->position(), stump));
+  if (gm.ballRigid) {
+    const float vy = gm.ballRigid->velocity.y;
+    if (vy < -0.5f) ballFalling_ = true;
+    if (ballFalling_ && vy > 0.5f) ballPitched_ = true;
   }
-  if (waitingForSwipe || needle >= swipeAt_) {
+  if (gm.stopSwipeTimingNeedle || (swiped_ && !waitingForSwipe)) return;
+  if (readField_) {
+    readField_ = false;
+    shot_ = BestShot(gm);
+  }
+  bool play = waitingForSwipe;
+  const engine::Node* zone = ZoneOf(gm);
+  if (!play && zone && gm.ball && gm.ballRigid) {
+    // Swing so that the ball is in the zone halfway between the clip's opening of the zone and
+    // its contact frame, give or take the skill's error.
+    BallReading reading;
+    reading.position = gm.ball->node()->position();
+    reading.velocity = gm.ballRigid->velocity;
+    reading.pitched = ballPitched_;
+    reading.pace = gm.GetForceValue();
+    reading.groundY = Projectile::kRadius;
+    const content::clips::ShotWindow& w = content::clips::kShotWindows[shot_];
+    const float lead = kSwipeLag + (w.zoneOpen + w.contact) / 2;
+    if (std::optional<float> t = SecondsToDepth(reading, zone->position().z))
+      play = *t <= lead + timingError_;
+  }
+  if (play) {
     swiped_ = true;
-    Swipe(kShotDirections[rng_.Range(0, 6)]);
+    Swipe(kShotDirections[shot_]);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "content/roster/roster.h"
 #include "engine/core/node.h"
 #include "frontend/headless/autopilot.h"
+#include "frontend/headless/balance_stats.h"
 #include "frontend/headless/match_plan.h"
 #include "frontend/headless/match_recorder.h"
 #include "match/game_manager.h"
@@ -57,15 +58,29 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
     }
   }
 
+  std::unique_ptr<std::FILE, FileCloser> statsFile;
+  if (options.statsPath) {
+    statsFile.reset(std::fopen(options.statsPath->c_str(), "w"));
+    if (!statsFile) {
+      std::fprintf(stderr, "cricket: option --stats: cannot write '%s'\n",
+                   options.statsPath->c_str());
+      return 2;
+    }
+  }
+
   const int matches = static_cast<int>(planned.plans.size());
   Autopilot pilot(engine, seed, options.skill);
   pilot.SetPlans(planned.plans);
   MatchRecorder recorder(engine, seed, trace.get(), stdout, options.quiet);
+  BalanceStats stats;
+  stats.skill = options.skill;
+  DeliveryWatch watch(engine);
 
   int status = 0;
   double matchStart = engine.unscaledTime();
   recorder.onMatchEnd = [&](const MatchResult& r) {
     const int done = recorder.matchesCompleted();
+    stats.AddMatch(recorder.deliveries(), r, planned.plans[static_cast<size_t>(done - 1)].difficulty);
     if (matches > 1) {
       std::printf("match %d/%d: %s v %s, %s, coins %d\n", done, matches, r.team.c_str(),
                   r.opponent.c_str(), r.youWin ? "you won" : "you lost", r.coinsAfter);
@@ -116,8 +131,12 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
     }
     engine.Step(kFrameSeconds);
     recorder.AfterFrame();
+    watch.AfterFrame(stats);
   }
   recorder.Finish();
+  if (statsFile)
+    std::fprintf(statsFile.get(), "%s\n%s\n%s\n", BalanceStats::TableHeader().c_str(),
+                 stats.TableRow().c_str(), stats.Json().c_str());
   if (trace) std::fflush(trace.get());
   std::fflush(stdout);
   engine.scenes().onSceneLoaded = previousHook;

@@ -135,6 +135,12 @@ const std::vector<OptionSpec>& Specs() {
          o.tracePath = v;
          return std::string();
        }},
+      {"--stats", true,
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("is not a file name");
+         o.statsPath = v;
+         return std::string();
+       }},
       {"--quiet", false, [](Options& o, const std::string&) { o.quiet = true; return std::string(); }},
       {"--verbose", false, [](Options& o, const std::string&) { o.verbose = true; return std::string(); }},
       {"--window", true,
@@ -181,13 +187,15 @@ std::string UsageText() {
          "  --matches N        play N matches in a row on one store\n"
          "  --skill X          how well the autopilot times and aims, 0 to 1 (default 0.7)\n"
          "  --trace FILE       write one JSON object per event to FILE\n"
+         "  --stats FILE       write the run's balance figures to FILE (see tools/balance)\n"
          "  --quiet            no commentary\n"
          "  --verbose          write every line of the game's log to stderr\n"
          "desktop window:\n"
          "  --window WxH       window size in pixels (default 1280x720)\n"
          "  --fullscreen       start in fullscreen (F11 toggles)\n"
          "  --mute             no sound\n"
-         "  --autopilot        the autopilot plays your side in the window\n"
+         "  --autopilot        the autopilot plays your side in the window (with --trace FILE:\n"
+         "                     writes the trace and closes after the planned matches)\n"
          "  --screenshot FILE  write a PNG of the frame at --at SECONDS of game time, then quit\n"
          "  --at SECONDS       game time of the screenshot (default 0)\n";
 }

@@ -26,6 +26,7 @@ struct Options {
   int matches = 1;
   double skill = 0.7;  // how well the autopilot times and aims, 0 to 1
   std::optional<std::string> tracePath;
+  std::optional<std::string> statsPath;  // the run's balance figures (tools/balance)
   bool quiet = false;
   bool verbose = false;  // every log line of the game to stderr
 

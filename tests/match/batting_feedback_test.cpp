@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match_state/game_data.h"
 #include "tests/match/match_fixture.h"
 
 namespace match_test {
@@ -123,18 +124,26 @@ TEST_F(MatchFixture, TheTimingColumnShowsTheHitWindowWhileBatting) {
   const auto* r = band->GetComponent<engine::RectTransform>();
   const float low = r->anchoredPosition().y, high = low + r->size.y;
   namespace f = content::field;
-  const float zoneMiddle = f::kBatsmanStumpZ - (f::kBatsmanStanceZ - f::kZoneCentre.z);
-  const engine::Vec2 window = GameManager::HitWindowOnNeedle(
-      zoneMiddle + f::kZoneSize.z / 2, zoneMiddle - f::kZoneSize.z / 2,
-      content::clips::kShotZoneOpen, content::clips::kShotContact, f::kBallPaceRange,
-      f::kBatsmanStumpZ - f::kBowlerStumpZ);
-  EXPECT_NEAR(low, window.x, 1e-3f);
-  EXPECT_NEAR(high, window.y, 1e-3f);
-  // The swipes the batting test proves to hit (330 to 410) lie in the band, the computer's
-  // moment (320) just under it.
-  EXPECT_LT(low, 330);
-  EXPECT_GT(high, 410);
-  EXPECT_GT(low, 300);
+  // The usual stance on the store's difficulty, the earliest zone and the latest contact frame.
+  const float inFront = f::kBatsmanStumpZ - f::kBatsmanStanceZ;
+  const float stumps = f::kBatsmanStumpZ - f::kBowlerStumpZ;
+  float open = 1, contact = 0;
+  for (const content::clips::ShotWindow& w : content::clips::kShotWindows) {
+    open = std::min(open, w.zoneOpen);
+    contact = std::max(contact, w.contact);
+  }
+  const int d = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
+  EXPECT_NEAR(low,
+              GameManager::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
+              1e-3f);
+  EXPECT_NEAR(high,
+              GameManager::NeedleFor(
+                  inFront + f::kZoneNearPlayerBats[d] + open * f::kBallPaceRange.x, stumps),
+              1e-3f);
+  // The swipes the batting test proves to hit (300 to 310) lie in the band, and so does the
+  // computer's moment (320): it meets balls of middling pace.
+  EXPECT_LT(low, 300);
+  EXPECT_GT(high, 320);
 }
 
 // Worked numbers: zone 4.0 to 0.4 in front of the stumps, open at 0.08 s and contact at 0.32 s,
@@ -160,7 +169,7 @@ TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
     float needle, delay;
     const char* word;  // "" for a hit
   };
-  for (const Case& c : {Case{60, 0, "early"}, Case{385, 0.55f, "late"}, Case{380, 0, ""}}) {
+  for (const Case& c : {Case{60, 0, "early"}, Case{300, 0.8f, "late"}, Case{305, 0, ""}}) {
     SCOPED_TRACE(::testing::Message() << "swipe at needle " << c.needle << " +" << c.delay);
     int judged = 0;
     for (int attempt = 0; attempt < 10 && judged < 2; ++attempt) {
@@ -188,6 +197,8 @@ TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
         if (!hit) continue;
         EXPECT_LT(shownAt, 0) << "a word after a hit: " << word;
       } else {
+        // A slow ball still level with the zones when the late swing comes is missed, not late.
+        if (word == "missed") continue;
         EXPECT_FALSE(hit);
         EXPECT_EQ(word, c.word);
         if (hiddenAt >= 0) {

@@ -83,9 +83,10 @@ TEST_F(BattingTest, HintsStopTheGameUntilAcknowledged) {
   EXPECT_EQ(gm()->batsmanController->currentShot, "UpperCut");
 }
 
-// The window: a swipe released while the needle stands between about 330 and 410 hits a ball on
-// the batsman's line; well before or after it misses. The player stands on the line of the
-// computer's aiming mark in the run-up; a ball that then passes outside his reach does not count.
+// The window: an upper cut released while the needle stands at about 300, a little before the
+// computer's moment, hits a ball of the usual pace on the batsman's line; well before or after it
+// misses. The player stands on the line of the computer's aiming mark in the run-up; a ball that
+// then passes outside his reach does not count.
 TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
   SquadStub::carryOn = true;
   SetUpStore(/*playerBats=*/true, 2, 20);
@@ -95,8 +96,8 @@ TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
     float needle, delay;  // the swipe: at the needle, and seconds later
     bool hits;
   };
-  const Case cases[] = {{395, 0, true},      {150, 0, false}, {340, 0, true},
-                        {385, 0.55f, false}, {370, 0, true},  {405, 0, true}};
+  const Case cases[] = {{300, 0, true},      {150, 0, false}, {310, 0, true},
+                        {300, 0.55f, false}, {305, 0, true},  {420, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "swipe at needle " << c.needle << " +" << c.delay);
     bool played = false;

@@ -59,6 +59,8 @@ TEST_F(ScoringTest, RunsByDistanceFoursAndSixesAsTheComputerBats) {
   std::string batting;
   auto vary = [&](Plan& p, int) {
     RandomDelivery(p, dice);
+    // Of middling pace, which the computer's batsman meets most often: shots, not dot balls.
+    p.barLevel = dice.Range(0.55f, 0.75f);
     log.sink.Clear();
     shot = Shot{};
     batting = GameData::GetCurrentInningCountry();

@@ -1,0 +1,208 @@
+// The balance: the figures tools/balance prints are counted right, the autopilot reads the ball
+// right, and a small seeded sweep of headless matches stays within wide bands of cricket, so a
+// change that breaks the balance (a computer that hits everything, a field that catches nothing,
+// deliveries that take for ever) fails here. The bands are far wider than the tuning targets
+// (README, "Balance"): a few short matches are a small sample.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frontend/headless/balance_stats.h"
+#include "frontend/headless/ball_reading.h"
+#include "frontend/headless/shot_choice.h"
+#include "tests/headless/headless_fixture.h"
+
+namespace headless_test {
+namespace {
+
+using frontend::headless::BalanceStats;
+using frontend::headless::BallReading;
+using frontend::headless::DeliveryRecord;
+using frontend::headless::MatchResult;
+
+DeliveryRecord Ball(int inning, const std::string& batting, int runs, double released,
+                    const std::string& wicket = "none", bool noBall = false) {
+  DeliveryRecord d;
+  d.inning = inning;
+  d.batting = batting;
+  d.runs = runs;
+  d.released = released;
+  d.wicket = wicket;
+  d.noBall = noBall;
+  d.hit = runs > 0 || wicket == "caught";
+  return d;
+}
+
+TEST(BalanceStats, SplitsTheSidesAndCountsOversDotsBoundariesWicketsAndGaps) {
+  // The player's side (India) bats first: six legal balls and a no ball; then the computer.
+  const std::vector<DeliveryRecord> match = {
+      Ball(1, "India", 0, 10), Ball(1, "India", 4, 20), Ball(1, "India", 1, 28, "none", true),
+      Ball(1, "India", 1, 40), Ball(1, "India", 0, 49, "bowled"), Ball(1, "India", 6, 60),
+      Ball(1, "India", 2, 72),
+      Ball(2, "Chile", 0, 300, "caught"), Ball(2, "Chile", 1, 311)};
+  MatchResult result;
+  result.team = "India";
+  result.youWin = true;
+  BalanceStats s;
+  s.AddMatch(match, result, 2);
+  result.youWin = false;
+  s.AddMatch(match, result, 3);
+
+  EXPECT_EQ(s.matches, 2);
+  EXPECT_DOUBLE_EQ(s.WinPercent(), 50);
+  EXPECT_EQ(s.difficulty, "mixed");
+  // 14 runs off 6 legal balls a match; the no ball is faced but is no part of the over.
+  EXPECT_EQ(s.player.deliveries, 14);
+  EXPECT_EQ(s.player.legal, 12);
+  EXPECT_DOUBLE_EQ(s.player.RunsPerOver(), 14);
+  EXPECT_DOUBLE_EQ(s.player.Percent(s.player.dots), 100.0 * 4 / 14);
+  EXPECT_EQ(s.player.fours + s.player.sixes, 4);
+  EXPECT_EQ(s.player.noBalls, 2);
+  EXPECT_EQ(s.player.bowled, 2);
+  EXPECT_DOUBLE_EQ(s.player.RunsPerWicket(), 14);
+  EXPECT_EQ(s.computer.caught, 2);
+  EXPECT_EQ(s.computer.legal, 4);
+  // Gaps within an innings only: 10, 8, 12, 9, 11, 12 and 11, twice over; the innings break is
+  // none of them.
+  EXPECT_EQ(s.releaseGaps.size(), 14u);
+  EXPECT_DOUBLE_EQ(s.MedianReleaseGap(), 11);
+}
+
+TEST(BalanceStats, TheTableRowHasAColumnForEveryHeading) {
+  BalanceStats s;
+  MatchResult result;
+  result.team = "India";
+  s.AddMatch({Ball(1, "India", 4, 1), Ball(1, "Chile", 0, 2, "bowled")}, result, 1);
+  const std::string header = BalanceStats::TableHeader();
+  const std::string names = header.substr(header.find('\n') + 1);
+  auto words = [](const std::string& line) {
+    int n = 0;
+    bool in = false;
+    for (char c : line) {
+      const bool w = c != ' ' && c != '|';
+      if (w && !in) ++n;
+      in = w;
+    }
+    return n;
+  };
+  EXPECT_EQ(words(names), words(s.TableRow()));
+}
+
+// Brute force: the ball stepped in small steps, bouncing once on the pitch.
+float SteppedSecondsToDepth(BallReading b, float z) {
+  constexpr float dt = 1e-4f;
+  bool pitched = b.pitched;
+  for (float t = 0; t < 5; t += dt) {
+    const float before = b.position.z - z;
+    b.velocity.y += b.gravityY * dt;
+    b.position += b.velocity * dt;
+    if (before * (b.position.z - z) <= 0) return t + dt;
+    if (!pitched && b.position.y <= b.groundY && b.velocity.y < 0) {
+      pitched = true;
+      b.velocity.z *= b.pace;
+      b.velocity.y = -b.velocity.y * 0.5f;
+    }
+  }
+  return -1;
+}
+
+TEST(BallReading, TellsWhenTheBallReachesADepthBeforeAndAfterItPitches) {
+  struct Case {
+    const char* name;
+    BallReading ball;
+    float z;
+  };
+  const Case cases[] = {
+      {"off the pitch already", {{0, 0.5f, 8}, {0, 1, -15}, true, 1.8f}, 1},
+      {"in the air, pitching short of the depth", {{0, 2, 16}, {0.2f, 1, -9}, false, 1.8f}, 1},
+      {"in the air, a slow pitch", {{0, 2, 16}, {0.2f, 1, -9}, false, 0.6f}, 2},
+      {"on the full past the depth", {{0, 1.2f, 4}, {0, 0, -9}, false, 1.8f}, 2},
+  };
+  for (const Case& c : cases) {
+    const std::optional<float> t = frontend::headless::SecondsToDepth(c.ball, c.z);
+    ASSERT_TRUE(t.has_value()) << c.name;
+    EXPECT_NEAR(*t, SteppedSecondsToDepth(c.ball, c.z), 0.003f) << c.name;
+  }
+  // Moving away from the depth, or standing still: no reading.
+  EXPECT_FALSE(frontend::headless::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 15}, true}, 1));
+  EXPECT_FALSE(frontend::headless::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 0.1f}, true}, 1));
+}
+
+TEST(BallReading, TheLineDriftsLessOffAFastPitch) {
+  const engine::Vec3 hand{-0.3f, 2, 20}, aim{0.9f, 0, 8};
+  // 1.2 sideways over 12 along: 0.1 a unit before the pitch, half that off a pitch of pace 2.
+  EXPECT_NEAR(frontend::headless::LineAtDepth(hand, aim, 1, 2), 1.5f, 1e-4f);
+  EXPECT_NEAR(frontend::headless::LineAtDepth(hand, aim, 2, 2), 1.2f, 1e-4f);
+}
+
+TEST(ShotChoice, AFielderWhereAShotComesDownMakesItLikelierToBeCaught) {
+  using frontend::headless::OutlookOf;
+  // The sweep comes down at x 20 to 24 (and farther in the long tables), on the leg side.
+  const auto open = OutlookOf("Sweep", 2, {});
+  const auto guarded = OutlookOf("Sweep", 2, {{22, -3}, {22, 8}});
+  EXPECT_DOUBLE_EQ(open.catchChance, 0);
+  EXPECT_GT(guarded.catchChance, 0.2);
+  EXPECT_GT(open.Value(20), guarded.Value(20));
+  // The same fielders leave the hook, to the off side, alone; and the hard tables go farther.
+  EXPECT_DOUBLE_EQ(OutlookOf("Hook", 2, {{22, -3}, {22, 8}}).catchChance, 0);
+  EXPECT_GT(OutlookOf("Pull", 3, {}).runs, OutlookOf("Pull", 1, {}).runs);
+  // Not one of the six shots: nothing to expect.
+  EXPECT_DOUBLE_EQ(OutlookOf("Drive", 2, {}).runs, 0);
+}
+
+// A few short seeded matches a difficulty, the autopilot at its default skill.
+TEST(BalanceSweep, AFewMatchesADifficultyStayWithinWideBands) {
+  struct Figures {
+    double computerRuns = 0, computerLegal = 0, computerDeliveries = 0, computerDots = 0;
+    double computerWickets = 0, playerRuns = 0, playerLegal = 0, timedOut = 0, ended = 0;
+    double gapSum = 0;
+  } all;
+  for (const char* difficulty : {"easy", "medium", "hard"}) {
+    const std::string path = TempPath(std::string("balance_") + difficulty);
+    testing::internal::CaptureStdout();
+    RunOutcome r = RunHeadless({"--seed", "21", "--overs", "2", "--matches", "3", "--quiet",
+                                "--difficulty", difficulty, "--stats", path});
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(r.status, 0) << difficulty;
+    std::vector<TraceEvent> lines = ReadTrace(path);
+    std::remove(path.c_str());
+    ASSERT_FALSE(lines.empty());
+    const TraceEvent& s = lines.back();
+    ASSERT_EQ(s["event"], "stats") << difficulty;
+    ASSERT_EQ(s.Int("matches"), 3);
+    const double legal = s.Int("computerLegal");
+    ASSERT_GT(legal, 0) << difficulty;
+    const double runsPerOver = 6 * s.Int("computerRuns") / legal;
+    EXPECT_LT(runsPerOver, 11) << difficulty;
+    EXPECT_GT(runsPerOver, 3) << difficulty;
+    all.computerRuns += s.Int("computerRuns");
+    all.computerLegal += legal;
+    all.computerDeliveries += s.Int("computerDeliveries");
+    all.computerDots += s.Int("computerDots");
+    all.computerWickets += s.Int("computerBowled") + s.Int("computerCaught");
+    all.playerRuns += s.Int("playerRuns");
+    all.playerLegal += s.Int("playerLegal");
+    all.timedOut += s.Int("timedOut");
+    all.ended += s.Int("deliveriesEnded");
+    all.gapSum += std::atof(s["medianReleaseGap"].c_str());
+  }
+  // The computer's batting over the three: dot balls and wickets happen, as in cricket.
+  EXPECT_GT(all.computerDots / all.computerDeliveries, 0.20);
+  EXPECT_LT(all.computerDots / all.computerDeliveries, 0.60);
+  EXPECT_GT(all.computerWickets, 0);
+  EXPECT_LT(all.computerDeliveries / std::max(all.computerWickets, 1.0), 60);
+  // The autopilot scores too, and play keeps moving.
+  EXPECT_GT(6 * all.playerRuns / all.playerLegal, 3);
+  EXPECT_EQ(all.timedOut, 0);
+  EXPECT_GT(all.ended, 0);
+  EXPECT_LT(all.gapSum / 3, 15);
+}
+
+}  // namespace
+}  // namespace headless_test
