@@ -55,6 +55,10 @@ void BatsmenView::Swing(float dt) {
     feet_ = Toward(feet_, {}, 2.0f * dt);
     return;
   }
+  // The contact frame: where the shot's clip calls OnHit.
+  float contactTime = 0.4f;
+  for (const auto& event : anim->currentState()->clip.events)
+    if (event.function == "OnHit") contactTime = event.time;
   const float t = static_cast<float>(anim->stateTime()) + dt;  // after this frame's step
   const float left = contactTime - t;
   const engine::Node* root = striker->node();

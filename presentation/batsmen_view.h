@@ -23,7 +23,6 @@ class BatsmenView : public engine::Behaviour {
   // Where the ball passes the striker, across his node (x, metres; negative: on his left as the
   // scene stands him).
   float ballLine = -1.1f;
-  float contactTime = 0.32f;  // seconds into a shot clip: the contact frame
   float pitchLength = 17.7f;  // metres a run covers, crease to crease
   float backingUp = 1.6f;     // metres the non-striker walks in with the bowler
   float runSpeed = 6.5f;      // metres a second between the wickets

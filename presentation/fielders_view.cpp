@@ -27,7 +27,7 @@ void FieldersView::Update() {
       const float u = std::clamp(t / takeTime, 0.0f, 1.0f);
       rig->handReach.weight = u * u * (3 - 2 * u);
     } else {
-      rig->handReach.weight = std::max(0.0f, 1 - (t - takeTime) / 0.2f);
+      rig->handReach.weight = std::max(0.0f, 1 - (t - takeTime) / 0.08f);  // back before the throw
     }
   }
 }

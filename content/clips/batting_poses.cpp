@@ -4,6 +4,8 @@
 // the square cut forward of square on the off side, the late cut square on the off side, the
 // upper cut up and back over the keeper.
 
+#include <algorithm>
+
 #include "content/clips/figure_poses.h"
 #include "content/clips/match_clips.h"
 #include "content/clips/pose_writing.h"
@@ -109,7 +111,9 @@ void AddBattingPoses(engine::PoseLibrary& library) {
     run.Key(0.15f * static_cast<float>(i), carried(StridePose(0.25f * static_cast<float>(i), 1.1f, 0.4f, 14)));
   }
 
-  for (const Swing& s : swings) {
+  for (int i = 0; i < 6; ++i) {
+    const Swing& s = swings[i];
+    const float zoneOpen = kShotWindows[i].zoneOpen, contact = kShotWindows[i].contact;
     engine::PoseClip& clip = library.Add(s.shot, kShotLength, false);
     Pose lift = Pose(stance).Chest(15, 15, 0).Look(-8, -85);
     BladeAt(lift, s.liftAt, s.liftAim, {0, 0, 1});
@@ -131,10 +135,10 @@ void AddBattingPoses(engine::PoseLibrary& library) {
       }
     }
     clip.Key(0, stance)
-        .Key(kShotZoneOpen + 0.02f, lift)
-        .Key(kShotContact - 0.1f, down)
-        .Key(kShotContact, hit)
-        .Key(kShotContact + 0.16f, through)
+        .Key(std::min(zoneOpen, contact - 0.15f), lift)
+        .Key(contact - 0.1f, down)
+        .Key(contact, hit)
+        .Key(contact + 0.16f, through)
         .Key(kShotLength, Pose(through).Hips(-0.02f, 0.86f, 0));
   }
 }

@@ -2,6 +2,8 @@
 // catch, the overarm throw from the throwing hand at the throw frame; the keeper's crouch, his
 // takes low and high on either side (a dive for the wide ones), rising and throwing.
 
+#include <algorithm>
+
 #include "content/clips/figure_poses.h"
 #include "content/clips/match_clips.h"
 #include "content/clips/pose_writing.h"
@@ -17,7 +19,9 @@ namespace {
 // The overarm throw, its release at `release` seconds with the hand at the throw point
 // (`handAt`, the wrist just behind the ball), wound up 0.2 s before and followed through.
 void AddThrow(engine::PoseClip& clip, float release, Vec3 handAt, float length, const Pose& end) {
-  clip.Key(release - 0.2f, Pose()
+  // Wound up 0.2 s before, or halfway from the last key when the clip is quicker than that.
+  const float last = clip.keys().empty() ? 0 : clip.keys().back().first;
+  clip.Key(std::max(release - 0.2f, (last + release) / 2), Pose()
                                .Hips(0, 0.93f, -0.05f)
                                .HipsTurn(0, 45, 0)
                                .Chest(-6, 25, 0)
@@ -35,7 +39,7 @@ void AddThrow(engine::PoseClip& clip, float release, Vec3 handAt, float length, 
                         .HandL(-0.3f, 1.05f, 0.1f)
                         .HandR(handAt.x, handAt.y, handAt.z)
                         .ElbowR(1, 0.3f, -0.5f));
-  clip.Key(release + 0.15f, Pose()
+  clip.Key(std::min(release + 0.15f, (release + length) / 2), Pose()
                                 .Hips(0, 0.88f, 0.15f)
                                 .HipsTurn(10, -20, 0)
                                 .Chest(30, -25, 0)
@@ -99,7 +103,7 @@ void AddFieldingPoses(engine::PoseLibrary& library) {
                         .ElbowR(0.6f, 0.5f, -0.3f)
                         .ElbowL(-0.6f, 0.5f, -0.3f);
   engine::PoseClip& pick = library.Add("PickUp", kPickUpLength, false);
-  pick.Key(0, ready).Key(kPickUpTake - 0.1f, bent).Key(kPickUpTake, bent);
+  pick.Key(0, ready).Key(kPickUpTake * 0.6f, bent).Key(kPickUpTake, bent);
   AddThrow(pick, kPickUpThrow, {0.3f, 1.66f, 0.25f}, kPickUpLength, ready);
 
   // Hands up above his head for the catch, the ball brought in to the chest, then the throw.
@@ -171,7 +175,7 @@ void AddFieldingPoses(engine::PoseLibrary& library) {
     AddThrow(glove, kGloveThrow, keeperThrow, kGloveLength, standing);
   }
   engine::PoseClip& keeperPick = library.Add("KeeperPickUp", kPickUpLength, false);
-  keeperPick.Key(0, crouch).Key(kPickUpTake - 0.1f, bent).Key(kPickUpTake, bent);
+  keeperPick.Key(0, crouch).Key(kPickUpTake * 0.6f, bent).Key(kPickUpTake, bent);
   AddThrow(keeperPick, kPickUpThrow, keeperThrow, kPickUpLength, standing);
 }
 

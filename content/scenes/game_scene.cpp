@@ -236,8 +236,7 @@ void BuildBatsman(engine::Engine& e, GameManager& gm) {
   auto* view = batsman->AddComponent<BatsmenView>();
   view->striker = batsman->GetComponent<engine::FigureRig>();
   view->nonStriker = runner->GetComponent<engine::FigureRig>();
-  view->ballLine = f::kZoneCentre.x;
-  view->contactTime = clips::kShotContact;
+  view->ballLine = f::ZoneCentre(0).x;
   view->pitchLength = f::kPoppingCreaseZ - (f::kBowlerStumpZ + (f::kBatsmanStumpZ - f::kPoppingCreaseZ));
 }
 

@@ -86,8 +86,8 @@ class MomentWatcher : public engine::EngineSystem {
     };
     if (crossed(gm->bowlerAnim, "Bowl", c::kBowlRelease)) Note("bowler_release", chest(gm->bowlerController->node()), shirt(gm->bowlerController->node()));
     Node* batsman = gm->batsmanController->node();
-    for (const char* shot : c::kShots)
-      if (crossed(gm->batsMan, shot, c::kShotContact) && gm->isBatsManHit) {
+    for (int i = 0; i < 6; ++i)
+      if (const char* shot = c::kShots[i]; crossed(gm->batsMan, shot, c::kShotWindows[i].contact) && gm->isBatsManHit) {
         const std::string key = moments.count("batsman_contact_1") && shots_[1] != shot ? "batsman_contact_2" : "batsman_contact_1";
         if (!moments.count(key)) shots_[key == "batsman_contact_1" ? 1 : 2] = shot;
         Note(key, chest(batsman), shirt(batsman));
