@@ -224,7 +224,7 @@ TEST(WindowMoments, EachMomentIsDrawnWithItsFigureWhereTheCameraSeesHim) {
   std::vector<std::string> wanted = {"bowler_release", "batsman_contact_1", "batsman_contact_2",
                                      "keeper_take",    "catch",             "umpire_six",
                                      "bails_flying"};
-  // Seed 7 (the README's match) has every moment but a bowled ball; the next seeds are looked
+  // Seed 7 is the README's match; the next seeds are looked
   // at only for what is still missing.
   for (std::uint64_t seed : {7, 8, 5, 6, 9, 10, 11, 12}) {
     if (wanted.empty()) break;
