@@ -92,7 +92,8 @@ bool DisplayAvailable() {
 }
 
 int Run(engine::Engine& engine, const frontend::Options& options, engine::InputSource* autopilot,
-        const std::function<void()>& afterStep) {
+        const std::function<void()>& afterStep,
+        const std::function<std::optional<double>()>& shotDue) {
   if (!StartVideo()) {
     std::fprintf(stderr, "cricket: no display to open a window on\n");
     return 1;
@@ -156,10 +157,22 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       }
       double stepped = Now();
 
+      bool timedShot = false;
+      if (options.screenshotPath) {
+        const std::optional<double> due = shotDue ? shotDue() : std::optional<double>(options.screenshotAt);
+        timedShot = due && engine.time() + 1e-9 >= *due;
+        // Nobody watches a screenshot run: the frames before the picture are stepped, not drawn.
+        if (!timedShot) {
+          if (engine.quitRequested()) {
+            std::fprintf(stderr, "cricket: the run ended at %.2f s before the screenshot was due\n", engine.time());
+            status = 1;
+          }
+          continue;
+        }
+      }
       renderer.Draw(engine, metrics.drawableWidth, metrics.drawableHeight, engine.unscaledTime(), renderStats);
 
       double drawn = Now();
-      bool timedShot = options.screenshotPath && engine.time() + 1e-9 >= options.screenshotAt;
       if (timedShot || wantShot) {
         auto pixels = render::ReadFrame(metrics.drawableWidth, metrics.drawableHeight);
         std::string path = timedShot ? *options.screenshotPath
