@@ -161,14 +161,14 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       if (options.screenshotPath) {
         const std::optional<double> due = shotDue ? shotDue() : std::optional<double>(options.screenshotAt);
         timedShot = due && engine.time() + 1e-9 >= *due;
-        // Nobody watches a screenshot run: the frames before the picture are stepped, not drawn.
-        if (!timedShot) {
-          if (engine.quitRequested()) {
-            std::fprintf(stderr, "cricket: the run ended at %.2f s before the screenshot was due\n", engine.time());
-            status = 1;
-          }
-          continue;
+        if (!timedShot && engine.quitRequested()) {
+          std::fprintf(stderr, "cricket: the run ended at %.2f s before the screenshot was due\n", engine.time());
+          status = 1;
         }
+        // A picture at a moment that may come minutes into the match: the frames before it are
+        // stepped, not drawn, unless the run is there to measure them. A run to a set second
+        // keeps the display's pace, as a run driven by real input in real time needs.
+        if (shotDue && !timedShot && !wantStats && !wantShot) continue;
       }
       renderer.Draw(engine, metrics.drawableWidth, metrics.drawableHeight, engine.unscaledTime(), renderStats);
 

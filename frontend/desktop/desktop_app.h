@@ -19,10 +19,10 @@ bool DisplayAvailable();
 // takes the logic steps of 1/60 s that the real time since the last frame calls for (see
 // render::FixedStepClock), calling `afterStep` after each, draws the 3D view and the UI, and
 // shows it. With `options.screenshotPath` it takes exactly one step per frame, as headless play
-// does, draws nothing until the picture is due (so a run reaches a late moment in seconds),
-// writes a PNG of the first frame at or after the game time `shotDue` gives (none: not known
-// yet) or, without it, `options.screenshotAt`, and stops there: the picture of a seeded run is
-// the same every time. Returns the process exit status: 0 after a normal end, 1 when the
+// does, writes a PNG of the first frame at or after the game time `shotDue` gives (none: not
+// known yet) or, without it, `options.screenshotAt`, and stops there: the picture of a seeded
+// run is the same every time. With `shotDue` the frames before the picture are stepped without
+// being drawn, so a late moment comes in seconds (CRICKET_FRAME_STATS draws them all). Returns the process exit status: 0 after a normal end, 1 when the
 // window or the screenshot failed or the game ended before the picture was due.
 //
 // Keys: F11 toggles full screen, F12 writes "screenshot-N.png" into the working directory,
