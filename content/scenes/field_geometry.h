@@ -220,9 +220,11 @@ inline constexpr FielderSpot kFieldDeep[9] = {
 // and the player's batting, EASY, MEDIUM and HARD: measured with tools/balance so that the
 // computer scores about 6.5, 7.5 and 8.5 an over against the autopilot at skill 0.7, with a
 // wicket every 13 to 19 balls, and the player's wins fall from easy to hard. Past 1 the field
-// stands deeper still.
-inline constexpr float kFieldDepthComputerBats[3] = {1.0f, 1.0f, 1.2f};
-inline constexpr float kFieldDepthPlayerBats[3] = {1.0f, 0.3f, 0.15f};
+// stands deeper still. With the shorter run-up the computer's innings fell a catch short of a
+// wicket every 12 balls at EASY: a tenth deeper gives it back; HARD's close field against the
+// player (0.1) brings his wins there to about a third.
+inline constexpr float kFieldDepthComputerBats[3] = {1.1f, 1.1f, 1.2f};
+inline constexpr float kFieldDepthPlayerBats[3] = {1.0f, 0.3f, 0.1f};
 // Every fielder runs at 10 units a second once into his stride (2 frames from 0.8 of it): the
 // chase is most of the time between two deliveries.
 inline constexpr float kFielderSpeed = 10.0f, kFielderInitialDamp = 0.8f;

@@ -119,7 +119,7 @@ TEST_P(HeadlessScorecard, AddsUpToTheMatchAndAgreesWithTheTrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessScorecard,
-                         ::testing::Values(Seeded{"8", "medium"}, Seeded{"4", "hard"}),
+                         ::testing::Values(Seeded{"8", "medium"}, Seeded{"16", "hard"}),
                          [](const ::testing::TestParamInfo<Seeded>& info) {
                            return std::string("Seed") + info.param.seed + info.param.difficulty;
                          });
