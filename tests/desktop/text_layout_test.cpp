@@ -56,10 +56,10 @@ TEST_F(TextLayout, AlignsInsideItsRect) {
     EXPECT_LE(e.x1, rect.max().x + margin);
     EXPECT_GE(e.y0, rect.min.y - margin);
     EXPECT_LE(e.y1, rect.max().y + margin);
-    if (c.left) EXPECT_LT(e.x0 - rect.min.x, 12);
-    if (c.right) EXPECT_LT(rect.max().x - e.x1, 12);
-    if (c.top) EXPECT_LT(rect.max().y - e.y1, 12);
-    if (c.bottom) EXPECT_LT(e.y0 - rect.min.y, 12);
+    if (c.left) { EXPECT_LT(e.x0 - rect.min.x, 12); }
+    if (c.right) { EXPECT_LT(rect.max().x - e.x1, 12); }
+    if (c.top) { EXPECT_LT(rect.max().y - e.y1, 12); }
+    if (c.bottom) { EXPECT_LT(e.y0 - rect.min.y, 12); }
     if (!c.left && !c.right && !c.top && !c.bottom) FAIL();
   }
   Extent centred = ExtentOf(font_->Layout("Overs 20", rect, 40, TextAnchor::MiddleCenter));

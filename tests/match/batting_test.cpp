@@ -157,7 +157,7 @@ TEST_F(BattingTest, EachSwipeDirectionPlaysItsShot) {
                   g->needleSwipeTimer->anchoredPosition().y >= plan.swipeNeedle;
         if (swiped) shot = g->batsmanController->currentShot;
       }));
-      if (swiped) EXPECT_EQ(shot, c.shot) << c.swipe.x << "," << c.swipe.y;
+      if (swiped) { EXPECT_EQ(shot, c.shot) << c.swipe.x << "," << c.swipe.y; }
     }
     EXPECT_TRUE(swiped) << c.shot;
   }
