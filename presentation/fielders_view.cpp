@@ -21,7 +21,9 @@ float Smooth(float u) {
 }
 
 // 0 up to `from`, rising to 1 at `to`.
-float Rise(float t, float from, float to) { return to > from ? Smooth((t - from) / (to - from)) : 1.0f; }
+float Rise(float t, float from, float to) {
+  return to > from ? Smooth((t - from) / (to - from)) : 1.0f;
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ void FieldersView::Update() {
     engine::FigureRig* rig = figures[i];
     Dive& dive = dives_[i];
     auto* anim = rig->node()->GetComponent<engine::Animator>();
-    const float t = anim ? static_cast<float>(anim->stateTime()) + dt : 0;  // after this frame's step
+    const float t =
+        anim ? static_cast<float>(anim->stateTime()) + dt : 0;  // after this frame's step
     const bool catching = anim && anim->IsInState("Catching");
     if (!catching && dive.on) {
       // Up again and off: the body back on his feet where the game has him.
@@ -100,11 +103,13 @@ void FieldersView::Choose(engine::FigureRig* rig, Dive& dive, float t, Vec3 ball
 
 void FieldersView::Catching(engine::FigureRig* rig, Dive& dive, float t, Vec3 ball) {
   auto* anim = rig->node()->GetComponent<engine::Animator>();
-  if (anim->stateEntries() != dive.entries || (!dive.on && t <= catchTake)) Choose(rig, dive, t, ball);
+  if (anim->stateEntries() != dive.entries || (!dive.on && t <= catchTake))
+    Choose(rig, dive, t, ball);
   if (!dive.on) {
     // Hands up for it: the catching hand goes to the ball as it comes in, and brings it down.
     rig->handReach.target = rig->body->InverseTransformPoint(dive.ball + Vec3{0, 0.07f, 0});
-    rig->handReach.weight = t < catchTake ? Rise(t, 0, catchTake) : 1 - Rise(t, catchTake + 0.15f, catchTake + 0.35f);
+    rig->handReach.weight =
+        t < catchTake ? Rise(t, 0, catchTake) : 1 - Rise(t, catchTake + 0.15f, catchTake + 0.35f);
     return;
   }
   // How far along to where the body flies (kept there on the grass while the game walks him

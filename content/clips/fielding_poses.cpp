@@ -1,6 +1,7 @@
 // Fielders and the keeper: ready stances, running, bending to pick the ball up, hands up for a
-// catch or a dive for one out of reach, the overarm throw from the throwing hand at the throw frame; the keeper's crouch, his
-// takes low and high on either side (a dive for the wide ones), rising and throwing.
+// catch or a dive for one out of reach, the overarm throw from the throwing hand at the throw
+// frame; the keeper's crouch, his takes low and high on either side (a dive for the wide ones),
+// rising and throwing.
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // Seeded pictures of the moments a match is about, from the window: the bowler at the release,
 // the batsman at the contact of two different shots, the keeper crouched behind the stumps and
 // his take, a catch and a diving one, the umpire's six, four, out and no ball, the batsmen
-// running a two, the bails flying and the ground at night. The match is played once without a window to find when each moment
-// comes and where the camera and the figure are then; the same match is played again and the
-// window is opened just for each moment, whose picture must show the figure in his colours
-// where the camera sees him. CRICKET_PICTURES_DIR keeps the pictures (the README's come from
-// here).
+// running a two, the bails flying and the ground at night. The match is played once without a
+// window to find when each moment comes and where the camera and the figure are then; the
+// same match is played again and the window is opened just for each moment, whose picture must
+// show the figure in his colours where the camera sees him. CRICKET_PICTURES_DIR keeps the
+// pictures (the README's come from here).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -111,7 +112,7 @@ class MomentWatcher : public engine::EngineSystem {
     for (const char* glove : {"Glove1", "Glove2", "Glove3", "Glove4"})
       if (crossed(gm->keeperAnim, glove, c::kGloveTake + 0.1f)) Note("keeper_take", chest(keeper), shirt(keeper));
     // A catch in the hands held up, a dive at full length with the hands at the ball.
-    const FieldersView* hands = engine_.FindComponent<FieldersView>();
+    const FieldersView* hands = keeper->GetComponent<FieldersView>();
     for (FielderController* f : gm->filders) {
       const FieldersView::Dive* dive = hands ? hands->DiveOf(f->node()->GetComponent<engine::FigureRig>()) : nullptr;
       Animator* a = f->node()->GetComponent<Animator>();
@@ -123,14 +124,13 @@ class MomentWatcher : public engine::EngineSystem {
     if (UmpireController* u = UmpireController::instance.get()) {
       Animator* a = u->node()->GetComponent<Animator>();
       if (crossed(a, "Six", c::kSixHalfWay)) Note("umpire_six", chest(u->node()), shirt(u->node()));
-      // (the camera stays on some fours' ball)
+      // The camera stays on the ball through some fours: the first the camera sees.
       if (crossed(a, "Four", c::kFourLength * 0.75f) && Seen(chest(u->node())))
         Note("umpire_four", chest(u->node()), shirt(u->node()));
       if (crossed(a, "Out", c::kOutEnd * 0.7f)) Note("umpire_out", chest(u->node()), shirt(u->node()));
       if (crossed(a, "NoBall", c::kNoBallEnd * 0.5f)) Note("umpire_no_ball", chest(u->node()), shirt(u->node()));
     }
-    // The keeper down behind the stumps as the bowler comes in to bowl; at night, the release
-    // under the floodlights.
+    // The keeper down behind the stumps as the bowler comes in to bowl.
     if (crossed(gm->bowlerAnim, "Bowl", c::kBowlRelease - 0.25f) && gm->keeperAnim->IsInState("Ready"))
       Note("keeper_crouch", chest(keeper), shirt(keeper));
     // At night: a fielder chasing under the dark sky above the stands (the floodlight towers
@@ -139,14 +139,15 @@ class MomentWatcher : public engine::EngineSystem {
       // A camera looking out nearly level has the sky in the top of its picture.
       const bool skyInView = cam->node()->forward().y > -0.1f;
       for (FielderController* f : gm->filders)
-        if (skyInView && Seen(chest(f->node()))) Note("night", chest(f->node()), shirt(f->node()));
+        if (skyInView && Seen(f->node()->position() + Vec3{0, 1.2f, 0}))
+          Note("night", chest(f->node()), shirt(f->node()));
     }
     // Both batsmen in the picture on their way down the pitch on a two.
-    if (const BatsmenView* view = engine_.FindComponent<BatsmenView>())
+    if (const BatsmenView* view = batsman->GetComponent<BatsmenView>())
       if (gm->isScoreTrigger && gm->currentBallScore == 2 && view->striker && view->nonStriker) {
         const float run = view->striker->body->localPosition.z / view->pitchLength;
-        if (run > 0.25f && run < 0.75f && Seen(chest(view->striker->node())) &&
-            Seen(chest(view->nonStriker->node())))
+        auto seen = [&](const engine::FigureRig* r) { return Seen(r->body->position() + Vec3{0, 1.2f, 0}); };
+        if (run > 0.25f && run < 0.75f && seen(view->striker) && seen(view->nonStriker))
           Note("running_two", chest(view->striker->node()), shirt(view->striker->node()));
       }
     if (crossed(gm->wicketAnim, "Fallen", 0.12f))
@@ -207,11 +208,11 @@ class SeededMatch {
     engine.LoadSceneNow(0);
   }
   ~SeededMatch() { engine::Prefs::Use(nullptr); }
-  // Plays without a window until just before `t`.
-  void StepTo(double t) {
+  // Plays without a window until just before `t`, or until `enough` holds.
+  void StepTo(double t, const std::function<bool()>& enough = {}) {
     engine.SetInputSource(pilot.get());
     engine.SetScreenSize(kWidth, kHeight);
-    while (engine.time() + 1e-9 < t) engine.Step(kFrame);
+    while (engine.time() + 1e-9 < t && !(enough && enough())) engine.Step(kFrame);
   }
   engine::Engine engine;
   frontend::Options options;
@@ -237,14 +238,19 @@ int ColourNear(const PngImage& img, float x, float y, int half, engine::Color c)
   return count;
 }
 
-// Plays `seed` once in a child process to find its moments: the child starts from this
-// process as it stands, so the playing here that follows starts from the very same state.
-std::map<std::string, Moment> FindMoments(std::uint64_t seed, std::optional<int> stadium) {
+// Plays `seed` once in a child process to find its moments, until it has all of `wanted`: the
+// child starts from this process as it stands, so the playing here that follows starts from
+// the very same state.
+std::map<std::string, Moment> FindMoments(std::uint64_t seed, std::optional<int> stadium,
+                                          const std::vector<std::string>& wanted) {
   std::map<std::string, Moment> moments;
   const std::string found = ::testing::TempDir() + "cricket_moments_" + std::to_string(getpid()) + ".txt";
   if (pid_t child = fork(); child == 0) {
     SeededMatch find(seed, stadium);
-    find.StepTo(headless::MatchTimeBound(2));
+    find.StepTo(headless::MatchTimeBound(2), [&] {
+      return std::all_of(wanted.begin(), wanted.end(),
+                         [&](const std::string& w) { return find.watcher->moments.count(w) > 0; });
+    });
     std::FILE* out = std::fopen(found.c_str(), "w");
     for (const auto& [name, m] : find.watcher->moments)
       std::fprintf(out, "%s %.9f %a %a %a %a %a %a %a %a %a %a %a %a %a %a\n", name.c_str(), m.time,
@@ -282,17 +288,17 @@ TEST(WindowMoments, EachMomentIsDrawnWithItsFigureWhereTheCameraSeesHim) {
                                      "umpire_out",     "umpire_no_ball",    "running_two",
                                      "bails_flying",   "night"};
   // Seed 7 is the README's match; the next seeds are looked at only for what is still missing,
-  // the last one in the floodlit ground.
+  // the last one in the night ground.
   struct Match {
     std::uint64_t seed;
     std::optional<int> stadium;
   };
-  for (const Match& match : {Match{7, {}}, Match{8, {}}, Match{5, {}}, Match{6, {}}, Match{9, {}},
-                             Match{10, {}}, Match{11, {}}, Match{12, {}}, Match{13, {}},
-                             Match{14, {}}, Match{7, 3}}) {
+  for (const Match& match : {Match{7, {}}, Match{8, {}}, Match{5, {}}, Match{14, {}}, Match{6, {}},
+                             Match{9, {}}, Match{10, {}}, Match{11, {}}, Match{12, {}},
+                             Match{13, {}}, Match{7, 3}}) {
     if (wanted.empty()) break;
     const std::uint64_t seed = match.seed;
-    std::map<std::string, Moment> moments = FindMoments(seed, match.stadium);
+    std::map<std::string, Moment> moments = FindMoments(seed, match.stadium, wanted);
     std::vector<std::pair<double, std::string>> order;
     for (const std::string& name : wanted)
       if (moments.count(name)) order.push_back({moments[name].time, name});
