@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "ads/ad_controller.h"
 #include "content/scenes/build_list.h"
@@ -15,6 +17,7 @@
 #include "frontend/headless/autopilot.h"
 #include "frontend/headless/headless_run.h"
 #include "frontend/headless/match_recorder.h"
+#include "frontend/headless/moment_watch.h"
 #include "frontend/headless/options.h"
 
 namespace frontend {
@@ -72,6 +75,8 @@ int RunApp(int argc, char** argv) {
   }
   // With --autopilot and --trace the window writes the headless game's trace of the planned
   // matches and closes after them, so a seeded match can be compared across front ends.
+  // A screenshot at a named moment reads the deliveries from a recorder too, and with the
+  // autopilot it ends with the planned matches if the moment never came.
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace(nullptr, &std::fclose);
   std::unique_ptr<headless::MatchRecorder> recorder;
   if (pilot && opt.tracePath) {
@@ -80,17 +85,27 @@ int RunApp(int argc, char** argv) {
       std::fprintf(stderr, "cricket: option --trace: cannot write '%s'\n", opt.tracePath->c_str());
       return 2;
     }
+  }
+  if (trace || opt.screenshotWhen) {
     recorder = std::make_unique<headless::MatchRecorder>(eng, seed, trace.get(), nullptr, true);
     eng.scenes().onSceneLoaded = [&](int index) { recorder->OnSceneLoaded(index); };
   }
+  std::unique_ptr<headless::MomentWatch> moment;
+  if (opt.screenshotWhen) moment = std::make_unique<headless::MomentWatch>(eng, *opt.screenshotWhen, recorder.get());
   const int planned = opt.matches;
   auto afterStep = [&] {
     if (!recorder) return;
     recorder->AfterFrame();
-    if (recorder->matchesCompleted() >= planned) eng.Quit();
+    if (moment) moment->AfterStep();
+    if (pilot && recorder->matchesCompleted() >= planned) eng.Quit();
   };
+  std::function<std::optional<double>()> shotDue;
+  if (moment) shotDue = [&] { return moment->due(); };
   eng.LoadSceneNow(0);
-  int status = desktop::Run(eng, opt, pilot.get(), afterStep);
+  int status = desktop::Run(eng, opt, pilot.get(), afterStep, shotDue);
+  if (moment && !moment->due())
+    std::fprintf(stderr, "cricket: the moment %s came %d of %d times\n", opt.screenshotWhen->name.c_str(),
+                 moment->seen(), opt.screenshotWhen->occurrence);
   if (recorder) recorder->Finish();
   eng.scenes().onSceneLoaded = nullptr;
   engine::SetLogSink(nullptr);

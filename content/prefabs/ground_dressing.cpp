@@ -1,6 +1,10 @@
 #include "content/prefabs/ground_dressing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "content/prefabs/building_blocks.h"
 #include "engine/anim/animator.h"
@@ -46,7 +50,113 @@ const std::shared_ptr<const engine::Mesh>& BailMesh() {
   return mesh;
 }
 
+// The turf: stripes 4.5 m wide across the pitch, alternately mown toward and away from the
+// bowler's end (the two greens), a square 20 m across and 6 m past each end of the pitch.
+constexpr float kStripeWidth = 4.5f;
+constexpr float kSquareHalfWidth = 10, kSquareOverhang = 6;
+constexpr float kGrassTop = -0.005f;  // the outfield box's top face; the pitch's is at 0
+const Color kStripeLight = Color::Hex(0x45853a), kStripeDark = Color::Hex(0x397231);
+const Color kSquare = Color::Hex(0x4c8a3c);  // cut shorter: a little paler and yellower
+const Color kPitchStraw = Color::Hex(0xa38e62), kPitchWorn = Color::Hex(0x86704c);
+const Color kPitchEdge = Color::Hex(0x7c8a50);  // grass creeping in at the sides
+
+Color Mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+// Flat quads facing up, each corner its own colour, gathered into one mesh.
+class TurfMesh {
+ public:
+  void Quad(float x0, float z0, float x1, float z1, float y, Color c) { Quad(x0, z0, x1, z1, y, c, c, c, c); }
+  // Corners (x0, z0), (x1, z0), (x1, z1), (x0, z1).
+  void Quad(float x0, float z0, float x1, float z1, float y, Color c00, Color c10, Color c11, Color c01) {
+    const auto base = static_cast<std::uint32_t>(mesh_.positions.size());
+    for (auto [x, z, c] : {std::tuple{x0, z0, c00}, {x1, z0, c10}, {x1, z1, c11}, {x0, z1, c01}}) {
+      mesh_.positions.push_back({x, y, z});
+      mesh_.normals.push_back(Vec3::Up());
+      mesh_.colors.push_back(c);
+    }
+    // Counter-clockwise seen from above, whichever way the corners were given.
+    const bool up = (x1 - x0) * (z1 - z0) < 0;
+    const std::uint32_t a = base, b = base + 1, c = base + 2, d = base + 3;
+    if (up)
+      mesh_.indices.insert(mesh_.indices.end(), {a, b, c, a, c, d});
+    else
+      mesh_.indices.insert(mesh_.indices.end(), {a, c, b, a, d, c});
+  }
+  std::shared_ptr<const engine::Mesh> Build() {
+    mesh_.name = "Turf";
+    Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (const Vec3& p : mesh_.positions) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    mesh_.boundsCentre = (lo + hi) * 0.5f;
+    mesh_.boundsRadius = (hi - lo).Magnitude() * 0.5f;
+    return std::make_shared<const engine::Mesh>(std::move(mesh_));
+  }
+
+ private:
+  engine::Mesh mesh_;
+};
+
 }  // namespace
+
+Node* MakeTurf(engine::Engine& e, Vec3 centre, float halfSize, float pitchHalfWidth, float pitchFrom,
+               float pitchTo, float batsmanStumpsZ, float bowlerStumpsZ) {
+  TurfMesh turf;
+  const float left = centre.x - halfSize, right = centre.x + halfSize;
+  const float squareFrom = pitchFrom - kSquareOverhang, squareTo = pitchTo + kSquareOverhang;
+  const float squareLeft = -kSquareHalfWidth, squareRight = kSquareHalfWidth;
+  // Stripes counted from the middle of the pitch, so the pattern sits square on it.
+  const float middle = (pitchFrom + pitchTo) / 2;
+  const int stripes = static_cast<int>(std::ceil(halfSize / kStripeWidth)) + 1;
+  for (int i = -stripes; i < stripes; ++i) {
+    float z0 = middle + kStripeWidth * static_cast<float>(i), z1 = z0 + kStripeWidth;
+    z0 = std::max(z0, centre.z - halfSize);
+    z1 = std::min(z1, centre.z + halfSize);
+    if (z1 <= z0) continue;
+    const Color c = i % 2 == 0 ? kStripeLight : kStripeDark;
+    // The square interrupts the stripes that cross it.
+    const float in0 = std::max(z0, squareFrom), in1 = std::min(z1, squareTo);
+    if (in1 <= in0) {
+      turf.Quad(left, z0, right, z1, kGrassTop, c);
+      continue;
+    }
+    if (in0 > z0) turf.Quad(left, z0, right, in0, kGrassTop, c);
+    if (in1 < z1) turf.Quad(left, in1, right, z1, kGrassTop, c);
+    turf.Quad(left, in0, squareLeft, in1, kGrassTop, c);
+    turf.Quad(squareRight, in0, right, in1, kGrassTop, c);
+  }
+  // The square's grass round the pitch, the pitch left out.
+  turf.Quad(squareLeft, squareFrom, squareRight, pitchFrom, kGrassTop, kSquare);
+  turf.Quad(squareLeft, pitchTo, squareRight, squareTo, kGrassTop, kSquare);
+  turf.Quad(squareLeft, pitchFrom, -pitchHalfWidth, pitchTo, kGrassTop, kSquare);
+  turf.Quad(pitchHalfWidth, pitchFrom, squareRight, pitchTo, kGrassTop, kSquare);
+  // The pitch in bands along its length and across its width: worn where the ball lands short of
+  // each popping crease and where the batsmen stand, straw in between, greener at the sides.
+  const float creases[] = {batsmanStumpsZ + (bowlerStumpsZ > batsmanStumpsZ ? kPoppingCrease : -kPoppingCrease),
+                           bowlerStumpsZ + (batsmanStumpsZ > bowlerStumpsZ ? kPoppingCrease : -kPoppingCrease)};
+  auto tone = [&](float x, float z) {
+    float wear = 0;
+    for (float crease : creases) wear = std::max(wear, 1 - std::fabs(z - crease) / 3.5f);
+    Color c = Mix(kPitchStraw, kPitchWorn, std::clamp(wear, 0.0f, 1.0f) * 0.8f);
+    const float side = std::fabs(x) / pitchHalfWidth;
+    return Mix(c, kPitchEdge, std::clamp((side - 0.7f) / 0.3f, 0.0f, 1.0f) * 0.6f);
+  };
+  const float xs[] = {-pitchHalfWidth, -pitchHalfWidth * 0.7f, 0, pitchHalfWidth * 0.7f, pitchHalfWidth};
+  const int rows = static_cast<int>(std::ceil((pitchTo - pitchFrom) / 0.7f));
+  for (int r = 0; r < rows; ++r) {
+    const float z0 = pitchFrom + (pitchTo - pitchFrom) * static_cast<float>(r) / rows;
+    const float z1 = pitchFrom + (pitchTo - pitchFrom) * static_cast<float>(r + 1) / rows;
+    for (int k = 0; k + 1 < 5; ++k)
+      turf.Quad(xs[k], z0, xs[k + 1], z1, 0, tone(xs[k], z0), tone(xs[k + 1], z0), tone(xs[k + 1], z1),
+                tone(xs[k], z1));
+  }
+  Node* node = e.CreateNode("Turf");
+  node->AddComponent<engine::MeshRenderer>(turf.Build(), Material::Colored("Turf", Color::White()));
+  return node;
+}
 
 std::shared_ptr<const engine::NodeClipLibrary> GroundClips() {
   static const auto clips = [] {

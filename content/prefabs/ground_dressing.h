@@ -24,6 +24,13 @@ engine::Node* MakeWicket(engine::Engine& e, const std::string& name, engine::Vec
 // popping, bowling and return creases at both ends.
 engine::Node* MakeCreases(engine::Engine& e, engine::Vec3 batsmanStumps, engine::Vec3 bowlerStumps);
 
+// The turf as the cameras see it, in one mesh on the ground: the outfield mown in stripes
+// across the pitch, the square round the pitch cut a shade paler, and the pitch itself, dry
+// straw in the middle and worn brown where the bowlers land and the batsmen stand. Only drawn:
+// the boxes under it ("BouncePoint", "Platform") stay the surfaces the ball meets.
+engine::Node* MakeTurf(engine::Engine& e, engine::Vec3 centre, float halfSize, float pitchHalfWidth,
+                       float pitchFrom, float pitchTo, float batsmanStumpsZ, float bowlerStumpsZ);
+
 // A sight screen at each end of the ground, `distance` from `centre` along the pitch.
 engine::Node* MakeSightScreens(engine::Engine& e, engine::Vec3 centre, engine::Vec3 alongPitch,
                                float distance);

@@ -114,6 +114,12 @@ void BuildGround(engine::Engine& e, GameManager& gm) {
                          Paint("Pitch", Color::Hex(0xc8b27a)));
   pitch->GetComponent<engine::BoxCollider>()->material =
       engine::PhysicsMaterial{f::kPitchBounciness, f::kPitchFriction};
+  // What the cameras see of both is the turf laid over them: stripes, the square, a worn pitch.
+  outfield->GetComponent<engine::MeshRenderer>()->enabled = false;
+  pitch->GetComponent<engine::MeshRenderer>()->enabled = false;
+  prefabs::MakeTurf(e, f::kCentre, f::kGroundHalfSize, f::kPitchHalfWidth, f::kPitchFrom, f::kPitchTo,
+                    f::kBatsmanStumpZ, f::kBowlerStumpZ)
+      ->SetParent(ground, false);
   Ring(e, "Boundary", ground, f::kRopeRadius, f::kRopeThickness, f::kRopeHeight,
        Paint("Rope", Color::White()));
   Ring(e, "Boundaries", ground, f::kFenceRadius, f::kFenceThickness, f::kFenceHeight,

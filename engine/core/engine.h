@@ -15,6 +15,7 @@
 //  10. a requested scene load
 // Everything iterates in creation order, so a seeded run replays exactly.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,10 @@ class Engine {
   float timeScale() const { return time_scale_; }
   void SetTimeScale(float s) { time_scale_ = s >= 0 ? s : 0; }  // negative and NaN read as 0
   long long frameCount() const { return frame_; }
+
+  // Sees every message sent to a node by name (a clip's event: the release, a throw ...)
+  // before its receivers do: for watching a run from outside, as the screenshot moments do.
+  std::function<void(const Node&, std::string_view)> onMessage;
 
   // Quitting: the frontend's loop ends when asked.
   void Quit() { quit_ = true; }

@@ -168,6 +168,7 @@ Component* Node::Attach(std::unique_ptr<Component> c) {
 }
 
 int Node::SendMessage(std::string_view name, const MessageArg& arg, bool requireReceiver) {
+  if (engine_->onMessage) engine_->onMessage(*this, name);
   int reached = 0;
   // Index loop: a receiver may add components to this node.
   for (size_t i = 0; i < components_.size(); ++i) {

@@ -92,7 +92,8 @@ bool DisplayAvailable() {
 }
 
 int Run(engine::Engine& engine, const frontend::Options& options, engine::InputSource* autopilot,
-        const std::function<void()>& afterStep) {
+        const std::function<void()>& afterStep,
+        const std::function<std::optional<double>()>& shotDue) {
   if (!StartVideo()) {
     std::fprintf(stderr, "cricket: no display to open a window on\n");
     return 1;
@@ -156,10 +157,22 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       }
       double stepped = Now();
 
+      bool timedShot = false;
+      if (options.screenshotPath) {
+        const std::optional<double> due = shotDue ? shotDue() : std::optional<double>(options.screenshotAt);
+        timedShot = due && engine.time() + 1e-9 >= *due;
+        if (!timedShot && engine.quitRequested()) {
+          std::fprintf(stderr, "cricket: the run ended at %.2f s before the screenshot was due\n", engine.time());
+          status = 1;
+        }
+        // A picture at a moment that may come minutes into the match: the frames before it are
+        // stepped, not drawn, unless the run is there to measure them. A run to a set second
+        // keeps the display's pace, as a run driven by real input in real time needs.
+        if (shotDue && !timedShot && !wantStats && !wantShot) continue;
+      }
       renderer.Draw(engine, metrics.drawableWidth, metrics.drawableHeight, engine.unscaledTime(), renderStats);
 
       double drawn = Now();
-      bool timedShot = options.screenshotPath && engine.time() + 1e-9 >= options.screenshotAt;
       if (timedShot || wantShot) {
         auto pixels = render::ReadFrame(metrics.drawableWidth, metrics.drawableHeight);
         std::string path = timedShot ? *options.screenshotPath

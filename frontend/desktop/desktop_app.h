@@ -3,6 +3,7 @@
 // loads the first scene, then hands the loop to Run.
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -18,13 +19,16 @@ bool DisplayAvailable();
 // takes the logic steps of 1/60 s that the real time since the last frame calls for (see
 // render::FixedStepClock), calling `afterStep` after each, draws the 3D view and the UI, and
 // shows it. With `options.screenshotPath` it takes exactly one step per frame, as headless play
-// does, writes a PNG of the first frame drawn at or after `options.screenshotAt` seconds of game
-// time and stops there, so the picture of a seeded run is the same every time. Returns the process exit status:
-// 0 after a normal end, 1 when the window or the screenshot failed.
+// does, writes a PNG of the first frame at or after the game time `shotDue` gives (none: not
+// known yet) or, without it, `options.screenshotAt`, and stops there: the picture of a seeded
+// run is the same every time. With `shotDue` the frames before the picture are stepped without
+// being drawn, so a late moment comes in seconds (CRICKET_FRAME_STATS draws them all). Returns the process exit status: 0 after a normal end, 1 when the
+// window or the screenshot failed or the game ended before the picture was due.
 //
 // Keys: F11 toggles full screen, F12 writes "screenshot-N.png" into the working directory,
 // Escape is the back key.
 int Run(engine::Engine& engine, const frontend::Options& options, engine::InputSource* autopilot,
-        const std::function<void()>& afterStep = {});
+        const std::function<void()>& afterStep = {},
+        const std::function<std::optional<double>()>& shotDue = {});
 
 }  // namespace frontend::desktop

@@ -163,11 +163,56 @@ const std::vector<OptionSpec>& Specs() {
          if (!ParseDouble(v, 0, 1e6, o.screenshotAt)) return std::string("is not a number of seconds from 0");
          return std::string();
        }},
+      {"--screenshot-when", true,
+       [](Options& o, const std::string& v) {
+         Moment m;
+         std::string why;
+         if (!ParseMoment(v, m, why)) return why;
+         o.screenshotWhen = m;
+         return std::string();
+       }},
   };
   return specs;
 }
 
 }  // namespace
+
+bool ParseMoment(const std::string& text, Moment& out, std::string& why) {
+  Moment m;
+  std::string rest = text;
+  if (size_t plus = rest.find('+'); plus != std::string::npos) {
+    if (!ParseDouble(rest.substr(plus + 1), 0, 1e6, m.after)) {
+      why = "has no number of seconds from 0 after '+'";
+      return false;
+    }
+    rest.resize(plus);
+  }
+  if (size_t colon = rest.find(':'); colon != std::string::npos) {
+    if (!ParseIntIn(rest.substr(colon + 1), 1, 1000000, m.occurrence)) {
+      why = "has no count from 1 after ':'";
+      return false;
+    }
+    rest.resize(colon);
+  }
+  auto word = [](const std::string& w) {
+    return !w.empty() && std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  };
+  if (size_t at = rest.find('@'); at != std::string::npos) {
+    m.where = rest.substr(at + 1);
+    rest.resize(at);
+    if (!word(m.where)) {
+      why = "has no page or figure after '@'";
+      return false;
+    }
+  }
+  if (!word(rest)) {
+    why = "is not a moment NAME[@WHERE][:N][+SECONDS] (a clip event, a page or a delivery word)";
+    return false;
+  }
+  m.name = rest;
+  out = m;
+  return true;
+}
 
 std::string UsageText() {
   return "usage: cricket [options]\n"
@@ -197,11 +242,20 @@ std::string UsageText() {
          "  --autopilot        the autopilot plays your side in the window (with --trace FILE:\n"
          "                     writes the trace and closes after the planned matches)\n"
          "  --screenshot FILE  write a PNG of the frame at --at SECONDS of game time, then quit\n"
-         "  --at SECONDS       game time of the screenshot (default 0)\n";
+         "  --at SECONDS       game time of the screenshot (default 0)\n"
+         "  --screenshot-when NAME[@WHERE][:N][+SECONDS]\n"
+         "                     instead of --at: the frame SECONDS of game time after the Nth\n"
+         "                     time NAME happens: a clip event (OnThrowBall the release, OnHit\n"
+         "                     the bat's contact, ThrowBall a throw, Catch, OnSixHalfWay ...), a\n"
+         "                     page shown (Title, TeamSelection, Toss, Preview, TeamSheet,\n"
+         "                     ForceBar, Bowling, Batting, Loading, Result) or a delivery\n"
+         "                     ending (delivery, over, wicket, noball, four, six); @WHERE counts\n"
+         "                     it only on that page or for figures named so (@Fielder)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult r;
+  bool at = false, when = false;  // a picture is taken at a second or at a moment, not both
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string name = a, value;
@@ -231,7 +285,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       r.error = "option " + name + ": '" + value + "' " + why;
       return r;
     }
+    at = at || name == "--at";
+    when = when || name == "--screenshot-when";
   }
+  if (at && when) r.error = "options --at and --screenshot-when cannot be given together";
   return r;
 }
 

@@ -9,6 +9,21 @@
 
 namespace frontend {
 
+// A moment of a run named by what happens in it rather than by the second it comes at:
+// the `occurrence`th time `name` happens (a clip's event, a page, a kind of delivery; see
+// frontend/headless/moment_watch.h) on the page `where` or to a figure whose name starts with
+// it (empty: anywhere), and `after` seconds of game time past it.
+struct Moment {
+  std::string name;
+  std::string where;
+  int occurrence = 1;
+  double after = 0;
+};
+
+// "NAME[@WHERE][:N][+SECONDS]" (N from 1, SECONDS from 0): false, with `why` set, when it is
+// not one.
+bool ParseMoment(const std::string& text, Moment& out, std::string& why);
+
 struct Options {
   bool help = false;
   bool headless = false;
@@ -36,6 +51,7 @@ struct Options {
   bool mute = false;
   std::optional<std::string> screenshotPath;  // write a PNG of the frame at `screenshotAt`, then quit
   double screenshotAt = 0;                    // seconds of game time
+  std::optional<Moment> screenshotWhen;       // instead of `screenshotAt`: at a named moment
   bool autopilot = false;                     // the autopilot plays your side in the window
 };
 

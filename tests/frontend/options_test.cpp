@@ -42,6 +42,8 @@ TEST(Options, BadValuesNameTheOption) {
       {{"--skill", "nan"}, "--skill"},   {{"--window", "10x10"}, "--window"},
       {{"--window", "800"}, "--window"}, {{"--at", "-3"}, "--at"},
       {{"--prefs", ""}, "--prefs"},      {{"--quiet=yes"}, "--quiet"},
+      {{"--screenshot-when", "over:0"}, "--screenshot-when"},
+      {{"--at", "3", "--screenshot-when", "over"}, "--screenshot-when"},
   };
   for (const auto& c : cases) {
     auto r = Parse(c.args);
@@ -53,7 +55,7 @@ TEST(Options, BadValuesNameTheOption) {
 TEST(Options, HelpListsEveryOption) {
   for (const char* name : {"--seed", "--prefs", "--headless", "--overs", "--difficulty", "--team", "--opponent",
                            "--stadium", "--match-type", "--matches", "--skill", "--trace", "--quiet", "--window",
-                           "--fullscreen", "--mute", "--autopilot", "--screenshot", "--at"})
+                           "--fullscreen", "--mute", "--autopilot", "--screenshot", "--at", "--screenshot-when"})
     EXPECT_NE(UsageText().find(name), std::string::npos) << name;
 }
 

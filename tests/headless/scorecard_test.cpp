@@ -56,8 +56,8 @@ TEST_P(HeadlessScorecard, AddsUpToTheMatchAndAgreesWithTheTrace) {
       if (b.out) ++out;
       EXPECT_EQ(b.runs, GameData::GetScoreOf(b.name, in.batting)) << b.name;
       EXPECT_EQ(b.howOut == "not out", !b.out) << b.name;
-      if (b.out) EXPECT_NE(b.howOut.find("b " + b.bowler), std::string::npos) << b.howOut;
-      if (b.out && b.howOut[0] == 'c') EXPECT_FALSE(b.fielder.empty()) << b.howOut;
+      if (b.out) { EXPECT_NE(b.howOut.find("b " + b.bowler), std::string::npos) << b.howOut; }
+      if (b.out && b.howOut[0] == 'c') { EXPECT_FALSE(b.fielder.empty()) << b.howOut; }
     }
     for (const Scorecard::Bowling& b : in.bowlers) {
       bowlRuns += b.runs;

@@ -1,8 +1,9 @@
 // The web build's figures, measured in Debian's headless Chromium with software WebGL:
 //   transfer size of the site (gzip), navigation to the first drawn frame, frame times during a
-//   seeded autopilot match at a 1280 × 720 drawing buffer, and that match's delivery events
-//   against the desktop's trace of the same seed.
-//   node frontend/web/tools/figures.mjs [--seed 7] [--overs 2] [--runs 5] [--compare TRACE]...
+//   seeded autopilot match at a 1280 × 720 drawing buffer (or --size WxH), and that match's
+//   delivery events against the desktop's trace of the same seed.
+//   node frontend/web/tools/figures.mjs [--seed 7] [--overs 2] [--runs 5] [--size 1280x720]
+//                                       [--compare TRACE]...
 // Needs the site (cmake --build --preset web) and the npm packages (npm ci --ignore-scripts).
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -16,6 +17,7 @@ const arg = (name, fallback) => {
 };
 const compare = argv.flatMap((a, i) => (a === '--compare' && i + 1 < argv.length ? [argv[i + 1]] : []));
 const seed = arg('seed', '7'), overs = arg('overs', '2'), runs = Number(arg('runs', '5'));
+const [width, height] = arg('size', '1280x720').split('x').map(Number);
 
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor((v.length - 1) / 2)];
 const percentile = (v, p) => [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.round(p * (v.length - 1)))];
@@ -48,9 +50,9 @@ for (let i = 0; i < runs; i++) {
 console.log(`navigation to first frame (phone, ${runs} cold loads): median ${median(firsts).toFixed(0)} ms, ` +
             `max ${Math.max(...firsts).toFixed(0)} ms`);
 
-// ---- a seeded autopilot match at a 1280 × 720 drawing buffer, at the game's own pace ----
+// ---- a seeded autopilot match at a width × height drawing buffer, at the game's own pace ----
 const profile = newProfile();
-const context = await launch(profile, { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+const context = await launch(profile, { viewport: { width, height }, deviceScaleFactor: 1 });
 const game = await GamePage.open(context, site.url + `?test=1&autopilot=1&mute=1&seed=${seed}&overs=${overs}`);
 await game.page.evaluate(() => {
   // Display frame intervals while the match scene is on.

@@ -1,6 +1,8 @@
 // The README's picture of the game on a phone: the site in Debian's headless Chromium held as a
 // phone (844 × 390 CSS pixels, 3 device pixels each), a seeded match handed to the autopilot
-// until the player's force bar runs, and the page as the phone shows it then.
+// for the first two deliveries (the first one's hint box would cover the bowler), then until the
+// player's force bar runs again, and the page as the phone shows it then: the figures on the
+// ground, the pitch, the force bar, the aiming mark and the over so far.
 //   node frontend/web/tools/phone_screenshot.mjs [--out docs/screenshots/phone.png] [--seed 7]
 import { GamePage, launch, newProfile, removeProfile, startSite } from '../../../tests/web/browser.mjs';
 
@@ -15,9 +17,11 @@ const profile = newProfile();
 const context = await launch(profile);
 const game = await GamePage.open(context, site.url + `?test=1&mute=1&seed=${arg('seed', '7')}&overs=2`);
 await game.until('the title page', (s) => s.page === 'Title');
+await game.page.evaluate(() => window.cricketTest.setAutopilot(true, 'match'));
+await game.until('two deliveries bowled', (s) => s.deliveries >= 2, 300000, 20);
 await game.page.evaluate(() => window.cricketTest.setAutopilot(true, 'bowl'));
-await game.until('the player bowling', (s) => !s.autopilot, 300000, 100);
-await game.until('the force bar high', (s) => s.barMilli > 600, 10000, 20);
+await game.until('the player bowling', (s) => !s.autopilot, 300000, 20);
+await game.until('no hint on screen and the force bar up', (s) => !s.hints && s.barMilli > 500, 10000, 20);
 await game.page.screenshot({ path: out });
 console.log('wrote ' + out);
 await context.close();
