@@ -388,18 +388,24 @@ void GameManager::SetTheme() {
 
 // The delivery's safety net. The rules above leave a ball alone in a few ways: one that comes to
 // rest where no fielder noticed it, one the keeper gave up on, a return that fell short of the
-// bowler. After looseBallFetchDelay seconds of such a still ball, a ball beyond the automatic
-// return distance is returned as the scoring does it, and any other is fetched by the nearest
-// fielder, and one lying at the bowler's feet is gathered by him. Should a delivery still not end,
-// deliveryTimeLimit seconds after the release the bowler takes the ball as from a return, which
-// books the delivery and starts the next one.
+// bowler, a shot that came down in a gap and runs on with nobody after it. After
+// looseBallFetchDelay seconds of such a ball, a still one beyond the automatic return distance is
+// returned as the scoring does it, one lying at the bowler's feet is gathered by him, and any
+// other (the running shot too) is fetched by the nearest fielder. Should a delivery still not
+// end, deliveryTimeLimit seconds after the release the bowler takes the ball as from a return,
+// which books the delivery and starts the next one.
 void GameManager::GuardDelivery() {
   if (releaseTime_ < 0 || !ball || !ballRigid) return;
   const double now = engine::Time::timeAsDouble();
   if (isWicket && !wasNoBall) return;  // the umpire's out signal ends the scene
   engine::Node* ballNode = ball->node();
   constexpr float kStillSpeed = 0.3f;  // m/s
-  const bool loose = !ballRigid->isKinematic && ballRigid->velocity.Magnitude() < kStillSpeed;
+  const bool still = !ballRigid->isKinematic && ballRigid->velocity.Magnitude() < kStillSpeed;
+  // A shot that has come down where no fielder noticed it is fetched by the nearest one while it
+  // still runs on, as a fielder goes for a ball in the gap, rather than once it lies still.
+  const bool landedUnnoticed =
+      isBatsManHit && onBounceFirst && !isPickUp && !ballRigid->isKinematic && !still;
+  const bool loose = still || landedUnnoticed;
   bool chased = false;
   if (!isPickUp) {
     for (FielderController* f : filders)
@@ -418,13 +424,13 @@ void GameManager::GuardDelivery() {
       const float d =
           centerPoint ? engine::Vec3::Distance(centerPoint->position(), ballNode->position()) : 0;
       constexpr float kBowlerGathers = 6;  // a return that died at the bowler's feet
-      if (bowlerController && bowlerController->catchPoint &&
+      if (still && bowlerController && bowlerController->catchPoint &&
           engine::Vec3::Distance(bowlerController->catchPoint->position(), ballNode->position()) <
               kBowlerGathers) {
         OnBallPickUpByFielder();
         bowlerController->action.clear();
         bowlerController->Catch();
-      } else if (d >= 70) {
+      } else if (still && d >= 70) {
         CheckBallPosition();
       } else {
         FielderController* nearest = nullptr;

@@ -138,7 +138,9 @@ class GameManager : public engine::Behaviour {
 
   // Safety net of the delivery (not in the scene data): seconds of game time a loose ball may lie
   // still before the nearest fielder fetches it, and the longest a delivery may run.
-  float looseBallFetchDelay = 2.0f;
+  // A fifth of a second: a fielder who noticed the ball is seen chasing it at once, so the wait
+  // only has to let a catch attempt that ended with the bounce turn into his chase.
+  float looseBallFetchDelay = 0.2f;
   float deliveryTimeLimit = 30.0f;
 
   void Register(engine::Messages& m) override;

@@ -9,11 +9,13 @@
 
 namespace content::clips {
 
-// Bowler. The run-up routine waits 0.1 s and then runs the 8 units from the top of the mark to
-// the delivery point at 5 units a second; the release frame lands as he arrives. The run-up is
-// about as short as lets the computer's aiming mark finish its glide (0.7 s delay and 1 s)
-// before the release, the batsman stepping onto its line as it goes: every unit of it costs a
-// fifth of a second twice a delivery (walk back, run in).
+// Bowler. The run-up routine waits 0.1 s and then runs the 5.1 units from the top of the mark
+// to the delivery point at 5 units a second, arriving as the running strides end; the bound and
+// the delivery stride follow at the crease. The release frame is as early as lets the
+// computer's aiming mark finish its glide (0.7 s delay and 1 s) before the release, the batsman
+// stepping onto its line as it goes. The mark itself is short (field_geometry.h): when the
+// player bowls, the walk back to it comes after the bar's stop, so each unit costs a fifth of a
+// second.
 inline constexpr float kBowlLength = 2.2f;   // seconds of the bowling action
 inline constexpr float kBowlRelease = 1.7f;  // OnThrowBall
 // The bowler gathers the return in 0.3 s: a wicket's out signal (0.8 s from the catcher's throw;
@@ -64,7 +66,10 @@ inline constexpr float kSixLength = 2.4f;
 inline constexpr float kSixHalfWay = 1.2f;  // OnSixHalfWay: the ball goes back
 inline constexpr float kFourLength = 1.6f;
 inline constexpr float kOutLength = 0.8f;
-inline constexpr float kOutEnd = 0.6f;  // OutAnimEnd: the scene is left
+// The finger is up from 0.25 s and the scene is left 0.2 s later (0.35 s, as it was): a wicket
+// costs the ball after it 2 s of the stumps' fall or the catch, the new batsman's walk-out and
+// the squad scene already, and against good bowling wickets are many.
+inline constexpr float kOutEnd = 0.45f;  // OutAnimEnd: the scene is left
 inline constexpr float kNoBallLength = 1.8f;
 inline constexpr float kNoBallEnd = 1.7f;  // NoBallAnimEnd
 

@@ -61,7 +61,12 @@ inline constexpr float kFloodlightRadius = 100, kFloodlightHeight = 25;
 // Ball: rests out of sight under the middle of the ground between deliveries, away from every
 // volume.
 inline constexpr Vec3 kBallRest{0, -3, 0};
-inline constexpr float kLaunchAngle = 30;  // degrees, every flight
+// Degrees, every flight: the delivery, the shot and every throw back. A flatter flight would
+// shorten every throw and shot (at 24, a throw from the deep by 0.3 s), but it also brings the
+// delivery faster through the air to where the computer plays, and the shots flatter to the
+// fielders: measured with tools/balance, the computer is then caught or bowled every 10 balls
+// and the timing the swipes were set for moves. So it stays at 30.
+inline constexpr float kLaunchAngle = 30;
 // Pace multiplier along z after the pitch. The hand is 12 to 17 units from the marks, so the
 // launch is about 1.3 times as fast along the pitch as over the 7 to 12 units of a mark pitched
 // farther from the batsman; 1.7 keeps the pace off the pitch at what the bat's timing was set for.
@@ -119,10 +124,18 @@ constexpr Vec3 ZoneSize(float near) {
   return {2 * kZoneHalfWidth, kZoneHigh - kZoneLow, kZoneFar - near};
 }
 
-// Bowler: the run-up, 8 units from the top of the mark to the delivery point 1.5 in front of
-// his stumps (1.6 s at his 5 units a second; the bowling clip releases at 1.7); he faces +z.
+// Bowler: the run-up, 5.1 units from the top of the mark to the delivery point 1.5 in front of
+// his stumps; he faces +z. When the player bowls, the bowler walks back only once the bar is
+// stopped, so every unit of the mark costs a fifth of a second of each such delivery (the
+// run-in does not: the release comes at the bowling clip's frame, 1.7 s into it, what the
+// computer's aiming mark needs to finish its glide). 8 units, as it was, took 0.6 s more.
+// About 5 is the least: the computer batsman steps to his stance 1 to 2.5 s after the bar's
+// stop and glides there for 1.7 s more (4.2 s at the latest), and he must stand on it when he
+// plays, 0.27 s + a fifth of the mark + 1.7 s + about 1.2 s of flight after the stop. He runs
+// in for about a second after the routine's 0.1 s wait, reaching the crease about as the clip's
+// running strides end, and bounds into his delivery stride there.
 inline constexpr Vec3 kBowlingEnd{0, 0, kBowlerStumpZ + 1.5f};
-inline constexpr Vec3 kBowlingStart{0, 0, kBowlingEnd.z - 8};
+inline constexpr Vec3 kBowlingStart{0, 0, kBowlingEnd.z - 5.1f};
 inline constexpr Vec3 kBowlerEye{0, 1.6f, kBatsmanStanceZ};  // the batsman's eyes
 inline constexpr Vec3 kBowlerHand{0.3f, 2.0f, 0.3f};         // local, the release point
 // Local, target of every return, in front of his chest and clear of his bowling hand: a ball

@@ -100,8 +100,11 @@ TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
                         {300, 0.55f, false}, {305, 0, true},  {420, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "swipe at needle " << c.needle << " +" << c.delay);
-    bool played = false;
-    for (int attempt = 0; attempt < 12 && !played; ++attempt) {
+    // The ball's pace and length vary from one delivery to the next, and a swipe in the window
+    // meets most of them, not all: three balls on his line each, of which a swipe in the
+    // window hits at least one and one outside it none.
+    int played = 0, hits = 0;
+    for (int attempt = 0; attempt < 24 && played < 3; ++attempt) {
       ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
       Plan plan;
       plan.swipeNeedle = c.needle;
@@ -124,10 +127,15 @@ TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
       }));
       const bool onLine = worst >= 0 && worst < 0.7f;
       if (!onLine || stumpsFirst) continue;
-      played = true;
-      EXPECT_EQ(hit, c.hits);
+      ++played;
+      hits += hit;
     }
-    EXPECT_TRUE(played) << "no ball came on the batsman's line";
+    EXPECT_EQ(played, 3) << "too few balls came on the batsman's line";
+    if (c.hits) {
+      EXPECT_GT(hits, 0);
+    } else {
+      EXPECT_EQ(hits, 0);
+    }
   }
 }
 

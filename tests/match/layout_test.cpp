@@ -153,7 +153,8 @@ TEST_F(LayoutTest, TheAimingViewHoldsThePitchAndTheMarkThroughTheWalkBack) {
   }
   EXPECT_GT(gm()->releaseTime(), 0) << "the ball was bowled";
   EXPECT_TRUE(reachedTop) << "sampled at the top of the mark";
-  EXPECT_LT(farthestBack, f::kBowlingEnd.z - 6) << "sampled along the walk-back";
+  EXPECT_LT(farthestBack, (f::kBowlingStart.z + f::kBowlingEnd.z) / 2)
+      << "sampled along the walk-back";
 }
 
 // Batting: from the release to the computer's moment the batsman stands at least 120 pixels

@@ -124,6 +124,27 @@ TEST_F(MendedFaultsTest, ABallLeftWhereNobodyNoticedItIsFetchedAndTheDeliveryEnd
   EXPECT_EQ(GameData::GetTotalScore(), 1) << "fielded about 36 from the centre: one run";
 }
 
+// A shot into a gap, running on toward the rope past everybody's notice: the nearest fielder goes
+// for it while it still runs, not once it has come to rest.
+TEST_F(MendedFaultsTest, AShotRunningOnInAGapIsFetchedBeforeItStops) {
+  AfterRelease();
+  gm()->isBatsManHit = true;
+  gm()->onBounceFirst = true;
+  RestBallAt({0, 0, -40});  // straight down the ground, behind mid-off and mid-on
+  gm()->ballRigid->velocity = {0, 0, -6};  // running on away from both
+  engine::Node* ball = gm()->ball->node();
+  float speedWhenFetched = -1;
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        for (FielderController* f : gm()->filders)
+          if (f->targetBall.get() == ball) speedWhenFetched = gm()->ballRigid->velocity.Magnitude();
+        return speedWhenFetched >= 0;
+      },
+      gm()->looseBallFetchDelay + 0.5f));
+  EXPECT_GT(speedWhenFetched, 0.3f) << "still running";
+  EXPECT_TRUE(DeliveryEnds(15));
+}
+
 // A no ball the batsman missed breaks the wicket (not out) and runs on to a fielder: its cell
 // keeps "NB" rather than the "0" of a fielded ball.
 TEST_F(MendedFaultsTest, AMissedNoBallThatBrokeTheWicketAndWasFieldedStillReadsNB) {
