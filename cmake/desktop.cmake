@@ -19,8 +19,10 @@ function(cricket_desktop_window_test)
            COMMAND ${CMAKE_SOURCE_DIR}/tools/with_xvfb $<TARGET_FILE:desktop_tests>
                    --gtest_filter=${CRICKET_WINDOW_TESTS}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The seeded moments play up to twenty minutes of four matches, about five minutes under the
+  # sanitizers on their own.
   set_tests_properties(desktop_window PROPERTIES
                        ENVIRONMENT "CRICKET_BINARY=$<TARGET_FILE:cricket>"
-                       LABELS desktop_window TIMEOUT 400)
+                       LABELS desktop_window TIMEOUT 600)
 endfunction()
 cmake_language(DEFER CALL cricket_desktop_window_test)

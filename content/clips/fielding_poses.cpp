@@ -1,6 +1,7 @@
 // Fielders and the keeper: ready stances, running, bending to pick the ball up, hands up for a
-// catch, the overarm throw from the throwing hand at the throw frame; the keeper's crouch, his
-// takes low and high on either side (a dive for the wide ones), rising and throwing.
+// catch or a dive for one out of reach, the overarm throw from the throwing hand at the throw
+// frame; the keeper's crouch, his takes low and high on either side (a dive for the wide ones),
+// rising and throwing.
 
 #include <algorithm>
 
@@ -110,14 +111,14 @@ void AddFieldingPoses(engine::PoseLibrary& library) {
   engine::PoseClip& catching = library.Add("Catching", kCatchingLength, false);
   const Pose handsUp = Pose()
                            .Hips(0, 0.97f, 0)
-                           .Look(25, 0)
+                           .Look(-25, 0)
                            .HandL(-0.1f, 1.88f, 0.35f)
                            .HandR(0.1f, 1.88f, 0.35f)
                            .ElbowL(-1, 0, 0)
                            .ElbowR(1, 0, 0);
   catching.Key(0, handsUp)
-      .Key(kCatchingTake, handsUp)
-      .Key(kCatchingTake + 0.3f, Pose(handsUp)
+      .Key(kCatchingTake + 0.2f, handsUp)
+      .Key(kCatchingTake + 0.45f, Pose(handsUp)
                                      .Hips(0, 0.9f, 0)
                                      .Chest(15, 0, 0)
                                      .Look(-10, 0)
@@ -126,6 +127,71 @@ void AddFieldingPoses(engine::PoseLibrary& library) {
                                      .ElbowL(-1, -0.5f, -0.5f)
                                      .ElbowR(1, -0.5f, -0.5f));
   AddThrow(catching, kCatchingThrow, {0.3f, 1.66f, 0.25f}, kCatchingLength, ready);
+
+  // The dive for a ball out of reach: pushing off low, full length in the air with both hands
+  // out ahead together, down on the grass on his front, the ball held up, onto a knee and up
+  // into the same throw. The hips stay over the figure's origin: the view carries the body.
+  const Pose launch = Pose()
+                          .Hips(0, 0.72f, 0)
+                          .HipsTurn(45, 0, 0)
+                          .Chest(20, 0, 0)
+                          .Look(-40, 0)
+                          .FootL(-0.14f, 0.09f, 0.3f)
+                          .FootR(0.14f, 0.2f, -0.45f)
+                          .KneeL(0, 0, 1)
+                          .HandL(-0.12f, 0.95f, 0.8f)
+                          .HandR(0.12f, 0.95f, 0.8f)
+                          .ElbowL(-0.5f, -1, 0)
+                          .ElbowR(0.5f, -1, 0);
+  const Pose flying = Pose()
+                          .Hips(0, 0.42f, 0)
+                          .HipsTurn(80, 0, 0)
+                          .Chest(10, 0, 0)
+                          .Look(-70, 0)
+                          .FootL(-0.16f, 0.55f, -0.86f)
+                          .FootR(0.12f, 0.45f, -0.88f)
+                          .KneeL(0, -1, 0)
+                          .KneeR(0, -1, 0)
+                          .HandL(-0.09f, 0.44f, 1.08f)
+                          .HandR(0.09f, 0.44f, 1.08f)
+                          .ElbowL(-0.5f, -1, 0)
+                          .ElbowR(0.5f, -1, 0);
+  const Pose grounded = Pose(flying)
+                            .Hips(0, 0.15f, 0)
+                            .HipsTurn(88, 0, 0)
+                            .Chest(2, 0, 0)
+                            .Look(-65, 0)
+                            .FootL(-0.16f, 0.1f, -0.9f)
+                            .FootR(0.14f, 0.1f, -0.9f)
+                            .KneeL(0, -1, 0.2f)
+                            .KneeR(0, -1, 0.2f)
+                            .HandL(-0.1f, 0.12f, 1.0f)
+                            .HandR(0.1f, 0.14f, 1.02f);
+  const Pose showing = Pose(grounded)
+                           .Hips(0, 0.2f, 0)
+                           .HipsTurn(80, 0, 0)
+                           .Chest(-10, 0, 0)
+                           .Look(-45, 0)
+                           .HandL(-0.2f, 0.14f, 0.75f)
+                           .HandR(0.18f, 0.55f, 0.85f);
+  const Pose kneeling = Pose()
+                            .Hips(0, 0.6f, -0.1f)
+                            .HipsTurn(20, 0, 0)
+                            .Chest(15, 0, 0)
+                            .Look(-10, 0)
+                            .FootL(-0.14f, 0.09f, 0.3f)
+                            .FootR(0.14f, 0.09f, -0.55f)
+                            .KneeR(0, -0.3f, 1)
+                            .HandL(-0.25f, 0.75f, 0.35f)
+                            .HandR(0.22f, 1.05f, 0.25f);
+  engine::PoseClip& dive = library.Add(kDivingCatch, kCatchingLength, false);
+  dive.Key(0, launch)
+      .Key(kDive.stretch, flying)
+      .Key(kDive.landed, grounded)
+      .Key((kDive.landed + kDive.lieEnd) / 2, grounded)
+      .Key(kDive.lieEnd, showing)
+      .Key((kDive.lieEnd + kDive.upright) / 2, kneeling);
+  AddThrow(dive, kCatchingThrow, {0.3f, 1.66f, 0.25f}, kCatchingLength, ready);
 
   // The keeper: stands with hands on knees between deliveries, crouches as the bowler runs in.
   const Pose keeperEasy = Pose()

@@ -9,9 +9,26 @@
 
 #include <memory>
 
+#include "content/clips/match_clips.h"
 #include "engine/anim/body_pose.h"
 
 namespace content::clips {
+
+// A diving catch: played in place of "Catching" (on its state time, so on its take and throw)
+// when the ball is out of reach. The pose dives along +z from where the figure stands; where
+// he launches toward and how far he flies are the fielders' view's. Its frames, in seconds of
+// the catch, all between the take and the throw so they follow the catch's timing.
+inline constexpr const char* kDivingCatch = "DivingCatch";
+struct DiveFrames {
+  float stretch;  // full length in the air, the hands at the ball
+  float landed;   // on the grass
+  float lieEnd;   // the ball shown up from the grass, starting to get up
+  float upright;  // on his feet again, winding up the throw
+};
+inline constexpr float kDiveSpan = kCatchingThrow - kCatchingTake;
+inline constexpr DiveFrames kDive = {kCatchingTake + 0.25f * kDiveSpan,
+                                     kCatchingTake + 0.38f * kDiveSpan,
+                                     kCatchingTake + 0.52f * kDiveSpan, kCatchingThrow - 0.18f};
 
 std::shared_ptr<const engine::PoseLibrary> FigurePoses();
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/art/celebration_art.h"
+#include "content/clips/figure_poses.h"
 #include "content/clips/match_clips.h"
 #include "content/prefabs/building_blocks.h"
 #include "content/prefabs/ground_dressing.h"
@@ -374,9 +375,15 @@ void BuildKeeper(engine::Engine& e, GameManager& gm) {
   keeper->ballRen = handBall->GetComponent<engine::MeshRenderer>();
   keeper->ballRen->enabled = false;
   prefabs::HoldInRightHand(n, handBall);
-  // Seen reaching for the ball they pick up.
+  // Seen reaching for the ball they pick up, and diving for a catch out of reach.
   auto* hands = n->AddComponent<FieldersView>();
   hands->takeTime = clips::kPickUpTake;
+  hands->catchTake = clips::kCatchingTake;
+  hands->diveClip = clips::kDivingCatch;
+  hands->diveStretch = clips::kDive.stretch;
+  hands->diveLanded = clips::kDive.landed;
+  hands->diveLieEnd = clips::kDive.lieEnd;
+  hands->diveUpright = clips::kDive.upright;
   hands->figures.push_back(n->GetComponent<engine::FigureRig>());
   for (FielderController* fielder : gm.filders)
     hands->figures.push_back(fielder->node()->GetComponent<engine::FigureRig>());

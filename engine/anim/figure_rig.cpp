@@ -157,9 +157,10 @@ void FigureRig::Step(float dt) {
   double seconds = 0;
   const void* state = this;
   unsigned entries = 0;
-  if (playing.empty() && animator && animator->currentState()) {
+  const bool onState = playing.empty() || playingOnStateTime;
+  if (onState && animator && animator->currentState()) {
     const AnimatorState* s = animator->currentState();
-    clip = s->clip.name;
+    clip = playing.empty() ? std::string_view(s->clip.name) : std::string_view(playing);
     seconds = animator->stateTime();
     state = s;
     entries = animator->stateEntries();

@@ -44,6 +44,9 @@ class FigureRig : public PoseRig {
   // When set, played instead of whatever the animator plays (a batsman running between the
   // wickets while his animator stands in its stance).
   std::string playing;
+  // `playing` at the animator's state time rather than from when it was set: a variant of the
+  // state's own clip (a diving catch for the catch), its frames on the state's events.
+  bool playingOnStateTime = false;
   bool mirrored = false;        // a left-hander: every pose seen in a mirror
   float blendSeconds = 0.15f;   // from the last pose into a new state's clip
   // The top of the prop's handle to the bottom hand, metres.
@@ -94,7 +97,7 @@ class FigureRig : public PoseRig {
   BodyPose Current() const;  // the pose of the last step
 
   BodyPose shown_, from_;
-  std::string_view clip_;     // of the last step, and its time
+  std::string clip_;          // of the last step (a copy: `playing` may change), and its time
   double seconds_ = 0;
   bool posed_ = false;        // the joints show the last step
   const void* state_ = nullptr;  // the animator state (or idle clip) the pose follows

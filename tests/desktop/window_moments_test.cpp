@@ -1,10 +1,11 @@
 // Seeded pictures of the moments a match is about, from the window: the bowler at the release,
-// the batsman at the contact of two different shots, the keeper's take, a catch, the umpire's
-// six and the bails flying. The match is played once without a window to find when each moment
-// comes and where the camera and the figure are then; the same match is played again and the
-// window is opened just for each moment, whose picture must show the figure in his colours
-// where the camera sees him. CRICKET_PICTURES_DIR keeps the pictures (the README's come from
-// here).
+// the batsman at the contact of two different shots, the keeper crouched behind the stumps and
+// his take, a catch and a diving one, the umpire's six, four, out and no ball, the batsmen
+// running a two, the bails flying and the ground at night. The match is played once without a
+// window to find when each moment comes and where the camera and the figure are then; the
+// same match is played again and the window is opened just for each moment, whose picture must
+// show the figure in his colours where the camera sees him. CRICKET_PICTURES_DIR keeps the
+// pictures (the README's come from here).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -16,10 +17,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "content/clips/figure_poses.h"
 #include "content/clips/match_clips.h"
 #include "content/scenes/build_list.h"
 #include "engine/anim/animator.h"
@@ -41,6 +45,8 @@
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
 #include "match/umpire_controller.h"
+#include "presentation/batsmen_view.h"
+#include "presentation/fielders_view.h"
 #include "tests/desktop/png_image.h"
 
 namespace frontend::desktop {
@@ -62,6 +68,16 @@ struct Moment {
   engine::Color colour;      // what it looks like: his shirt, or the stumps
   bool found() const { return time >= 0; }
 };
+
+// Where a world point shows in the picture (pixels from the top left); false behind the camera.
+bool Project(const Moment& m, Vec3 p, float& x, float& y) {
+  const Vec3 v = m.view.Inverse() * (p - m.eye);
+  if (v.z < 0.1f) return false;
+  const float t = std::tan(m.fov * 0.5f * engine::kDeg2Rad);
+  x = kWidth * 0.5f * (1 + v.x / (v.z * t * kWidth / kHeight));
+  y = kHeight * 0.5f * (1 - v.y / (v.z * t));
+  return true;
+}
 
 // Watches a match being played, noting the first time of each moment.
 class MomentWatcher : public engine::EngineSystem {
@@ -95,22 +111,71 @@ class MomentWatcher : public engine::EngineSystem {
     Node* keeper = gm->keeperController->node();
     for (const char* glove : {"Glove1", "Glove2", "Glove3", "Glove4"})
       if (crossed(gm->keeperAnim, glove, c::kGloveTake + 0.1f)) Note("keeper_take", chest(keeper), shirt(keeper));
-    for (FielderController* f : gm->filders)
-      if (crossed(f->node()->GetComponent<Animator>(), "Catching", c::kCatchingTake + 0.6f))
+    // A catch in the hands held up, a dive at full length with the hands at the ball.
+    const FieldersView* hands = keeper->GetComponent<FieldersView>();
+    for (FielderController* f : gm->filders) {
+      const FieldersView::Dive* dive = hands ? hands->DiveOf(f->node()->GetComponent<engine::FigureRig>()) : nullptr;
+      Animator* a = f->node()->GetComponent<Animator>();
+      if (dive && dive->on && crossed(a, "Catching", c::kDive.stretch))
+        Note("diving_catch", chest(f->node()), shirt(f->node()));
+      else if (dive && !dive->on && crossed(a, "Catching", c::kCatchingTake + 0.12f))
         Note("catch", chest(f->node()), shirt(f->node()));
-    if (UmpireController* u = UmpireController::instance.get())
-      if (crossed(u->node()->GetComponent<Animator>(), "Six", c::kSixHalfWay)) Note("umpire_six", chest(u->node()), shirt(u->node()));
+    }
+    if (UmpireController* u = UmpireController::instance.get()) {
+      Animator* a = u->node()->GetComponent<Animator>();
+      if (crossed(a, "Six", c::kSixHalfWay)) Note("umpire_six", chest(u->node()), shirt(u->node()));
+      // The camera stays on the ball through some fours: the first the camera sees.
+      if (crossed(a, "Four", c::kFourLength * 0.75f) && Seen(chest(u->node())))
+        Note("umpire_four", chest(u->node()), shirt(u->node()));
+      if (crossed(a, "Out", c::kOutEnd * 0.7f)) Note("umpire_out", chest(u->node()), shirt(u->node()));
+      if (crossed(a, "NoBall", c::kNoBallEnd * 0.5f)) Note("umpire_no_ball", chest(u->node()), shirt(u->node()));
+    }
+    // The keeper down behind the stumps as the bowler comes in to bowl.
+    if (crossed(gm->bowlerAnim, "Bowl", c::kBowlRelease - 0.25f) && gm->keeperAnim->IsInState("Ready"))
+      Note("keeper_crouch", chest(keeper), shirt(keeper));
+    // At night: a fielder chasing under the dark sky above the stands (the floodlight towers
+    // stand behind the stands, where no match camera looks).
+    if (const engine::Camera* cam = Camera(); cam && engine::RenderSettings::Current().night) {
+      // A camera looking out nearly level has the sky in the top of its picture.
+      const bool skyInView = cam->node()->forward().y > -0.1f;
+      for (FielderController* f : gm->filders)
+        if (skyInView && Seen(f->node()->position() + Vec3{0, 1.2f, 0}))
+          Note("night", chest(f->node()), shirt(f->node()));
+    }
+    // Both batsmen in the picture on their way down the pitch on a two.
+    if (const BatsmenView* view = batsman->GetComponent<BatsmenView>())
+      if (gm->isScoreTrigger && gm->currentBallScore == 2 && view->striker && view->nonStriker) {
+        const float run = view->striker->body->localPosition.z / view->pitchLength;
+        auto seen = [&](const engine::FigureRig* r) { return Seen(r->body->position() + Vec3{0, 1.2f, 0}); };
+        if (run > 0.25f && run < 0.75f && seen(view->striker) && seen(view->nonStriker))
+          Note("running_two", chest(view->striker->node()), shirt(view->striker->node()));
+      }
     if (crossed(gm->wicketAnim, "Fallen", 0.12f))
       if (Node* bail = engine_.Find("BatsmanWicket/Bail0"))
         Note("bails_flying", gm->batsmanSideStump->position(), bail->GetComponent<engine::MeshRenderer>()->drawnMaterial()->color);
   }
 
  private:
-  void Note(const std::string& name, Vec3 subject, engine::Color colour) {
-    if (moments.count(name)) return;
+  const engine::Camera* Camera() const {
     const engine::Camera* cam = nullptr;
     for (engine::Camera* c : engine_.FindComponents<engine::Camera>())
       if (c->enabled) cam = c;
+    return cam;
+  }
+  // Whether `p` is in the picture, well inside its edges.
+  bool Seen(Vec3 p) const {
+    const engine::Camera* cam = Camera();
+    if (!cam) return false;
+    Moment m;
+    m.eye = cam->node()->position();
+    m.view = cam->node()->rotation();
+    m.fov = cam->fieldOfView;
+    float x = 0, y = 0;
+    return Project(m, p, x, y) && x > 60 && x < kWidth - 60 && y > 60 && y < kHeight - 60;
+  }
+  void Note(const std::string& name, Vec3 subject, engine::Color colour) {
+    if (moments.count(name)) return;
+    const engine::Camera* cam = Camera();
     if (!cam) return;
     Moment m;
     m.time = engine_.time() - kFrame;
@@ -128,7 +193,7 @@ class MomentWatcher : public engine::EngineSystem {
 // One seeded two-over match as the window's autopilot plays it, stepped like a screenshot run.
 class SeededMatch {
  public:
-  explicit SeededMatch(std::uint64_t seed) {
+  explicit SeededMatch(std::uint64_t seed, std::optional<int> stadium = {}) {
     engine::Random::InitState(seed);
     engine::Prefs::Use(engine::MakeMemoryPrefs());
     content::RegisterScenes(engine);
@@ -136,33 +201,24 @@ class SeededMatch {
     options.mute = true;
     options.overs = 2;
     options.seed = seed;
+    options.stadium = stadium;
     std::string error;
     pilot = headless::MakeAutopilot(engine, options, seed, error);
     watcher = &engine.GetSystem<MomentWatcher>();
     engine.LoadSceneNow(0);
   }
   ~SeededMatch() { engine::Prefs::Use(nullptr); }
-  // Plays without a window until just before `t`.
-  void StepTo(double t) {
+  // Plays without a window until just before `t`, or until `enough` holds.
+  void StepTo(double t, const std::function<bool()>& enough = {}) {
     engine.SetInputSource(pilot.get());
     engine.SetScreenSize(kWidth, kHeight);
-    while (engine.time() + 1e-9 < t) engine.Step(kFrame);
+    while (engine.time() + 1e-9 < t && !(enough && enough())) engine.Step(kFrame);
   }
   engine::Engine engine;
   frontend::Options options;
   std::unique_ptr<headless::Autopilot> pilot;
   MomentWatcher* watcher = nullptr;
 };
-
-// Where a world point shows in the picture (pixels from the top left); false behind the camera.
-bool Project(const Moment& m, Vec3 p, float& x, float& y) {
-  const Vec3 v = m.view.Inverse() * (p - m.eye);
-  if (v.z < 0.1f) return false;
-  const float t = std::tan(m.fov * 0.5f * engine::kDeg2Rad);
-  x = kWidth * 0.5f * (1 + v.x / (v.z * t * kWidth / kHeight));
-  y = kHeight * 0.5f * (1 - v.y / (v.z * t));
-  return true;
-}
 
 // Pixels near (x, y) of the figure's colour: the same hue, lit or in shade.
 int ColourNear(const PngImage& img, float x, float y, int half, engine::Color c) {
@@ -182,14 +238,19 @@ int ColourNear(const PngImage& img, float x, float y, int half, engine::Color c)
   return count;
 }
 
-// Plays `seed` once in a child process to find its moments: the child starts from this
-// process as it stands, so the playing here that follows starts from the very same state.
-std::map<std::string, Moment> FindMoments(std::uint64_t seed) {
+// Plays `seed` once in a child process to find its moments, until it has all of `wanted`: the
+// child starts from this process as it stands, so the playing here that follows starts from
+// the very same state.
+std::map<std::string, Moment> FindMoments(std::uint64_t seed, std::optional<int> stadium,
+                                          const std::vector<std::string>& wanted) {
   std::map<std::string, Moment> moments;
   const std::string found = ::testing::TempDir() + "cricket_moments_" + std::to_string(getpid()) + ".txt";
   if (pid_t child = fork(); child == 0) {
-    SeededMatch find(seed);
-    find.StepTo(headless::MatchTimeBound(2));
+    SeededMatch find(seed, stadium);
+    find.StepTo(headless::MatchTimeBound(2), [&] {
+      return std::all_of(wanted.begin(), wanted.end(),
+                         [&](const std::string& w) { return find.watcher->moments.count(w) > 0; });
+    });
     std::FILE* out = std::fopen(found.c_str(), "w");
     for (const auto& [name, m] : find.watcher->moments)
       std::fprintf(out, "%s %.9f %a %a %a %a %a %a %a %a %a %a %a %a %a %a\n", name.c_str(), m.time,
@@ -222,19 +283,28 @@ TEST(WindowMoments, EachMomentIsDrawnWithItsFigureWhereTheCameraSeesHim) {
   const bool keep = kept && *kept;
   const std::string dir = keep ? kept : ::testing::TempDir();
   std::vector<std::string> wanted = {"bowler_release", "batsman_contact_1", "batsman_contact_2",
-                                     "keeper_take",    "catch",             "umpire_six",
-                                     "bails_flying"};
-  // Seed 7 is the README's match; the next seeds are looked
-  // at only for what is still missing.
-  for (std::uint64_t seed : {7, 8, 5, 6, 9, 10, 11, 12}) {
+                                     "keeper_take",    "keeper_crouch",     "catch",
+                                     "diving_catch",   "umpire_six",        "umpire_four",
+                                     "umpire_out",     "umpire_no_ball",    "running_two",
+                                     "bails_flying",   "night"};
+  // Seed 7 is the README's match; the next seeds are looked at only for what is still missing,
+  // the last one in the night ground.
+  struct Match {
+    std::uint64_t seed;
+    std::optional<int> stadium;
+  };
+  for (const Match& match : {Match{7, {}}, Match{8, {}}, Match{5, {}}, Match{14, {}}, Match{6, {}},
+                             Match{9, {}}, Match{10, {}}, Match{11, {}}, Match{12, {}},
+                             Match{13, {}}, Match{7, 3}}) {
     if (wanted.empty()) break;
-    std::map<std::string, Moment> moments = FindMoments(seed);
+    const std::uint64_t seed = match.seed;
+    std::map<std::string, Moment> moments = FindMoments(seed, match.stadium, wanted);
     std::vector<std::pair<double, std::string>> order;
     for (const std::string& name : wanted)
       if (moments.count(name)) order.push_back({moments[name].time, name});
     if (order.empty()) continue;
     std::sort(order.begin(), order.end());
-    SeededMatch play(seed);
+    SeededMatch play(seed, match.stadium);
     for (const auto& [at, name] : order) {
       SCOPED_TRACE(name);
       wanted.erase(std::find(wanted.begin(), wanted.end(), name));

@@ -14,12 +14,14 @@
 #include <map>
 #include <string>
 
+#include "content/clips/figure_poses.h"
 #include "content/clips/match_clips.h"
 #include "content/prefabs/figure_meshes.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/figure_rig.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/node.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderers.h"
 #include "match/batsman_controller.h"
 #include "match/bowler_controller.h"
@@ -214,6 +216,92 @@ TEST_F(FigureMomentsTest, EachShotSwingsTowardWhereItSendsTheBallAndALeftHanderM
       EXPECT_NEAR(left.y, right.y, 1e-3f);
       EXPECT_NEAR(left.z, right.z, 1e-3f);
     }
+  }
+}
+
+}  // namespace
+}  // namespace match_test
+
+namespace match_test {
+namespace {
+
+// A fielder catches a ball held still at `at` (in his own space) the way the game catches one:
+// he is told to try for it and takes it within his reach; `look` sees every frame of the catch.
+class CatchTest : public FigureMomentsTest {
+ protected:
+  FielderController* Catcher() {
+    SetUpStore(/*playerBats=*/false, 2, 2);
+    LoadGame();
+    Step();
+    return gm()->filders[0];
+  }
+  void CatchAt(FielderController* f, Vec3 at, const std::function<void(double)>& look) {
+    Node* ball = gm()->ball->node();
+    gm()->ballRigid->isKinematic = true;
+    gm()->ballRigid->velocity = Vec3{};
+    ball->SetPosition(f->node()->TransformPoint(at));
+    f->TryCatching(ball->position());
+    auto* anim = f->node()->GetComponent<engine::Animator>();
+    ASSERT_TRUE(StepUntil([&] { return anim->IsInState("Catching"); }, 1));
+    while (anim->IsInState("Catching")) {
+      look(anim->stateTime());
+      Step();
+    }
+  }
+  static Vec3 PalmL(FigureRig* rig) { return rig->joints[FigureRig::HandL]->TransformPoint({0, -0.07f, 0}); }
+};
+
+TEST_F(CatchTest, AFarCatchIsADiveTowardTheBallWithTheHandsAtItANearOneIsNot) {
+  namespace c = content::clips;
+  struct Case {
+    const char* what;
+    Vec3 at;  // the ball, in the catcher's space
+    bool dive;
+  };
+  // Out of reach ahead and low, out to his left, to his right and off the grass; within reach
+  // over his head.
+  const Case cases[] = {{"ahead, low", {0.3f, 0.3f, 3.8f}, true},
+                        {"left", {-3.2f, 0.4f, 1.5f}, true},
+                        {"right and high", {2.2f, 1.6f, 2.8f}, true},
+                        {"over his head", {0.25f, 1.85f, 0.45f}, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    FielderController* f = Catcher();
+    FigureRig* rig = f->node()->GetComponent<FigureRig>();
+    const Vec3 ball = f->node()->TransformPoint(k.at);
+    float atBall = 1e9f, lowest = 1e9f, toward = 0, thrown = 1e9f, offBody = 0;
+    bool threw = false;
+    f->node()->AddComponent<MomentProbe>()->seen = [&](const char* what) {
+      if (std::string(what) != "throw") return;
+      threw = true;
+      thrown = Vec3::Distance(Palm(PosedNow(f->node())), f->throwPoint->position());
+      offBody = rig->body->localPosition.Magnitude();
+    };
+    CatchAt(f, k.at, [&](double t) {
+      PosedNow(f->node());
+      const Vec3 hips = rig->joints[FigureRig::Hips]->position();
+      lowest = std::min(lowest, hips.y);
+      // The hands at the ball: full length in a dive, just after the take standing.
+      if (std::fabs(t - (k.dive ? c::kDive.stretch : c::kCatchingTake + 0.1)) < 0.6 * kFrame) {
+        atBall = Vec3::Distance(Palm(rig), ball);
+        if (k.dive) atBall = std::max(atBall, Vec3::Distance(PalmL(rig), ball));
+        Vec3 facing = rig->body->forward(), to = ball - f->node()->position();
+        toward = Vec3::Dot(Vec3{facing.x, 0, facing.z}.Normalized(), Vec3{to.x, 0, to.z}.Normalized());
+      }
+    });
+    EXPECT_TRUE(threw);
+    if (k.dive) {
+      // Both hands at the ball at full length, turned to it, down on the grass.
+      EXPECT_LE(atBall, 0.35f);
+      EXPECT_GT(toward, 0.9f);
+      EXPECT_LT(lowest, 0.3f);
+    } else {
+      EXPECT_LE(atBall, 0.25f);
+      EXPECT_GT(lowest, 0.8f);  // on his feet throughout
+    }
+    // Either way he is up on his feet where the game has him for the throw, the ball in his hand.
+    EXPECT_LE(thrown, 0.15f);
+    EXPECT_LT(offBody, 0.01f);
   }
 }
 
