@@ -15,14 +15,21 @@ function(cricket_desktop_window_test)
   if(NOT TARGET desktop_tests)
     return()
   endif()
-  add_test(NAME desktop_window
-           COMMAND ${CMAKE_SOURCE_DIR}/tools/with_xvfb $<TARGET_FILE:desktop_tests>
-                   --gtest_filter=${CRICKET_WINDOW_TESTS}
-           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  # The seeded moments play up to twenty minutes of four matches, about five minutes under the
-  # sanitizers on their own.
-  set_tests_properties(desktop_window PROPERTIES
-                       ENVIRONMENT "CRICKET_BINARY=$<TARGET_FILE:cricket>"
-                       LABELS desktop_window TIMEOUT 600)
+  # Two entries, each under its own X server, so that ctest runs them side by side: the seeded
+  # moments play up to twenty minutes of four matches (about five minutes under the sanitizers),
+  # the other window tests about one; their cost has ctest start them first.
+  foreach(entry "desktop_window;*Window*-WindowMoments.*;400"
+                "desktop_window_moments;WindowMoments.*;1200")
+    list(GET entry 0 name)
+    list(GET entry 1 filter)
+    list(GET entry 2 timeout)
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_SOURCE_DIR}/tools/with_xvfb $<TARGET_FILE:desktop_tests>
+                     --gtest_filter=${filter}
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES
+                         ENVIRONMENT "CRICKET_BINARY=$<TARGET_FILE:cricket>"
+                         LABELS desktop_window TIMEOUT ${timeout} COST ${timeout})
+  endforeach()
 endfunction()
 cmake_language(DEFER CALL cricket_desktop_window_test)

@@ -118,13 +118,17 @@ StadiumDressing MakeStadiumDressings(engine::Engine& e, Node* parent, Vec3 centr
                                    Color::Hex(0x6a4a30), cyclingCrowd));
   Node* night = Dressing(e, parent, 3, centre, radius, boardsRadius, Color::Hex(0x4a5068),
                          Color::Hex(0x2a2e3a), cyclingCrowd);
-  // Four floodlight towers behind the stands, their lamps lit.
+  // Six floodlight towers, their lamps lit, in the gaps between the stands: two rise behind the
+  // sight screens, where the camera looks when it follows a straight hit, and the others show
+  // over the open ends of the stands when it follows a shot square.
   auto tower = Material::Colored("Tower", Color::Hex(0x808890));
   auto lamps = Material::Colored("Lamps", Color::Hex(0xfffbe6));
   lamps->unlit = true;
-  const float towerHeight = 34;
-  for (int i = 0; i < 4; ++i) {
-    const float angle = 45.0f + 90.0f * i;
+  // Over the roofs (11) but low enough that the camera, following a ball to the rope, sees the
+  // lamps above the sight screen.
+  const float towerHeight = 17;
+  for (int i = 0; i < 6; ++i) {
+    const float angle = 60.0f * i;
     Node* light = e.CreateNode("Floodlight", night);
     light->localPosition = OnRing(centre, radius + kTierDepth * kTiers + 4, angle);
     Mesh(e, "Mast", light, {0, towerHeight / 2, 0}, {0.9f, towerHeight / 2, 0.9f},
