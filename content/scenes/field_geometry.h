@@ -147,12 +147,12 @@ inline constexpr float kBowlerHandsRadius = 0.5f;    // "CatchPoint"
 // still while he walks back and runs in: the holder that trails him turns with him, and he faces
 // away from the pitch while walking back, so a point on the holder would swing the camera round
 // exactly while the player aims. From here the whole pitch, both sets of stumps and every place
-// of the aiming mark are in view, and the batsman is about 128 pixels tall in a 720-pixel-high
-// window (44 units away, 13.5 degrees of view). High enough that the figures at the near end do
+// of the aiming mark are in view, and the batsman is about 122 pixels tall to his helmet's top
+// in a 720-pixel-high window (44 units away, 12.2 degrees of view). High enough that the figures at the near end do
 // not tower over the far one.
 inline constexpr Vec3 kBowlerCamFollow{0.8f, 9.0f, -32.0f};
 inline constexpr Vec3 kBowlerCamLook{0, 0, 2.5f};
-inline constexpr float kMatchCameraFov = 13.5f;  // degrees, vertical
+inline constexpr float kMatchCameraFov = 12.2f;  // degrees, vertical
 // Local to the holder: the view of a fielder's return, from behind the bowler as he turns to it.
 inline constexpr Vec3 kBowlerCamReturn{0, 8, -14};
 

@@ -63,9 +63,14 @@ class LayoutTest : public MatchFixture {
       }
     return b;
   }
+  // The top of the helmet's own shape, where the camera sees the batsman end.
   static float HelmetTop(const engine::Node& figure) {
     const engine::Node* helmet = figure.Find("D_Player/D_Helmet");
-    return helmet ? helmet->position().y + helmet->localScale.y / 2 : figure.position().y + 1.9f;
+    const engine::MeshRenderer* shape = helmet ? helmet->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!shape || !shape->mesh) return figure.position().y + 1.9f;
+    float top = -1e9f;
+    for (const Vec3& p : shape->mesh->positions) top = std::max(top, helmet->TransformPoint(p).y);
+    return top;
   }
 };
 
