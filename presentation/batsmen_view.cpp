@@ -24,11 +24,6 @@ bool IsLeftHanded(const std::string& name) {
   return false;
 }
 
-float Smooth(float u) {
-  u = std::clamp(u, 0.0f, 1.0f);
-  return u * u * (3 - 2 * u);
-}
-
 Vec3 Toward(Vec3 from, Vec3 to, float most) {
   return Vec3::MoveTowards(from, to, most);
 }
@@ -76,9 +71,9 @@ void BatsmenView::Swing(float dt) {
     const Vec3 off = ball - planned - Vec3{side, 0, 0};
     wantFeet_ = {std::clamp(off.x, -reachAcross, reachAcross), 0, std::clamp(off.z, -reachAlong, reachAlong)};
     striker->propReach.target = ball - Vec3{side, 0, 0} - wantFeet_;
-    striker->propReach.weight = Smooth((t - (contactTime - 0.22f)) / 0.22f);
+    striker->propReach.weight = engine::SmoothStep01((t - (contactTime - 0.22f)) / 0.22f);
   } else {
-    striker->propReach.weight = 1 - Smooth((-left) / 0.2f);
+    striker->propReach.weight = 1 - engine::SmoothStep01((-left) / 0.2f);
   }
   feet_ = Toward(feet_, wantFeet_, 7.0f * dt);
 }

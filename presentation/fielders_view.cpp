@@ -15,14 +15,9 @@ namespace {
 
 using engine::Vec3;
 
-float Smooth(float u) {
-  u = std::clamp(u, 0.0f, 1.0f);
-  return u * u * (3 - 2 * u);
-}
-
 // 0 up to `from`, rising to 1 at `to`.
 float Rise(float t, float from, float to) {
-  return to > from ? Smooth((t - from) / (to - from)) : 1.0f;
+  return to > from ? engine::SmoothStep01((t - from) / (to - from)) : 1.0f;
 }
 
 }  // namespace
@@ -67,7 +62,7 @@ void FieldersView::PickUp(engine::FigureRig* rig, float t, Vec3 ball) {
   if (t <= takeTime) {
     // The wrist a hand's length above the ball, so the palm closes on it.
     rig->handReach.target = rig->body->InverseTransformPoint(ball + Vec3{0, 0.07f, 0});
-    rig->handReach.weight = Smooth(t / takeTime);
+    rig->handReach.weight = engine::SmoothStep01(t / takeTime);
   } else {
     rig->handReach.weight = std::max(0.0f, 1 - (t - takeTime) / 0.08f);  // back before the throw
   }

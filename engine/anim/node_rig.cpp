@@ -19,7 +19,7 @@ NodeKey SampleTrack(const std::vector<NodeKey>& keys, float time, float length, 
   const NodeKey& a = keys[i];
   const NodeKey& b = keys[i + 1];
   float u = b.time > a.time ? (t - a.time) / (b.time - a.time) : 0;
-  u = u * u * (3 - 2 * u);
+  u = SmoothStep01(u);
   return {t, Vec3::Lerp(a.offset, b.offset, u), Vec3::Lerp(a.turn, b.turn, u),
           Vec3::Lerp(a.scale, b.scale, u)};
 }

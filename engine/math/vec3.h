@@ -10,6 +10,12 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
 
+// 0 at u = 0 to 1 at u = 1, easing in and out; clamped outside.
+constexpr float SmoothStep01(float u) {
+  u = std::clamp(u, 0.0f, 1.0f);
+  return u * u * (3 - 2 * u);
+}
+
 struct Vec3 {
   float x = 0, y = 0, z = 0;
 
