@@ -6,13 +6,15 @@ add_executable(cricket_web ${WEB_SOURCES})
 set_target_properties(cricket_web PROPERTIES OUTPUT_NAME cricket SUFFIX ".js")
 target_link_libraries(cricket_web PRIVATE frontend_render)
 set(CRICKET_WEB_PRE_JS "${CMAKE_SOURCE_DIR}/frontend/web/pre.js")
+# Built for size (the web preset is MinSizeRel: -Os, which measured smallest with the frame work
+# unchanged). The page fetches the module itself, to show its bytes arriving (index.html's
+# instantiateWasm), and pre.js reaches the runtime's functions from inside the script, so nothing
+# of the runtime is exported and the filesystem is the one SQLite's files already pull in.
 target_link_options(cricket_web PRIVATE
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -sEXPORTED_RUNTIME_METHODS=[UTF8ToString,allocateUTF8,addRunDependency,removeRunDependency]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
-  -sFORCE_FILESYSTEM=1
   -lidbfs.js
   "--pre-js=${CRICKET_WEB_PRE_JS}")
 set_property(TARGET cricket_web APPEND PROPERTY LINK_DEPENDS "${CRICKET_WEB_PRE_JS}")
