@@ -30,6 +30,8 @@ for (const n of networks) {
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor((v.length - 1) / 2)];
 const percentile = (v, p) => [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.round(p * (v.length - 1)))];
 const kb = (n) => (n / 1024).toFixed(0) + ' KB';
+// Milliseconds, or a dash for a mark the measured site does not make (an older build's).
+const ms = (v) => (Number.isFinite(median(v)) ? median(v).toFixed(0) + ' ms' : '-');
 
 // ---- sizes of the site's files ----
 const brotli = (bytes) => brotliCompressSync(bytes, { params: { [zlibConstants.BROTLI_PARAM_QUALITY]: 11,
@@ -49,7 +51,7 @@ const site = await startSite();
 
 // ---- first visits: a fresh profile each time, nothing cached ----
 for (const name of networks) {
-  const wire = [], paints = [], firsts = [], fetches = [];
+  const wire = [], paints = [], firsts = [], fetches = [], arrived = [], compiled = [], mains = [];
   for (let i = 0; i < runs; i++) {
     const profile = newProfile();
     const context = await launch(profile, PHONE);
@@ -59,6 +61,9 @@ for (const name of networks) {
     const times = await game.page.evaluate(() => ({
       paint: (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime,
       frame: window.cricketTest.page.firstFrameAt,
+      arrived: window.cricketLoad ? window.cricketLoad.arrivedAt : null,
+      compiled: window.cricketTest.page.compiledAt,
+      main: window.cricketTest.page.storeReadAt,
     }));
     // The service worker's install belongs to the first visit: counted once it has a cache.
     await game.page.evaluate(() => navigator.serviceWorker.ready.then((r) => new Promise((ok) => {
@@ -70,13 +75,17 @@ for (const name of networks) {
     fetches.push(site.server.served.slice(servedBefore).filter((r) => r.path === '/cricket.wasm' && r.status === 200).length);
     paints.push(times.paint);
     firsts.push(times.frame);
+    arrived.push(times.arrived);
+    compiled.push(times.compiled);
+    mains.push(times.main);
     await context.close();
     removeProfile(profile);
   }
   console.log(`first visit, ${name} (phone, ${runs} fresh profiles, medians): bytes on the wire ${kb(median(wire))} ` +
               `(module fetched ${median(fetches)} time${median(fetches) === 1 ? '' : 's'}); progress bar's first paint ` +
-              `${median(paints).toFixed(0)} ms; first drawn frame ${median(firsts).toFixed(0)} ms ` +
-              `(max ${Math.max(...firsts).toFixed(0)} ms)`);
+              `${ms(paints)}; first drawn frame ${ms(firsts)} ` +
+              `(max ${Math.max(...firsts).toFixed(0)} ms); on the way: module here ${ms(arrived)}, ` +
+              `instantiated ${ms(compiled)}, store read and main started ${ms(mains)}`);
 }
 if (argv.includes('--no-match')) {
   site.server.close();
