@@ -83,9 +83,8 @@ export function serve({ root, host = '127.0.0.1', port = 8080 }) {
       headers.Vary = 'Accept-Encoding';
       const taken = acceptedEncodings(req.headers['accept-encoding']);
       for (const [coding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
-        const copy = taken.has(coding) && (await fileInfo(file + suffix));
-        // A copy older than its file is left over from an earlier build: not sent.
-        if (copy && copy.mtimeMs >= info.mtimeMs) {
+        // The build writes both copies with every file (frontend/web/tools/make_site.mjs).
+        if (taken.has(coding) && (await fileInfo(file + suffix))) {
           body = await readFile(file + suffix);
           encoding = coding;
           break;

@@ -5,11 +5,13 @@
 // with no network that the first visit needs one.
 import assert from 'node:assert/strict';
 import { request } from 'node:http';
-import { existsSync, readFileSync, readdirSync, statSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { acceptedEncodings } from '../../frontend/web/serve.mjs';
+import { acceptedEncodings, serve } from '../../frontend/web/serve.mjs';
 import { GamePage, NETWORKS, PHONE, launch, newProfile, removeProfile, siteDir, startSite } from './browser.mjs';
 
 let site;
@@ -112,6 +114,57 @@ test('a first visit fetches the module once, and what the page fetched starts th
   await game.reload();
   assert.deepEqual(game.errors, []);
   await context.setOffline(false);
+});
+
+test('a new build\'s worker keeps the new files, not the last build\'s left in the browser\'s cache', async () => {
+  // A site of its own, rebuilt under the browser: the same module with another script.
+  const work = mkdtempSync(join(tmpdir(), 'cricket-build-'));
+  const root = join(work, 'site');
+  cpSync(siteDir, root, { recursive: true });
+  const own = await serve({ root, host: '127.0.0.1', port: 0 });
+  const url = `http://127.0.0.1:${own.address().port}/?test=1&mute=1`;
+  try {
+    const context = await freshBrowser();
+    const game = await GamePage.open(context, url);
+    const cached = (file) => game.page.evaluate(async (f) => {
+      const names = (await caches.keys()).filter((k) => k.startsWith('cricket-'));
+      const hit = names.length === 1 && (await (await caches.open(names[0])).match(f));
+      return { names, text: hit ? await hit.text() : null };
+    }, file);
+    // The worker's cache once it holds the script (polled: the page's promises are awaited).
+    const cacheOtherThan = async (old) => {
+      for (const end = Date.now() + 30000; Date.now() < end; await game.page.waitForTimeout(200)) {
+        const c = await cached('cricket.js');
+        if (c.names.length === 1 && c.names[0] !== old && c.text) return c;
+      }
+      const state = await game.page.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        return { active: r && r.active && r.active.scriptURL, installing: !!(r && r.installing), waiting: !!(r && r.waiting),
+                 keys: await caches.keys() };
+      });
+      throw new Error(`no worker cache other than ${old}: ${JSON.stringify(state)}`);
+    };
+    const first = await cacheOtherThan('');
+
+    const moduleDir = join(work, 'module');
+    cpSync(join(siteDir, 'cricket.wasm'), moduleDir + '.wasm');
+    writeFileSync(moduleDir + '.js', readFileSync(join(siteDir, 'cricket.js'), 'utf8') + '\n// the next build\n');
+    execFileSync(process.execPath, [new URL('../../frontend/web/tools/make_site.mjs', import.meta.url).pathname,
+                                    '--source', new URL('../../frontend/web/site', import.meta.url).pathname,
+                                    '--module', moduleDir, '--out', root]);
+    // The browser looks for a new worker on its own after navigations, in its own time; here
+    // the page asks at once (under another address, which the browser never puts off). The new
+    // worker fills its own cache and drops the old one.
+    await game.page.reload();
+    await game.page.evaluate(() => navigator.serviceWorker.register('sw.js?next'));
+    const next = await cacheOtherThan(first.names[0]);
+    assert.notEqual(next.names[0], first.names[0], JSON.stringify({ first: first.names, next: next.names }));
+    assert.ok(next.text && next.text.endsWith('// the next build\n'), 'the new cache holds the last build\'s script');
+    assert.deepEqual(game.errors, []);
+  } finally {
+    own.close();
+    rmSync(work, { recursive: true, force: true });
+  }
 });
 
 test('the progress bar is on screen, filling, before the module has arrived over a slow link', async () => {
