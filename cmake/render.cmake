@@ -34,9 +34,6 @@ if(EMSCRIPTEN)
   file(COPY "${STB_INCLUDE_DIR}/stb" DESTINATION "${STB_WEB_DIR}" FILES_MATCHING PATTERN "stb_*.h")
   target_include_directories(frontend_render PRIVATE "${STB_WEB_DIR}")
   target_compile_definitions(frontend_render PUBLIC CRICKET_GLES)
-  # The web build is made for size (-Os); what draws every frame keeps the speed of -O2, which
-  # measured the module's drawing at 0.5 ms a frame where -Os took 0.8.
-  target_compile_options(frontend_render PRIVATE -O2)
 else()
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
   target_include_directories(frontend_render PRIVATE ${STB_INCLUDE_DIR})
