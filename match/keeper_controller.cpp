@@ -14,6 +14,7 @@
 #include "match/game_manager.h"
 #include "match/ground_moves.h"
 #include "match/projectile.h"
+#include "presentation/music_controller.h"
 
 namespace {
 constexpr float kPickUpReach = 1.5f;
@@ -153,6 +154,7 @@ void KeeperController::GloveCheck(engine::Collider& other) {
     if (gm->ballRigid) gm->ballRigid->isKinematic = true;
   }
   GameManager::isPickUp = true;
+  MusicController::Cue(SoundCue::KeeperTake);
 }
 
 void KeeperController::SideReport(engine::Collider& other, const std::string& msg) {

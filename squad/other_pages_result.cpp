@@ -14,6 +14,7 @@
 #include "presentation/captain_prefabs.h"
 #include "squad/other_pages.h"
 #include "squad/stadium_fees.h"
+#include "presentation/music_controller.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void SetText(engine::Text* t, const std::string& s) {
 void OtherPages::OnGameComplete() {
   GameData::canRate = true;
   SetWinner();
+  MusicController::Cue(youWin ? SoundCue::Won : SoundCue::Lost);
   MatchRecords::FinishMatch(youWin);
 }
 

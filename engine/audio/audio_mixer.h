@@ -28,8 +28,8 @@ class AudioMixer : public EngineSystem {
  public:
   static constexpr int kDefaultSampleRate = 48000;
   static constexpr int kChannels = 2;
-  // 0.84 is -1.5 dBFS: room for the peaks between samples that a phone's converter makes.
-  static constexpr float kCeiling = 0.84f;
+  // 0.8 is -1.9 dBFS: room for the peaks between samples that a phone's converter makes.
+  static constexpr float kCeiling = 0.8f;
   static constexpr float kLimiterReleaseSeconds = 0.12f;
 
   explicit AudioMixer(Engine& engine) {}

@@ -14,6 +14,11 @@ float ClampVolume(float v) {
   return v > 0 ? std::min(v, 1.0f) : 0.0f;
 }  // NaN reads as 0
 
+// The gain may lift a sound above full volume but never below silence; NaN reads as 1.
+float ClampGain(float g) {
+  return g >= 0 ? std::min(g, 64.0f) : (g < 0 ? 0.0f : 1.0f);
+}
+
 float ClampPan(float p) {
   return p > -1 ? std::min(p, 1.0f) : (p <= -1 ? -1.0f : 0.0f);
 }  // NaN reads as the centre
@@ -56,7 +61,7 @@ void AudioSource::StartLocked() {
   h.gain = 0;
   h.fresh = !blend;
   h.fade = blend ? 1.0f / (crossfade * static_cast<float>(mixer_->sampleRate())) : 0;
-  voice_.volume = ClampVolume(volume);
+  voice_.volume = ClampVolume(volume) * ClampGain(gain);
   voice_.pan = ClampPan(pan);
   voice_.playing = true;
 }
@@ -103,7 +108,7 @@ void AudioSource::PublishLocked() {
     StopLocked(kDeclickSeconds);
     return;
   }
-  voice_.volume = ClampVolume(volume);
+  voice_.volume = ClampVolume(volume) * ClampGain(gain);
   voice_.pan = ClampPan(pan);
   voice_.head.loop = loop;
 }

@@ -24,6 +24,9 @@ class AudioSource : public Component {
 
   std::shared_ptr<const AudioClip> clip;  // changing it while playing stops the source
   float volume = 1;                       // 0..1, times the listener volume
+  // The mix's level for this sound, times its volume: a balance the game's fades leave alone
+  // (the crowd plays at 0.13 of volume at most, so its gain lifts that to where it belongs).
+  float gain = 1;
   float pan = 0;                          // -1 left .. 0 centre (both sides at full) .. 1 right
   bool loop = false;
   bool playOnAwake = false;  // plays by itself the first frame it is active (the looping crowd)
@@ -61,7 +64,7 @@ class AudioSource : public Component {
   // The mixer's copy of what to play. Touched only under the mixer's lock, from either thread.
   struct Voice {
     Playhead head;
-    float volume = 0;
+    float volume = 0;  // volume times gain
     float pan = 0;
     bool playing = false;
     Playhead tail;  // the sound before the last Play or Stop, fading out

@@ -53,12 +53,10 @@ AudioOut::AudioOut(engine::Engine& engine, std::string path) : engine_(engine), 
 
 AudioOut::~AudioOut() { Finish(); }
 
-double AudioOut::Now() const {
-  return static_cast<double>(frames_) / engine_.GetSystem<engine::AudioMixer>().sampleRate();
-}
-
-void AudioOut::Mark(const std::string& what, double at) {
-  if (marks_) std::fprintf(marks_, "%.3f\t%s\n", at >= 0 ? at : Now(), what.c_str());
+void AudioOut::Mark(const std::string& what) {
+  if (!marks_) return;
+  const double rate = engine_.GetSystem<engine::AudioMixer>().sampleRate();
+  std::fprintf(marks_, "%.3f\t%s\n", static_cast<double>(frames_) / rate, what.c_str());
 }
 
 void AudioOut::AfterFrame(double seconds) {
@@ -74,16 +72,14 @@ void AudioOut::AfterFrame(double seconds) {
   const bool hit = gm && gm->isBatsManHit;
   if (hit && !lastHit_) Mark("hit");
   lastHit_ = hit;
-  // A ball that rolls past the far marker is worth 4 until it comes down over the rope: a four
-  // is noted once it has stayed a four for a second, at the second it became one.
+  // A boundary is noted when the umpire signals it: a six as it comes down over the rope, a
+  // four when it is booked (a ball that rolls past the far marker is worth 4 until it lands
+  // over the rope, so the score alone would call some sixes fours).
   const int score = gm ? gm->currentBallScore : 0;
   if (score == 6 && lastScore_ != 6) Mark("six");
-  if (score == 4 && lastScore_ != 4) fourSince_ = Now();
-  if (score != 4) fourSince_ = -1;
-  if (fourSince_ >= 0 && Now() - fourSince_ >= 1) {
-    Mark("four", fourSince_);
-    fourSince_ = -2;  // noted; stays so until the score moves on
-  }
+  const bool four = gm && gm->isScoreTrigger && score == 4;
+  if (four && !lastFour_) Mark("four");
+  lastFour_ = four;
   lastScore_ = score;
   const bool wicket = gm && gm->isWicket;
   if (wicket && !lastWicket_) Mark("wicket");

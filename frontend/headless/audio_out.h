@@ -29,8 +29,7 @@ class AudioOut {
   void Finish();
 
  private:
-  double Now() const;  // seconds of sound written so far
-  void Mark(const std::string& what, double at = -1);
+  void Mark(const std::string& what);
 
   engine::Engine& engine_;
   std::string path_;
@@ -43,7 +42,7 @@ class AudioOut {
   int lastScore_ = 0;
   bool lastWicket_ = false;
   bool lastHit_ = false;
-  double fourSince_ = -1;
+  bool lastFour_ = false;
 };
 
 }  // namespace frontend::headless
