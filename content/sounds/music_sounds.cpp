@@ -22,20 +22,32 @@ void Note(std::vector<float>& pcm, int channels, float at, float hz, float secon
   const float release = 0.025f;
   const float l = channels == 2 ? std::min(1.0f, 1 - pan) : 1, r = std::min(1.0f, 1 + pan);
   const size_t frames = pcm.size() / static_cast<size_t>(channels);
+  // The partials come from one phasor turned a sample at a time (sines of 2w, 3w and 4w from the
+  // first by the double-angle forms) and the decay from one factor: no trigonometry per sample.
+  const double turnC = std::cos(static_cast<double>(kTwoPi) * hz / kRate);
+  const double turnS = std::sin(static_cast<double>(kTwoPi) * hz / kRate);
+  const float fall = std::exp(-decay / kRate);
+  double re = 1, im = 0;
+  float decayed = 1;
   for (size_t i = 0; i < n && start + i < frames; ++i) {
     const float t = static_cast<float>(i) / kRate;
     const float attack = std::min(1.0f, t / 0.004f);
     const float tail = std::min(1.0f, (seconds - t) / release);
-    const float env = attack * tail * std::exp(-t * decay);
-    const float w = kTwoPi * hz * t;
-    const float s = std::sin(w) + bright * (0.5f * std::sin(2 * w) + 0.25f * std::sin(3 * w) +
-                                            0.12f * std::sin(4 * w));
+    const float env = attack * tail * decayed;
+    const float s1 = static_cast<float>(im), c1 = static_cast<float>(re);
+    const float s2 = 2 * s1 * c1, c2 = 1 - 2 * s1 * s1;
+    const float s3 = s1 * (3 - 4 * s1 * s1), s4 = 2 * s2 * c2;
+    const float s = s1 + bright * (0.5f * s2 + 0.25f * s3 + 0.12f * s4);
     if (channels == 1) {
       pcm[start + i] += gain * env * s;
     } else {
       pcm[2 * (start + i)] += gain * env * s * l;
       pcm[2 * (start + i) + 1] += gain * env * s * r;
     }
+    const double nextRe = re * turnC - im * turnS;
+    im = re * turnS + im * turnC;
+    re = nextRe;
+    decayed *= fall;
   }
 }
 

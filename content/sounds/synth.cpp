@@ -13,18 +13,18 @@ float Noise::Next() {
   return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 23) - 1.0f;
 }
 
-Biquad Biquad::LowPass(float hz, float q) {
-  const float w = kTwoPi * hz / kRate, cw = std::cos(w), alpha = std::sin(w) / (2 * q);
+Biquad Biquad::LowPass(float hz, float q, int rate) {
+  const float w = kTwoPi * hz / static_cast<float>(rate), cw = std::cos(w), alpha = std::sin(w) / (2 * q);
   return Biquad((1 - cw) / 2, 1 - cw, (1 - cw) / 2, 1 + alpha, -2 * cw, 1 - alpha);
 }
 
-Biquad Biquad::HighPass(float hz, float q) {
-  const float w = kTwoPi * hz / kRate, cw = std::cos(w), alpha = std::sin(w) / (2 * q);
+Biquad Biquad::HighPass(float hz, float q, int rate) {
+  const float w = kTwoPi * hz / static_cast<float>(rate), cw = std::cos(w), alpha = std::sin(w) / (2 * q);
   return Biquad((1 + cw) / 2, -(1 + cw), (1 + cw) / 2, 1 + alpha, -2 * cw, 1 - alpha);
 }
 
-Biquad Biquad::BandPass(float hz, float q) {
-  const float w = kTwoPi * hz / kRate, cw = std::cos(w), alpha = std::sin(w) / (2 * q);
+Biquad Biquad::BandPass(float hz, float q, int rate) {
+  const float w = kTwoPi * hz / static_cast<float>(rate), cw = std::cos(w), alpha = std::sin(w) / (2 * q);
   return Biquad(alpha, 0, -alpha, 1 + alpha, -2 * cw, 1 - alpha);
 }
 
@@ -45,8 +45,8 @@ float Biquad::Run(float x) {
   return y;
 }
 
-Swell::Swell(Noise& noise, float lo, float hi, float seconds)
-    : noise_(noise), lo_(lo), hi_(hi), seconds_(seconds) {
+Swell::Swell(Noise& noise, float lo, float hi, float seconds, int rate)
+    : noise_(noise), lo_(lo), hi_(hi), seconds_(seconds), rate_(rate) {
   from_ = to_ = noise_.Uniform(lo_, hi_);
 }
 
@@ -54,7 +54,7 @@ float Swell::Next() {
   if (left_ <= 0) {
     from_ = to_;
     to_ = noise_.Uniform(lo_, hi_);
-    length_ = left_ = std::max(1, static_cast<int>(seconds_ * noise_.Uniform(0.6f, 1.4f) * kRate));
+    length_ = left_ = std::max(1, static_cast<int>(seconds_ * noise_.Uniform(0.6f, 1.4f) * static_cast<float>(rate_)));
   }
   const float t = 1.0f - static_cast<float>(left_--) / static_cast<float>(length_);
   const float s = t * t * (3 - 2 * t);  // eased, so the swell has no corners
@@ -62,23 +62,23 @@ float Swell::Next() {
 }
 
 void Sing(std::vector<float>& out, size_t at, float seconds, float hz, float toHz, Vowel from,
-          Vowel to, float gain, Noise& noise) {
-  const size_t n = static_cast<size_t>(seconds * kRate);
+          Vowel to, float gain, Noise& noise, int rate) {
+  const size_t n = static_cast<size_t>(seconds * static_cast<float>(rate));
   float phase = 0;
-  Biquad bank[3] = {Biquad::BandPass(from.f1, 6), Biquad::BandPass(from.f2, 8),
-                    Biquad::BandPass(from.f3, 10)};
+  Biquad bank[3] = {Biquad::BandPass(from.f1, 6, rate), Biquad::BandPass(from.f2, 8, rate),
+                    Biquad::BandPass(from.f3, 10, rate)};
   for (size_t i = 0; i < n && at + i < out.size(); ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(n);
     const float f0 = hz + (toHz - hz) * t;
-    phase += f0 / kRate;
+    phase += f0 / static_cast<float>(rate);
     phase -= std::floor(phase);
     // A buzz rich in harmonics with a breath of noise: a voice, not a whistle.
     const float source = (2 * phase - 1) * 0.8f + 0.25f * noise.Next();
     // The formants glide from one vowel to the next, retuned every 64 samples.
     if (i % 64 == 0) {
-      bank[0].Retune(Biquad::BandPass(from.f1 + (to.f1 - from.f1) * t, 6));
-      bank[1].Retune(Biquad::BandPass(from.f2 + (to.f2 - from.f2) * t, 8));
-      bank[2].Retune(Biquad::BandPass(from.f3 + (to.f3 - from.f3) * t, 10));
+      bank[0].Retune(Biquad::BandPass(from.f1 + (to.f1 - from.f1) * t, 6, rate));
+      bank[1].Retune(Biquad::BandPass(from.f2 + (to.f2 - from.f2) * t, 8, rate));
+      bank[2].Retune(Biquad::BandPass(from.f3 + (to.f3 - from.f3) * t, 10, rate));
     }
     const float s = bank[0].Run(source) + 0.6f * bank[1].Run(source) + 0.3f * bank[2].Run(source);
     const float env = std::min(1.0f, t * seconds / 0.03f) * std::min(1.0f, (1 - t) * seconds / 0.08f);
@@ -86,8 +86,9 @@ void Sing(std::vector<float>& out, size_t at, float seconds, float hz, float toH
   }
 }
 
-std::vector<float> Silence(float seconds, int channels) {
-  return std::vector<float>(static_cast<size_t>(seconds * kRate) * static_cast<size_t>(channels), 0.0f);
+std::vector<float> Silence(float seconds, int channels, int rate) {
+  return std::vector<float>(
+      static_cast<size_t>(seconds * static_cast<float>(rate)) * static_cast<size_t>(channels), 0.0f);
 }
 
 float Midi(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
@@ -100,10 +101,10 @@ void Normalise(std::vector<float>& pcm, float peak) {
   for (float& s : pcm) s *= k;
 }
 
-void FadeEnds(std::vector<float>& pcm, int channels, float in, float out) {
+void FadeEnds(std::vector<float>& pcm, int channels, float in, float out, int rate) {
   const size_t frames = pcm.size() / static_cast<size_t>(channels);
-  const size_t a = std::min(frames, static_cast<size_t>(in * kRate));
-  const size_t b = std::min(frames, static_cast<size_t>(out * kRate));
+  const size_t a = std::min(frames, static_cast<size_t>(in * static_cast<float>(rate)));
+  const size_t b = std::min(frames, static_cast<size_t>(out * static_cast<float>(rate)));
   for (size_t i = 0; i < a; ++i)
     for (int c = 0; c < channels; ++c) pcm[i * channels + c] *= static_cast<float>(i) / a;
   for (size_t i = 0; i < b; ++i)
@@ -111,9 +112,9 @@ void FadeEnds(std::vector<float>& pcm, int channels, float in, float out) {
       pcm[(frames - 1 - i) * channels + c] *= static_cast<float>(i) / b;
 }
 
-void LoopSeam(std::vector<float>& pcm, int channels, float overlap) {
+void LoopSeam(std::vector<float>& pcm, int channels, float overlap, int rate) {
   const size_t frames = pcm.size() / static_cast<size_t>(channels);
-  const size_t m = std::min(frames / 2, static_cast<size_t>(overlap * kRate));
+  const size_t m = std::min(frames / 2, static_cast<size_t>(overlap * static_cast<float>(rate)));
   const size_t keep = frames - m;
   for (size_t i = 0; i < m; ++i) {
     // Equal power: two unrelated noises summed at these weights keep their level.

@@ -29,9 +29,10 @@ class Noise {
 // A two-pole filter (the usual cookbook forms), one sample at a time.
 class Biquad {
  public:
-  static Biquad LowPass(float hz, float q = 0.707f);
-  static Biquad HighPass(float hz, float q = 0.707f);
-  static Biquad BandPass(float hz, float q);  // peak gain 1 at `hz`
+  // At `rate` samples a second (the game's 48000 unless a clip is made at another).
+  static Biquad LowPass(float hz, float q = 0.707f, int rate = kRate);
+  static Biquad HighPass(float hz, float q = 0.707f, int rate = kRate);
+  static Biquad BandPass(float hz, float q, int rate = kRate);  // peak gain 1 at `hz`
   float Run(float x);
   // Takes another filter's tuning and keeps its own state: a resonance that glides.
   void Retune(const Biquad& other);
@@ -49,12 +50,13 @@ class Biquad {
 // a crowd voice's own swell, a chatterer's syllables.
 class Swell {
  public:
-  Swell(Noise& noise, float lo, float hi, float seconds);
+  Swell(Noise& noise, float lo, float hi, float seconds, int rate = kRate);
   float Next();
 
  private:
   Noise& noise_;
   float lo_, hi_, seconds_;
+  int rate_;
   float from_, to_;
   int left_ = 0, length_ = 1;
 };
@@ -65,16 +67,16 @@ struct Vowel {
   float f1, f2, f3;  // formant centres, Hz
 };
 void Sing(std::vector<float>& out, size_t at, float seconds, float hz, float toHz, Vowel from,
-          Vowel to, float gain, Noise& noise);
+          Vowel to, float gain, Noise& noise, int rate = kRate);
 
-std::vector<float> Silence(float seconds, int channels = 1);
+std::vector<float> Silence(float seconds, int channels = 1, int rate = kRate);
 float Midi(int note);
 // Scales a clip so its loudest sample is `peak`.
 void Normalise(std::vector<float>& pcm, float peak);
 // Fades the first and last `seconds` of an interleaved clip (no click at either end).
-void FadeEnds(std::vector<float>& pcm, int channels, float in, float out);
+void FadeEnds(std::vector<float>& pcm, int channels, float in, float out, int rate = kRate);
 // Makes a clip loop without a seam: its last `overlap` seconds are crossfaded into its start
 // and then dropped.
-void LoopSeam(std::vector<float>& pcm, int channels, float overlap);
+void LoopSeam(std::vector<float>& pcm, int channels, float overlap, int rate = kRate);
 
 }  // namespace content::sounds::synth

@@ -29,6 +29,21 @@ bool MixHead(AudioSource::Playhead& head, float target, float left, float right,
   const double step = static_cast<double>(clip.frequency()) / rate;
   double pos = head.position;
   float gain = head.gain;
+  if (step == 1.0 && head.fade == 0 && even == 0) {
+    // The common case, a sound at its level at the mixer's rate: sample for sample.
+    int p = static_cast<int>(pos);
+    for (int i = 0; i < frames; ++i, ++p) {
+      if (p >= n) {
+        if (!head.loop) return false;
+        p = 0;
+      }
+      const float l = in[p * ch], r = ch == 2 ? in[p * ch + 1] : l;
+      out[2 * i] += l * gain * left;
+      out[2 * i + 1] += r * gain * right;
+    }
+    head.position = p;
+    return head.loop || p < n;
+  }
   for (int i = 0; i < frames; ++i) {
     if (pos >= n) {
       if (!head.loop) {
