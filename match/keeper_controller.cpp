@@ -154,7 +154,6 @@ void KeeperController::GloveCheck(engine::Collider& other) {
     if (gm->ballRigid) gm->ballRigid->isKinematic = true;
   }
   GameManager::isPickUp = true;
-  MusicController::Cue(SoundCue::KeeperTake);
 }
 
 void KeeperController::SideReport(engine::Collider& other, const std::string& msg) {
@@ -171,6 +170,7 @@ void KeeperController::SideReport(engine::Collider& other, const std::string& ms
 }
 
 void KeeperController::Picked() {
+  MusicController::Cue(SoundCue::KeeperTake);
   engine::LogError("Disabled Hered");
   if (GameManager* gm = GameManager::instance.get()) {
     if (gm->ballRenderer) gm->ballRenderer->enabled = false;
