@@ -14,7 +14,8 @@ namespace {
 using namespace synth;
 
 // The crowd is made at half the game's rate: it holds nothing above 4.5 kHz, and half the
-// samples make it in half the time when the game starts (the mixer plays it at its own rate).
+// samples make it in half the time when the game starts; it is then brought up to the game's
+// rate with a proper filter (the mixer's straight-line steps would mirror it into the highs).
 constexpr int kCrowdRate = kRate / 2;
 
 struct CrowdShape {
@@ -102,17 +103,25 @@ std::vector<float> Crowd(const CrowdShape& shape) {
   return out;
 }
 
-Clip MakeStereo(const char* name, std::vector<float> pcm, float peak) {
+Clip MakeStereo(const char* name, const std::vector<float>& half, float peak) {
+  std::vector<float> pcm = Upsample2(half, 2);
   Normalise(pcm, peak);
-  return engine::AudioClip::Create(name, 2, kCrowdRate, std::move(pcm));
+  return engine::AudioClip::Create(name, 2, kRate, std::move(pcm));
 }
 
-// A crowd that loops: made a little longer and folded over its seam.
+// A crowd that loops: made a little longer and folded over its seam; brought up to the game's
+// rate with its own end in front, so the filter enters the loop as it leaves it.
 Clip Bed(const char* name, CrowdShape shape, float peak) {
   shape.seconds += 1.5f;
   std::vector<float> pcm = Crowd(shape);
   LoopSeam(pcm, 2, 1.5f, kCrowdRate);
-  return MakeStereo(name, std::move(pcm), peak);
+  const size_t lead = 2 * static_cast<size_t>(kCrowdRate / 50);  // 20 ms, both channels
+  std::vector<float> wrapped(pcm.end() - static_cast<long>(lead), pcm.end());
+  wrapped.insert(wrapped.end(), pcm.begin(), pcm.end());
+  std::vector<float> full = Upsample2(wrapped, 2);
+  full.erase(full.begin(), full.begin() + static_cast<long>(2 * lead));
+  Normalise(full, peak);
+  return engine::AudioClip::Create(name, 2, kRate, std::move(full));
 }
 
 // A one-off reaction: the crowd's voices shaped by a rise, a hold and a long fall, with a burst

@@ -112,6 +112,23 @@ void FadeEnds(std::vector<float>& pcm, int channels, float in, float out, int ra
       pcm[(frames - 1 - i) * channels + c] *= static_cast<float>(i) / b;
 }
 
+std::vector<float> Upsample2(const std::vector<float>& pcm, int channels) {
+  const size_t frames = pcm.size() / static_cast<size_t>(channels);
+  std::vector<float> out(2 * frames * static_cast<size_t>(channels), 0.0f);
+  for (int c = 0; c < channels; ++c) {
+    // Every other sample, filled in by a steep low-pass: three two-pole stages at 6 kHz. The
+    // filters' settling at the start is inside the clip's fade-in or its loop seam.
+    Biquad f[3] = {Biquad::LowPass(6000, 0.54f), Biquad::LowPass(6000, 0.64f),
+                   Biquad::LowPass(6000, 1.2f)};
+    for (size_t i = 0; i < 2 * frames; ++i) {
+      float x = i % 2 == 0 ? 2 * pcm[(i / 2) * channels + c] : 0.0f;
+      for (Biquad& b : f) x = b.Run(x);
+      out[i * channels + c] = x;
+    }
+  }
+  return out;
+}
+
 void LoopSeam(std::vector<float>& pcm, int channels, float overlap, int rate) {
   const size_t frames = pcm.size() / static_cast<size_t>(channels);
   const size_t m = std::min(frames / 2, static_cast<size_t>(overlap * static_cast<float>(rate)));

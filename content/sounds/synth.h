@@ -75,6 +75,9 @@ float Midi(int note);
 void Normalise(std::vector<float>& pcm, float peak);
 // Fades the first and last `seconds` of an interleaved clip (no click at either end).
 void FadeEnds(std::vector<float>& pcm, int channels, float in, float out, int rate = kRate);
+// Doubles the rate of an interleaved clip made at half the game's, with nothing left above
+// about a quarter of the new rate's band (no mirror images of it up in the highs).
+std::vector<float> Upsample2(const std::vector<float>& pcm, int channels);
 // Makes a clip loop without a seam: its last `overlap` seconds are crossfaded into its start
 // and then dropped.
 void LoopSeam(std::vector<float>& pcm, int channels, float overlap, int rate = kRate);
