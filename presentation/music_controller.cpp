@@ -40,6 +40,11 @@ void MusicController::Start() {
 }
 
 void MusicController::Update() {
+  if (!prepare.empty()) {
+    std::function<void()> make = std::move(prepare.front());
+    prepare.erase(prepare.begin());
+    make();
+  }
   const float dt = engine::Time::deltaTime();
   // The crowd's swell glides toward its goal; the goal holds a while, then settles to seated.
   if (goalHold_ > 0)
@@ -108,7 +113,7 @@ void MusicController::OnBallHit(float power, bool edge) {
     ballHit->Play();
   }
   // The ball in the air: the crowd rises with a big hit, hardly at all with a push.
-  Excite(edge ? 0.25f : 0.2f + 0.45f * power * power, 1.5f);
+  Excite(edge ? 0.2f : 0.15f + 0.4f * power * power, 1.5f);
 }
 
 void MusicController::OnWicketHit() {

@@ -9,6 +9,7 @@
 // one call at the place each happens; the service decides what is heard. The crowd's swell
 // follows the match: it rises as the bowler runs in and with the ball in the air, and settles.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ class MusicController : public engine::Behaviour {
   std::vector<Clip> pitchThuds;
   Clip keeperTake, roarFour, roarSix, cheer, groan, appeal, noBallCall, coin, win, loss;
   int batPowers = 1;  // rows of batHits
+  // Sounds that take a while to make and are not wanted in the first second (the crowd's swell
+  // and its reactions): made one a frame from the first frames on, so the title page does not
+  // wait for all of them at once.
+  std::vector<std::function<void()>> prepare;
 
   void Register(engine::Messages& m) override;
   void Awake() override;

@@ -31,19 +31,19 @@ engine::Node* Build(engine::Engine& e) {
   // with tools/sound/measure); the limiter in the mixer keeps the peaks of a roar on a hit clean.
   music->menu = sounds::MenuMusic();
   music->music = Source(e, root, "Music", music->menu, music->musicVolume, true);
-  music->music->gain = 0.5f;
+  music->music->gain = 0.6f;
   music->buttonClickSource = Source(e, root, "ButtonClick", sounds::ButtonClick(), 0.8f);
   // Loops from the start, silent until the toss page or the squad scene fades it in; its gain
   // brings the game's 0.13 of volume up to the crowd's place in the mix.
-  music->crowdSource = Source(e, root, "Crowd", sounds::CrowdLoop(), 0, true);
-  music->crowdSource->playOnAwake = true;
+  // (Made in the first frame after the service's, see `prepare`: nothing fades it in sooner.)
+  music->crowdSource = Source(e, root, "Crowd", nullptr, 0, true);
   music->crowdSource->gain = 3.8f;
   // The crowd on its feet: plays all along, its volume is the crowd's excitement.
   music->crowdSwell = Source(e, root, "CrowdSwell", sounds::CrowdExcited(), 0, true);
   music->crowdSwell->playOnAwake = true;
-  music->crowdSwell->gain = 0.5f;
+  music->crowdSwell->gain = 0.4f;
   music->crowdReaction = Source(e, root, "CrowdReaction", sounds::CrowdRoar(false), 1);
-  music->crowdReaction->gain = 1.2f;
+  music->crowdReaction->gain = 0.75f;
 
   // The bat centred, where the player stands; a variant and a power row per hit.
   music->ballHit = Source(e, root, "BallHit", sounds::BatHit(1, 0), 1);
@@ -67,10 +67,22 @@ engine::Node* Build(engine::Engine& e) {
   music->sting = Source(e, root, "Sting", sounds::WinSting(), 0.9f);
   music->changeOfInning = Source(e, root, "ChangeOfInning", sounds::ChangeOfInning(), 0.8f);
 
-  music->roarFour = sounds::CrowdRoar(false);
-  music->roarSix = sounds::CrowdRoar(true);
-  music->cheer = sounds::CrowdCheer();
-  music->groan = sounds::CrowdGroan();
+  // The crowd's longer sounds are made over the first frames (each a few hundredths of a second
+  // on a phone), not all while the title page waits.
+  music->prepare = {
+      [music] {
+        music->crowdSource->clip = sounds::CrowdLoop();
+        music->crowdSource->Play();
+      },
+      [music] {
+        music->crowdSwell->clip = sounds::CrowdExcited();
+        music->crowdSwell->Play();
+      },
+      [music] { music->roarFour = sounds::CrowdRoar(false); },
+      [music] { music->roarSix = sounds::CrowdRoar(true); },
+      [music] { music->cheer = sounds::CrowdCheer(); },
+      [music] { music->groan = sounds::CrowdGroan(); },
+  };
   music->appeal = sounds::Appeal();
   music->noBallCall = sounds::NoBallCall();
   music->coin = sounds::CoinToss();

@@ -71,10 +71,18 @@ std::vector<float> Crowd(const CrowdShape& shape) {
     Swell swell(noise, 0.25f, 1.0f, noise.Uniform(1.5f, 5.0f), kCrowdRate);
     Swell syllables(noise, 0.0f, 1.0f, noise.Uniform(0.09f, 0.18f), kCrowdRate);
     const float weight = 1.0f / std::sqrt(static_cast<float>(shape.voices));
+    // The voice's level is worked out every 16 samples and glides between.
+    constexpr int kStride = 16;
+    float level = 0, glide = 0;
     for (size_t i = 0; i < frames; ++i) {
+      if (i % kStride == 0) {
+        const float next = swell.Next(kStride) *
+                           (1 - shape.chatter + shape.chatter * syllables.Next(kStride));
+        glide = (next - level) / kStride;
+      }
+      level += glide;
       const float x = noise.Next();
       const float voice = band.Run(x) + 0.5f * formant.Run(x);
-      const float level = swell.Next() * (1 - shape.chatter + shape.chatter * syllables.Next());
       const float s = weight * level * voice;
       out[2 * i] += s * (1 - pan) * 0.5f;
       out[2 * i + 1] += s * (1 + pan) * 0.5f;
@@ -152,6 +160,12 @@ std::vector<float> Reaction(float seconds, float rise, float hold, int voices, f
     Call(out, static_cast<size_t>(noise.Uniform(0.05f, rise + hold + 0.5f) * kCrowdRate),
          noise.Uniform(-0.9f, 0.9f), noise.Uniform(0.06f, 0.14f), noise, cheer);
   FadeEnds(out, 2, 0.01f, 0.3f, kCrowdRate);
+  if (cheer) {
+    // A roar is dense: its peaks rounded off (a soft saturation, as thousands of voices at once
+    // are) so it is loud at the mixer's ceiling, not a few spikes over a quieter sound.
+    Normalise(out, 1.0f);
+    for (float& x : out) x = std::tanh(2.5f * x);
+  }
   return out;
 }
 

@@ -50,13 +50,14 @@ Swell::Swell(Noise& noise, float lo, float hi, float seconds, int rate)
   from_ = to_ = noise_.Uniform(lo_, hi_);
 }
 
-float Swell::Next() {
+float Swell::Next(int samples) {
   if (left_ <= 0) {
     from_ = to_;
     to_ = noise_.Uniform(lo_, hi_);
     length_ = left_ = std::max(1, static_cast<int>(seconds_ * noise_.Uniform(0.6f, 1.4f) * static_cast<float>(rate_)));
   }
-  const float t = 1.0f - static_cast<float>(left_--) / static_cast<float>(length_);
+  left_ -= samples;
+  const float t = 1.0f - static_cast<float>(std::max(0, left_)) / static_cast<float>(length_);
   const float s = t * t * (3 - 2 * t);  // eased, so the swell has no corners
   return from_ + (to_ - from_) * s;
 }

@@ -51,7 +51,8 @@ class Biquad {
 class Swell {
  public:
   Swell(Noise& noise, float lo, float hi, float seconds, int rate = kRate);
-  float Next();
+  float Next() { return Next(1); }
+  float Next(int samples);  // the level `samples` on
 
  private:
   Noise& noise_;

@@ -80,6 +80,7 @@ TEST_F(MatchSoundsTest, FourSixAndWicketStandOutFromTheCrowdAndNothingClips) {
     // A delivery first: the run-up and a hit, then the moment, then the crowd settles.
     music->OnCue(SoundCue::RunUp);
     Play(1.5f);
+    EXPECT_GT(music->crowdSwell->volume, 0.2f) << "the crowd rises as the bowler runs in";
     music->OnBallHit(0.9f, false);
     Play(1.0f);
     const float at = now();
