@@ -7,8 +7,8 @@
 #include "match/game_manager.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
-#include "squad/other_pages.h"
 #include "presentation/music_controller.h"
+#include "squad/other_pages.h"
 
 engine::Ref<UmpireController> UmpireController::instance;
 

@@ -10,9 +10,9 @@
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
+#include "presentation/music_controller.h"
 #include "presentation/skin_controller.h"
 #include "squad/other_pages.h"
-#include "presentation/music_controller.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "match_state/game_save.h"
 #include "match_state/match_records.h"
 #include "presentation/captain_prefabs.h"
+#include "presentation/music_controller.h"
 #include "squad/other_pages.h"
 #include "squad/stadium_fees.h"
-#include "presentation/music_controller.h"
 
 namespace {
 
