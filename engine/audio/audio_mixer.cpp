@@ -140,22 +140,39 @@ void AudioMixer::Render(float* out, int frames) {
   Limit(out, frames);
 }
 
+namespace {
+
+// Above the threshold, samples are rounded off toward the ceiling, never reaching it: a peak
+// the limiter has not yet caught is bent, not cut flat.
+float SoftCeiling(float x) {
+  // (Its asymptote a hair under the ceiling: float's tanh reaches 1 long before infinity.)
+  constexpr float t = AudioMixer::kLimiterThreshold, room = 0.995f * (AudioMixer::kCeiling - t);
+  const float a = std::fabs(x);
+  if (a <= t) return x;
+  return std::copysign(t + room * std::tanh((a - t) / room), x);
+}
+
+}  // namespace
+
 void AudioMixer::Limit(float* out, int frames) {
-  // A peak limiter: a frame that would pass the ceiling turns the gain down at once to meet it,
-  // and the gain comes back up over about a tenth of a second, so a roar on top of the music
-  // ducks everything smoothly instead of clipping. Below the ceiling it changes nothing.
-  const float release = 1.0f - std::exp(-1.0f / (kLimiterReleaseSeconds * sampleRate()));
+  // A peak limiter: a frame above the threshold turns the gain down within a fraction of a
+  // millisecond, and the gain comes back up over about a tenth of a second, so a roar on top of
+  // the music ducks everything smoothly instead of clipping; what passes the threshold while
+  // the gain comes down is rounded off under the ceiling. Below the threshold nothing changes.
+  const float rate = static_cast<float>(sampleRate());
+  const float attack = 1.0f - std::exp(-1.0f / (kLimiterAttackSeconds * rate));
+  const float release = 1.0f - std::exp(-1.0f / (kLimiterReleaseSeconds * rate));
   float g = limiter_gain_;
   for (int i = 0; i < frames; ++i) {
     float& l = out[2 * i];
     float& r = out[2 * i + 1];
     if (!std::isfinite(l)) l = 0;
     if (!std::isfinite(r)) r = 0;
-    g += (1.0f - g) * release;
     const float peak = std::max(std::fabs(l), std::fabs(r));
-    if (peak * g > kCeiling) g = kCeiling / peak;
-    l *= g;
-    r *= g;
+    const float want = peak > kLimiterThreshold ? kLimiterThreshold / peak : 1.0f;
+    g += (want - g) * (want < g ? attack : release);
+    l = SoftCeiling(l * g);
+    r = SoftCeiling(r * g);
   }
   limiter_gain_ = g;
 }

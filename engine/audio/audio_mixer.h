@@ -9,9 +9,11 @@
 // before the Engine is destroyed. Headless nothing calls Render and the game is silent.
 //
 // Output: interleaved stereo float (left, right), at sampleRate() (48000 Hz unless the device
-// asks for another), never above kCeiling: a peak limiter turns a sum that would pass it down
-// and lets it back up over kLimiterReleaseSeconds, so a loud moment is never clipped. Mono clips
-// at the centre play on both channels at full volume; a source's pan turns the far side down.
+// asks for another), always under kCeiling: a peak limiter turns a sum above kLimiterThreshold
+// down within kLimiterAttackSeconds and lets it back up over kLimiterReleaseSeconds, and what
+// passes the threshold meanwhile is rounded off under the ceiling, so a loud moment is never
+// clipped. Below the threshold the sum is untouched. Mono clips at the centre play on both
+// channels at full volume; a source's pan turns the far side down.
 // Clips at another rate than the mixer's are resampled by linear interpolation.
 
 #include <atomic>
@@ -30,6 +32,8 @@ class AudioMixer : public EngineSystem {
   static constexpr int kChannels = 2;
   // 0.8 is -1.9 dBFS: room for the peaks between samples that a phone's converter makes.
   static constexpr float kCeiling = 0.8f;
+  static constexpr float kLimiterThreshold = 0.7f;
+  static constexpr float kLimiterAttackSeconds = 0.0002f;
   static constexpr float kLimiterReleaseSeconds = 0.12f;
 
   explicit AudioMixer(Engine& engine) {}

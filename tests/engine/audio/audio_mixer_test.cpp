@@ -160,12 +160,12 @@ class AudioSourceOffTest : public AudioMixerTest, public ::testing::WithParamInt
 
 TEST_P(AudioSourceOffTest, StopsContributingFromTheFrameItGoesOff) {
   auto* parent = engine.CreateNode("Music");
-  auto* keep = MakeSource(Constant(0.25f, 100), 1, true);
-  auto* s = MakeSource(Constant(0.5f, 100), 1, true, parent);
+  auto* keep = MakeSource(Constant(0.2f, 100), 1, true);
+  auto* s = MakeSource(Constant(0.4f, 100), 1, true, parent);
   keep->Play();
   s->Play();
   Step();
-  ExpectSamples(Render(1), {0.75f, 0.75f});
+  ExpectSamples(Render(1), {0.6f, 0.6f});
 
   switch (GetParam()) {
     case Off::NodeInactive:
@@ -184,9 +184,9 @@ TEST_P(AudioSourceOffTest, StopsContributingFromTheFrameItGoesOff) {
   Step();
   if (GetParam() != Off::Destroyed) {
     const std::vector<float> fade = Render(240);  // fades out (a destroyed one is gone at once)
-    EXPECT_GT(fade[0], 0.7f);
+    EXPECT_GT(fade[0], 0.55f);
   }
-  ExpectSamples(Render(1), {0.25f, 0.25f});
+  ExpectSamples(Render(1), {0.2f, 0.2f});
   if (GetParam() == Off::Destroyed) return;
   EXPECT_FALSE(s->isPlaying());
 
@@ -195,9 +195,9 @@ TEST_P(AudioSourceOffTest, StopsContributingFromTheFrameItGoesOff) {
   s->enabled = true;
   Step();
   EXPECT_FALSE(s->isPlaying());
-  ExpectSamples(Render(1), {0.25f, 0.25f});
+  ExpectSamples(Render(1), {0.2f, 0.2f});
   s->Play();
-  ExpectSamples(Render(1), {0.75f, 0.75f});
+  ExpectSamples(Render(1), {0.6f, 0.6f});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AudioSourceOffTest,
@@ -254,18 +254,30 @@ TEST_F(AudioMixerTest, LoudSumsAreLimitedUnderTheCeilingAndComeBackSmoothly) {
   MakeSource(Constant(0.8f, 10))->Play();
   MakeSource(Constant(-0.9f, 10, 2))->Play();
   MakeSource(Constant(0.7f, 10))->Play();
-  ExpectSamples(Render(1), {0.6f, 0.6f});  // under the ceiling nothing changes
-  MakeSource(Constant(0.9f, 10))->Play();
-  ExpectSamples(Render(1), {AudioMixer::kCeiling, AudioMixer::kCeiling});
+  ExpectSamples(Render(1), {0.6f, 0.6f});  // under the threshold nothing changes
+  MakeSource(Constant(0.9f, 200))->Play();
+  Render(9);  // the first three end; 0.9 alone is over the threshold
+  MakeSource(Constant(0.6f, 200))->Play();
+  // A sum of 1.5 arrives: its first frames are rounded off just under the ceiling, never flat
+  // at it, while the gain comes down to hold it at the threshold within a millisecond or so.
+  const std::vector<float> hit = Render(100);
+  EXPECT_LT(hit[0], AudioMixer::kCeiling);
+  EXPECT_GT(hit[0], AudioMixer::kLimiterThreshold);
+  for (size_t i = 2; i < hit.size(); i += 2) EXPECT_LE(hit[i], hit[i - 2]) << "frame " << i / 2;
+  EXPECT_NEAR(hit[2 * 99], AudioMixer::kLimiterThreshold, 0.005f);
+  Render(100);  // the loud clips end
 
-  // The 1.5 above leaves the gain down; it recovers over the release time, never stepping.
-  Render(20);  // the loud clips end
+  // The gain stays down after them and recovers over the release, never stepping.
   auto* after = MakeSource(Constant(0.5f, 48000));
   after->Play();
   const std::vector<float> out = Render(24000);
-  EXPECT_LT(out[0], 0.5f * AudioMixer::kCeiling / 1.5f + 0.01f);
+  EXPECT_LT(out[0], 0.5f * AudioMixer::kLimiterThreshold / 1.5f + 0.01f);
   for (size_t i = 2; i < out.size(); i += 2) EXPECT_LE(out[i] - out[i - 2], 0.001f);
   EXPECT_NEAR(out[out.size() - 2], 0.5f, 0.01f);
+
+  // However loud the sum, nothing reaches the ceiling.
+  for (int i = 0; i < 6; ++i) MakeSource(Constant(0.95f, 480))->Play();
+  for (float s : Render(480)) EXPECT_LT(s, AudioMixer::kCeiling);
 }
 
 TEST_F(AudioMixerTest, PanTurnsTheFarSideDownAndAReplayCrossfades) {
