@@ -4,11 +4,12 @@
 cricket_sources(WEB_SOURCES frontend/web)
 add_executable(cricket_web ${WEB_SOURCES})
 set_target_properties(cricket_web PROPERTIES OUTPUT_NAME cricket SUFFIX ".js")
-target_link_libraries(cricket_web PRIVATE frontend_render)
+target_link_libraries(cricket_web PRIVATE frontend_render frontend_session)
 set(CRICKET_WEB_PRE_JS "${CMAKE_SOURCE_DIR}/frontend/web/pre.js")
-# Built for size: the web preset is MinSizeRel (-Os). The page fetches the module itself, to show its bytes arriving (index.html's
-# instantiateWasm), and pre.js reaches the runtime's functions from inside the script, so nothing
-# of the runtime is exported and the filesystem is the one SQLite's files already pull in.
+# Built for size: the web preset is MinSizeRel (-Os). The page fetches the module itself, to show
+# its bytes arriving (index.html's instantiateWasm), and pre.js reaches the runtime's functions
+# from inside the script, so nothing of the runtime is exported and the filesystem is the one
+# SQLite's files already pull in.
 target_link_options(cricket_web PRIVATE
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
