@@ -20,7 +20,7 @@
 #include "engine/render/renderers.h"
 #include "engine/ui/text.h"
 #include "frontend/headless/headless_run.h"
-#include "frontend/headless/options.h"
+#include "frontend/session/options.h"
 #include "frontend/render/font_atlas.h"
 #include "match_state/game_data.h"
 #include "match_state/match_records.h"
