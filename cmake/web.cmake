@@ -6,7 +6,16 @@ add_executable(cricket_web ${WEB_SOURCES})
 set_target_properties(cricket_web PROPERTIES OUTPUT_NAME cricket SUFFIX ".js")
 target_link_libraries(cricket_web PRIVATE frontend_render frontend_session)
 set(CRICKET_WEB_PRE_JS "${CMAKE_SOURCE_DIR}/frontend/web/pre.js")
-# Built for size: the web preset is MinSizeRel (-Os). The page fetches the module itself, to show
+# Built for size: the web preset is MinSizeRel (-Os), except what runs every frame. The engine
+# and the renderer are compiled at -O2 and the module is linked at -O2 (its optimiser inlines
+# across the files): all of it at -Os measured the module's frame work 0.9 ms against -O3's 0.6,
+# this 0.6, for 20 KB more of brotli. emcc keeps -Os for a link that has it anywhere, so the
+# module's link leaves the compile flags out.
+foreach(hot engine frontend_render)
+  target_compile_options(${hot} PRIVATE -O2)
+endforeach()
+set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_CXX_COMPILER> -O2 <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES>")
+# The page fetches the module itself, to show
 # its bytes arriving (index.html's instantiateWasm), and pre.js reaches the runtime's functions
 # from inside the script, so nothing of the runtime is exported and the filesystem is the one
 # SQLite's files already pull in.
