@@ -95,33 +95,6 @@ const MenuSprites& GetMenuSprites() {
   return sprites;
 }
 
-std::shared_ptr<Texture> MakeCrowdSheet(int columns, int rows, unsigned seed) {
-  constexpr int kFrame = 32;
-  auto tex = std::make_shared<Texture>("menu_crowd_sheet_" + std::to_string(seed),
-                                       kFrame * std::max(columns, 1), kFrame * std::max(rows, 1));
-  tex->Fill(Color::Hex(0x30343c));
-  static constexpr std::uint32_t kShirts[] = {0xd03030, 0x3060d0, 0xf0d040,
-                                              0x30a050, 0xf0f0f0, 0xa040c0};
-  const int frames = std::max(columns, 1) * std::max(rows, 1);
-  for (int f = 0; f < frames; ++f) {
-    const int fx = (f % std::max(columns, 1)) * kFrame, fy = (f / std::max(columns, 1)) * kFrame;
-    // Four spectators a frame, each rising and sitting on their own phase of the cheer.
-    for (int k = 0; k < 4; ++k) {
-      const unsigned h = (seed * 2654435761u) ^ (k * 40503u);
-      const float phase = static_cast<float>(f) / frames * 6.2831853f + static_cast<float>(h % 7);
-      const int lift = static_cast<int>(3 + 3 * std::sin(phase));
-      const int cx = fx + 4 + k * 8;
-      const Color shirt = Color::Hex(kShirts[(h >> 3) % 6]);
-      for (int y = 0; y < 14; ++y)
-        for (int x = -3; x <= 3; ++x) tex->SetPixel(cx + x, fy + kFrame - 1 - y - lift, shirt);
-      for (int y = 0; y < 5; ++y)
-        for (int x = -2; x <= 2; ++x)
-          tex->SetPixel(cx + x, fy + kFrame - 1 - 15 - y - lift, Color::Hex(0xc09070));
-    }
-  }
-  return tex;
-}
-
 namespace {
 
 // A sky from the horizon (`horizon`) up to the top (`zenith`), on a sphere round the eye: the
