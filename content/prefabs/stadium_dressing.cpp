@@ -5,6 +5,7 @@
 
 #include "content/art/board_art.h"
 #include "content/art/crowd_art.h"
+#include "content/art/light_art.h"
 #include "content/art/menu_art.h"
 #include "content/prefabs/building_blocks.h"
 #include "engine/core/node.h"
@@ -133,6 +134,12 @@ StadiumDressing MakeStadiumDressings(engine::Engine& e, Node* parent, Vec3 centr
   // Over the roofs (11) but low enough that the camera, following a ball to the rope, sees the
   // lamps above the sight screen.
   const float towerHeight = 17;
+  auto lampGlow = Material::Colored("LampGlow", Color(1, 0.96f, 0.82f, 0.55f));
+  lampGlow->texture = art::MakeSoftDisc("LampGlow", 3);
+  lampGlow->unlit = true;
+  auto lightPool = Material::Colored("LightPool", Color(1, 0.97f, 0.86f, 0.2f));
+  lightPool->texture = art::MakeSoftDisc("LightPool", 1.2f);
+  lightPool->unlit = true;
   for (int i = 0; i < 6; ++i) {
     const float angle = 60.0f * i;
     Node* light = e.CreateNode("Floodlight", night);
@@ -148,6 +155,13 @@ StadiumDressing MakeStadiumDressings(engine::Engine& e, Node* parent, Vec3 centr
       for (int col = 0; col < 4; ++col)
         Mesh(e, "Lamp", head, {-3.0f + 2.0f * col, row ? 0.6f : -0.6f, 0.0f}, {1.7f, 1.0f, 0.12f},
              Primitive::Box, lamps);
+    // The lamps' glow in the night air, in front of the frame (a quad faces its -z: turned).
+    Node* glow = Mesh(e, "LampGlow", head, {0, 0, 0.4f}, {16, 9, 1}, Primitive::Quad, lampGlow);
+    glow->localRotation = Quat::Euler(0, 180, 0);
+    // The pool it throws on the field, from the square out toward the rope on its side.
+    Node* pool = Mesh(e, "LightPool", night, OnRing(centre, radius * 0.33f, angle) + Vec3{0, 0.04f, 0},
+                      {54, 54, 1}, Primitive::Quad, lightPool);
+    pool->localRotation = Quat::Euler(90, 0, 0);  // face up
   }
   d.theme3Stuff.push_back(night);
   d.skyDay = art::MakeSkyDay();

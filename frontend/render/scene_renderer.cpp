@@ -316,8 +316,8 @@ SceneRenderer::FrameLight SceneRenderer::Light(const engine::RenderSettings& set
   if (settings.night) {
     // Floodlights from high above, cooler; a dark sky gives little fill, the night's air a
     // deep blue haze.
-    f.toLight = (f.toLight * 0.3f + Vec3{0, 1, 0}).Normalized();
-    f.sun = linear({0.85f, 0.88f, 0.95f});
+    f.toLight = (f.toLight * 0.5f + Vec3{0, 0.85f, 0}).Normalized();
+    f.sun = linear({0.85f, 0.88f, 0.95f}) * engine::Color{0.8f, 0.8f, 0.8f};  // the pools add the rest
     f.sky = fill * engine::Color{0.28f, 0.32f, 0.49f};
     f.ground = fill * engine::Color{0.15f, 0.2f, 0.15f};
     f.haze = linear(engine::Color::Hex(0x141c3a));
