@@ -115,8 +115,9 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       SDL_Quit();
       return 1;
     }
-    // A screenshot is the same picture however busy the machine is.
-    if (options.screenshotPath) renderer.HoldScale(1.0f);
+    // A screenshot is the same picture however busy the machine is, unless the run is there to
+    // measure the frames as a player would get them.
+    if (options.screenshotPath && !wantStats) renderer.HoldFullQuality(true);
     AudioDevice audio;
     if (!options.mute) audio.Open(engine.GetSystem<engine::AudioMixer>());
 

@@ -18,10 +18,10 @@ bool FrameRenderer::Init() {
   // canvas with antialiasing), else in the renderer's own target. A desktop window always takes
   // the target: a multisampled window is not honoured everywhere (a software GL under a virtual X
   // server reports samples it never draws), the target's samples are.
-  GLint drawableSamples = 0, deviceSamples = 0;
+  GLint drawableSamples = 0;
   glGetIntegerv(GL_SAMPLES, &drawableSamples);
-  glGetIntegerv(GL_MAX_SAMPLES, &deviceSamples);
-  smooth_in_target_ = deviceSamples > 1 && (IsDesktopGl() || drawableSamples == 0);
+  glGetIntegerv(GL_MAX_SAMPLES, &device_samples_);
+  drawable_samples_ = !IsDesktopGl() && drawableSamples > 0;
   return true;
 }
 
@@ -33,7 +33,8 @@ void FrameRenderer::Draw(engine::Engine& engine, int width, int height, double s
     scale_.AddFrame(std::chrono::duration<double>(now - *last_frame_).count());
     if (scale_.level() != before) {
       char line[64];
-      std::snprintf(line, sizeof line, "drawing scale %.2f", static_cast<double>(scale_.scale()));
+      std::snprintf(line, sizeof line, "drawing scale %.2f%s", static_cast<double>(scale_.scale()),
+                    scale_.multisampled() ? ", multisampled" : "");
       engine::Log(line);
     }
   }
@@ -42,11 +43,12 @@ void FrameRenderer::Draw(engine::Engine& engine, int width, int height, double s
 
   GLint drawable = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawable);
-  const float scale = std::clamp(held_scale_.value_or(scale_.scale()), 0.25f, 1.0f);
+  const float scale = hold_full_ ? 1.0f : scale_.scale();
+  const bool smooth = (hold_full_ || scale_.multisampled()) && !drawable_samples_ && device_samples_ > 1;
   const int w = std::max(1, static_cast<int>(std::lround(width * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(height * scale)));
   stats.drawScale = 1;
-  if ((scale < 1 || smooth_in_target_) && target_.Bind(w, h)) {
+  if ((scale < 1 || smooth) && target_.Bind(w, h, smooth ? kSamples : 0)) {
     scene_.Draw(engine, w, h, textures_, stats);
     target_.Present(static_cast<GLuint>(drawable), width, height);
     ++stats.drawCalls;

@@ -28,9 +28,9 @@ class FrameRenderer {
   // Draws the engine's current state into a `width` × `height` drawable; `seconds` of unscaled
   // time drive the ad overlay's countdown.
   void Draw(engine::Engine& engine, int width, int height, double seconds, RenderStats& stats);
-  // A scale held whatever the frames cost (a screenshot is the same picture on every machine);
-  // none: the measured one.
-  void HoldScale(std::optional<float> scale) { held_scale_ = scale; }
+  // Full size and multisampled whatever the frames cost (a screenshot is the same picture on
+  // every machine); false: the level the measured frames allow.
+  void HoldFullQuality(bool hold) { hold_full_ = hold; }
 
  private:
   FontAtlas font_;
@@ -39,8 +39,10 @@ class FrameRenderer {
   SceneTarget target_;
   UiRenderer ui_;
   ResolutionScale scale_;
-  std::optional<float> held_scale_;
-  bool smooth_in_target_ = false;  // draw even the full scale through target_, for its samples
+  static constexpr int kSamples = 4;
+  bool hold_full_ = false;
+  bool drawable_samples_ = false;  // the drawable smooths its own edges
+  GLint device_samples_ = 0;       // the most a target can have
   std::optional<std::chrono::steady_clock::time_point> last_frame_;
 };
 

@@ -12,7 +12,7 @@ void ResolutionScale::AddFrame(double seconds) {
   std::nth_element(window_.begin(), window_.begin() + kWindowFrames / 2, window_.end());
   const double median = window_[kWindowFrames / 2];
   window_.clear();
-  const int lowest = static_cast<int>(kScales.size()) - 1;
+  const int lowest = static_cast<int>(kLevels.size()) - 1;
   if (median > budget_ * kSlowFactor) {
     // A raise that did not hold: wait longer before the next one.
     if (trying_) wait_ = std::min(wait_ * 2, kLongestWaitSeconds);

@@ -1,6 +1,9 @@
 #pragma once
-// The drawing scale that holds the frame rate: the 3D world is drawn at 1, 0.75 or 0.6 of the
-// drawable's size (the UI always at full size), chosen from the frames' measured times.
+// The drawing scale that holds the frame rate: the 3D world is drawn multisampled at full size,
+// then (too slow) at full size with plain edges, then at 0.75 and 0.6 of the drawable's size
+// (the UI always at full size), chosen from the frames' measured times. Samples go first: where
+// they are costly (a software rasteriser) they cost more than a quarter of the pixels, and a
+// smaller picture stretched over the screen is softened anyway.
 //
 // Frames are judged a window at a time by their median, so a single hitch moves nothing. A
 // window well over the budget steps the scale down. Held at a lower scale, the next one up is
@@ -16,7 +19,11 @@ namespace frontend::render {
 
 class ResolutionScale {
  public:
-  static constexpr std::array<float, 3> kScales = {1.0f, 0.75f, 0.6f};
+  struct Level {
+    float scale;        // of the drawable's width and height
+    bool multisampled;  // edges smoothed by samples
+  };
+  static constexpr std::array<Level, 4> kLevels = {{{1.0f, true}, {1.0f, false}, {0.75f, false}, {0.6f, false}}};
   static constexpr int kWindowFrames = 30;       // half a second at 60 frames a second
   static constexpr double kSlowFactor = 1.25;    // median over budget × this: too slow
   static constexpr double kRoomFactor = 0.55;    // under budget × this: room for more pixels
@@ -28,7 +35,8 @@ class ResolutionScale {
 
   // The time of one frame, start to start.
   void AddFrame(double seconds);
-  float scale() const { return kScales[static_cast<std::size_t>(level_)]; }
+  float scale() const { return kLevels[static_cast<std::size_t>(level_)].scale; }
+  bool multisampled() const { return kLevels[static_cast<std::size_t>(level_)].multisampled; }
   int level() const { return level_; }
   int changes() const { return changes_; }
 
@@ -39,7 +47,7 @@ class ResolutionScale {
   int level_ = 0;
   int changes_ = 0;
   std::vector<double> window_;
-  double held_ = 0;  // seconds at this scale
+  double held_ = 0;  // seconds at this level
   double wait_ = kFirstTrySeconds;
   bool trying_ = false;  // the scale was raised on trust; its first window decides
 };

@@ -29,16 +29,23 @@ layout(location = 11) in vec4 iUvTransform;
 layout(location = 12) in vec2 iShade;
 layout(location = 13) in vec4 aColor;
 uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform vec4 uHaze;  // rgb linear, a: metres from the eye where it begins
+uniform float uHazeDensity;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vShade;
+out float vHaze;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   gl_Position = uViewProj * world;
   vWorld = world.xyz;
+  // The air's haze by a vertex's distance: it changes slowly enough for that.
+  float distance = length(uEye - world.xyz);
+  vHaze = iShade.x > 1.5 ? 0.0 : 1.0 - exp(-max(distance - uHaze.a, 0.0) * uHazeDensity);
   vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
   vUv = aUv * iUvTransform.xy + iUvTransform.zw;
   vColor = iColor * aColor;
@@ -57,33 +64,31 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vShade;
+in float vHaze;
 uniform sampler2D uTexture;
 uniform vec3 uToLight;
 uniform vec3 uSun;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uEye;
-uniform vec4 uHaze;  // rgb linear, a: metres from the eye where it begins
-uniform float uHazeDensity;
+uniform vec4 uHaze;
 uniform float uCutoff;
 uniform mat4 uShadowMatrix;
 uniform float uShadowOn;
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 layout(location = 0) out vec4 fragColor;
-// How much of the sun reaches this point: four filtered taps of the map, a soft edge.
+// How much of the sun reaches this point: one filtered tap of the map (four depth tests
+// blended), a soft edge at a quarter of the cost of four taps.
 float sunVisible(vec3 world, vec3 n) {
   if (uShadowOn < 0.5) return 1.0;
   vec4 p = uShadowMatrix * vec4(world + n * 0.03, 1.0);
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float t = uShadowTexel;
-  return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z)) +
-                 texture(uShadowMap, vec3(p.xy + vec2(t, -t), p.z)) +
-                 texture(uShadowMap, vec3(p.xy + vec2(-t, t), p.z)) +
-                 texture(uShadowMap, vec3(p.xy + vec2(t, t), p.z)));
+  return texture(uShadowMap, p.xyz);
 }
-vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
-vec3 toSrgb(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)); }
+// Gamma 2 for the conversions: a square and a square root, close to sRGB's curve and far
+// cheaper on a phone or a software rasteriser than a power.
+vec3 toLinear(vec3 c) { return c * c; }
+vec3 toSrgb(vec3 c) { return sqrt(clamp(c, 0.0, 1.0)); }
 void main() {
   // Texture rows start at the top; uv v = 0 is the bottom of the picture.
   vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
@@ -93,19 +98,19 @@ void main() {
   vec3 albedo = toLinear(c.rgb);
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec3 toEye = uEye - vWorld;
-  float distance = length(toEye);
-  vec3 v = toEye / max(distance, 1e-4);
   float visible = vShade.x > 1.5 ? 1.0 : sunVisible(vWorld, n);
-  float sun = max(dot(n, uToLight), 0.0) * visible;
+  float facing = dot(n, uToLight);
+  float sun = max(facing, 0.0) * visible;
   vec3 fill = mix(uGround, uSky, n.y * 0.5 + 0.5);
-  vec3 h = normalize(uToLight + v);
-  float highlight = vShade.y * pow(max(dot(n, h), 0.0), 28.0) * step(0.0, dot(n, uToLight)) * 0.35;
-  vec3 lit = albedo * (fill + uSun * sun) + uSun * (highlight * visible);
+  vec3 lit = albedo * (fill + uSun * sun);
+  if (vShade.y > 0.0 && facing > 0.0) {
+    vec3 h = normalize(uToLight + normalize(uEye - vWorld));
+    float highlight = pow(max(dot(n, h), 0.0), 28.0) * 0.35 * vShade.y;
+    lit += uSun * (highlight * visible);
+  }
   // Unlit things (the white sight screens, the painted crowd) take no shading but still a shadow.
   lit = mix(lit, albedo * mix(0.5, 1.0, visible), min(vShade.x, 1.0));
-  float haze = vShade.x > 1.5 ? 0.0 : 1.0 - exp(-max(distance - uHaze.a, 0.0) * uHazeDensity);
-  lit = mix(lit, uHaze.rgb, haze);
+  lit = mix(lit, uHaze.rgb, vHaze);
   fragColor = vec4(toSrgb(lit), c.a);
 }
 )";
@@ -270,7 +275,6 @@ bool SceneRenderer::MeshProgram::Build(const char* name, bool cutout) {
   shadowMatrix = program.Uniform("uShadowMatrix");
   shadowOn = program.Uniform("uShadowOn");
   shadowMap = program.Uniform("uShadowMap");
-  shadowTexel = program.Uniform("uShadowTexel");
   cutoff = program.Uniform("uCutoff");
   texture = program.Uniform("uTexture");
   return true;
@@ -290,7 +294,6 @@ void SceneRenderer::SetUniforms(const FrameLight& f) {
     glUniform1f(p->shadowOn, f.shadowMatrix ? 1.0f : 0.0f);
     if (f.shadowMatrix) glUniformMatrix4fv(p->shadowMatrix, 1, GL_FALSE, f.shadowMatrix);
     glUniform1i(p->shadowMap, 1);
-    glUniform1f(p->shadowTexel, 0.75f / SunShadow::kSize);
     glUniform1i(p->texture, 0);
   }
 }
@@ -298,7 +301,7 @@ void SceneRenderer::SetUniforms(const FrameLight& f) {
 SceneRenderer::FrameLight SceneRenderer::Light(const engine::RenderSettings& settings, const Mat4& viewProj,
                                                Vec3 eye) {
   auto linear = [](engine::Color c) {
-    return engine::Color{std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f), 1};
+    return engine::Color{c.r * c.r, c.g * c.g, c.b * c.b, 1};  // gamma 2, as the shader
   };
   FrameLight f;
   f.viewProj = viewProj.m.data();
@@ -521,12 +524,13 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureC
   FrameLight light = Light(settings, viewProj, eye);
   white_ = textures.white();
   const float* shadowMatrix = nullptr;
-  if (sun_shadow_.ready()) {
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    casters_.clear();
+  casters_.clear();
+  if (sun_shadow_.ready())
     for (const Item& it : opaque_)
       if (it.caster) casters_.push_back(it);
+  if (!casters_.empty()) {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     sun_shadow_.Aim(light.toLight, LookedAt(eye, camNode.rotation()));
     glBindVertexArray(vao_);
     UploadShapes();

@@ -76,7 +76,7 @@ class SceneRenderer {
   struct MeshProgram {
     GlProgram program;
     GLint viewProj = -1, toLight = -1, sun = -1, sky = -1, ground = -1, eye = -1, haze = -1,
-          hazeDensity = -1, shadowMatrix = -1, shadowOn = -1, shadowMap = -1, shadowTexel = -1,
+          hazeDensity = -1, shadowMatrix = -1, shadowOn = -1, shadowMap = -1,
           cutoff = -1, texture = -1;
     bool Build(const char* name, bool cutout);
   };

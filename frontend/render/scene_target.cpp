@@ -7,8 +7,6 @@
 namespace frontend::render {
 namespace {
 
-constexpr GLint kWantedSamples = 4;
-
 // One triangle over the whole view, its uv 0..1 across the visible part.
 const char* kStretchVertex = R"(
 out vec2 vUv;
@@ -43,11 +41,11 @@ void SceneTarget::Release() {
   width_ = height_ = samples_ = 0;
 }
 
-bool SceneTarget::Make(int width, int height) {
+bool SceneTarget::Make(int width, int height, int samples) {
   Release();
   GLint most = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most);
-  samples_ = std::clamp<GLint>(most, 0, kWantedSamples);
+  samples_ = std::clamp<GLint>(samples, 0, most);
 
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
@@ -86,10 +84,11 @@ bool SceneTarget::Make(int width, int height) {
   }
   width_ = width;
   height_ = height;
+  wanted_ = samples;
   return true;
 }
 
-bool SceneTarget::Bind(int width, int height) {
+bool SceneTarget::Bind(int width, int height, int samples) {
   if (failed_) return false;
   if (!stretch_.id()) {
     if (!stretch_.Build("stretch", kStretchVertex, kStretchFragment)) {
@@ -98,7 +97,7 @@ bool SceneTarget::Bind(int width, int height) {
     }
     glGenVertexArrays(1, &vao_);
   }
-  if ((width != width_ || height != height_ || !drawn_) && !Make(width, height)) {
+  if ((width != width_ || height != height_ || samples != wanted_ || !drawn_) && !Make(width, height, samples)) {
     failed_ = true;
     return false;
   }

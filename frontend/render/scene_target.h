@@ -16,18 +16,19 @@ class SceneTarget {
   SceneTarget(const SceneTarget&) = delete;
   SceneTarget& operator=(const SceneTarget&) = delete;
 
-  // Binds a `width` × `height` target for drawing (made or remade when the size changes). False
-  // when the device cannot make one: then draw straight into the drawable.
-  bool Bind(int width, int height);
+  // Binds a `width` × `height` target of `samples` a pixel (0: plain) for drawing, made or
+  // remade when either changes. False when the device cannot make one: then draw straight into
+  // the drawable.
+  bool Bind(int width, int height, int samples);
   // Resolves the samples and stretches the picture over `framebuffer`'s `width` × `height`,
   // leaving that framebuffer bound.
   void Present(GLuint framebuffer, int width, int height);
 
  private:
-  bool Make(int width, int height);
+  bool Make(int width, int height, int samples);
   void Release();
 
-  int width_ = 0, height_ = 0, samples_ = 0;
+  int width_ = 0, height_ = 0, samples_ = 0, wanted_ = -1;
   bool failed_ = false;
   GlProgram stretch_;
   GLuint vao_ = 0;

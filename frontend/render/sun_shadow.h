@@ -11,8 +11,8 @@ namespace frontend::render {
 
 class SunShadow {
  public:
-  static constexpr int kSize = 2048;           // texels a side
-  static constexpr float kHalfExtent = 30;     // metres of ground each side of the centre
+  static constexpr int kSize = 1024;           // texels a side: 5 cm of ground each
+  static constexpr float kHalfExtent = 26;     // metres of ground each side of the centre
   static constexpr float kDepthHalfRange = 60; // metres along the sun's rays each side
 
   SunShadow() = default;
