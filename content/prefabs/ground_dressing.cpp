@@ -62,8 +62,8 @@ const Color kSquare = Color::Hex(0x4c8a3c);  // cut shorter: a little paler and 
 const Color kPitchStraw = Color::Hex(0xa38e62), kPitchWorn = Color::Hex(0x86704c);
 const Color kPitchEdge = Color::Hex(0x7c8a50);  // grass creeping in at the sides
 const Color kGrassDry = Color::Hex(0x8a9a4c);   // a dry patch, a worn run-up
-constexpr float kGrassCell = 2;     // metres: the grid the grass's shading varies on
-constexpr float kFineReach = 86;    // metres from the centre: inside the fence, where it is seen
+constexpr float kGrassCell = 2.4f;  // metres: the grid the grass's shading varies on
+constexpr float kFineReach = 80;    // metres from the centre: to the fence, where it is seen
 
 // Smooth noise on the ground, x in -1..1 for brightness, y for dryness: two octaves of hashed
 // values on square lattices, so the same place always gets the same shade.
