@@ -317,12 +317,12 @@ SceneRenderer::FrameLight SceneRenderer::Light(const engine::RenderSettings& set
   f.hazeStart = kHazeStart;
   f.hazeDensity = kHazeDensity;
   if (settings.night) {
-    // Floodlights from high above, cooler; a dark sky gives little fill, the night's air a
+    // Floodlights from high above, cooler; the fill from the lit stands, the night's air a
     // deep blue haze.
     f.toLight = (f.toLight * 0.5f + Vec3{0, 0.85f, 0}).Normalized();
     f.sun = linear({0.85f, 0.88f, 0.95f}) * engine::Color{0.8f, 0.8f, 0.8f};  // the pools add the rest
-    f.sky = fill * engine::Color{0.28f, 0.32f, 0.49f};
-    f.ground = fill * engine::Color{0.15f, 0.2f, 0.15f};
+    f.sky = fill * engine::Color{0.6f, 0.65f, 0.85f};  // the stands' lamps light the air too
+    f.ground = fill * engine::Color{0.3f, 0.36f, 0.3f};
     f.haze = linear(engine::Color::Hex(0x141c3a));
     f.hazeDensity = kHazeDensity * 0.8f;
   }
