@@ -104,8 +104,19 @@ void GameManager::Update() {
   ControlForceBar();
   if (!stopSwipeTimingNeedle) SwipeTiming();
   if (isBowling) HandleBatsManAI();
+  GuardStandstill();
   GuardDelivery();
   WatchDelivery();
+}
+
+// Delayed calls, routines and clips all stop while the time scale is 0, so a standstill with no
+// page up that ends it would freeze the match for good: the time runs again instead.
+void GameManager::GuardStandstill() {
+  if (engine::Time::timeScale() != 0) return;
+  for (const engine::Node* page : {pausePage, moveTargetHand, moveBatsmanHand, swipeToHitPage})
+    if (page && page->activeInHierarchy()) return;
+  engine::Log("Standstill Without A Page");
+  engine::Time::SetTimeScale(1);
 }
 
 // Leaving the scene ends a delivery still in play: its figures are all in the store by now.

@@ -212,6 +212,7 @@ class GameManager : public engine::Behaviour {
   void canSwipe();
   void AISetBatsmanMovable();
   void TryShowingBatsmanHandHelp();
+  bool SwipeHintShown() const;
   void OnOkBatsManSwipeHelp();
   void OnBatsManHitBall(engine::Vec2 hitVal);
   void OnBatsManMiss();
@@ -244,6 +245,8 @@ class GameManager : public engine::Behaviour {
   engine::Routine TryLeaving(std::string sceneName);
   engine::Routine TryLoadParticle(int id);
   void GuardDelivery();
+  // The game stands still only behind a page the player can answer (the pause page or a hint).
+  void GuardStandstill();
   // Whether this frame's release belongs to a button: it clicked one, or it lands on one.
   bool ReleaseIsAButtons() const;
   void LeaveTo(const std::string& action);
