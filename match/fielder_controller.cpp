@@ -83,7 +83,7 @@ void FielderController::Update() {
         if (catchTrigger) catchTrigger->SetActive(false);
         if (anim) anim->SetBool("Catch", true);
         isInCatchingState = true;
-        gm->isWicket = true;
+        gm->DecideWicket();
       }
     }
     return;

@@ -157,6 +157,9 @@ class GameManager : public engine::Behaviour {
   void OnWicketOut();
   void CheckForCatchOut();
   void ResetWickets();
+  // A catch or the stumps decide a wicket (not out on a no ball).
+  void DecideWicket();
+  bool LegalWicketDecided() const;
   void AfterUmpireCall();
   void KeepStartThrowing();
   void ChangePlayerByDelay();

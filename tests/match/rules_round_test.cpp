@@ -1,15 +1,21 @@
 // A second round of faults a player met in the match, and what the game does now: a swipe hint
 // that came up in the frame a shot closed the swipe window froze the match, the game could stand
-// still with nothing on screen to end it, ...
+// still with nothing on screen to end it, a catch could be paused and restarted away, and a catch
+// whose throw never came was never given out.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
+#include "match/fielder_controller.h"
 #include "match/game_manager.h"
 #include "match_state/game_data.h"
+#include "match_state/game_save.h"
 #include "tests/match/match_fixture.h"
 
 namespace match_test {
@@ -25,7 +31,61 @@ class RulesRoundTest : public MatchFixture {
     LoadGame();
     Step();
   }
+
+  // The player bowls anything until a fielder holds a catch off a legal ball; `atCatch` runs in
+  // the frame of the catch. Returns whether one came.
+  bool BowlUntilACatch(const std::function<void()>& atCatch) {
+    SquadStub::carryOn = true;
+    SetUpStore(/*playerBats=*/false, 3, 20);
+    LoadGame();
+    Step();
+    Dice dice{11};
+    bool caught = false;
+    return PlayUntil(
+        Plan{}, [&] { return caught; }, 300, [&](Plan& p, int) { RandomDelivery(p, dice); },
+        [&] {
+          if (caught || !gm() || !GameManager::IsCatching || gm()->wasNoBall) return;
+          caught = true;
+          striker_ = GameData::GetFirstStricker();
+          wicketsBefore_ = GameData::GetTotalWicket();
+          outBefore_ = GameSave::instance->outPlayer.size();
+          actionsBefore_ = SquadStub::actions.size();
+          atCatch();
+        });
+  }
+  // The catch stood: the batsman on strike is out, once, and the squad scene was told.
+  void ExpectTheCatchStood() {
+    Step(2);  // the squad scene starts
+    EXPECT_EQ(GameData::GetTotalWicket(), wicketsBefore_ + 1);
+    ASSERT_GT(SquadStub::actions.size(), actionsBefore_);
+    EXPECT_EQ(SquadStub::actions[actionsBefore_], "Out") << "the stretch left first for a batsman";
+    ASSERT_EQ(GameSave::instance->outPlayer.size(), outBefore_ + 1);
+    EXPECT_EQ(GameSave::instance->outPlayer.back().playerName, striker_);
+  }
+  int wicketsBefore_ = 0;
+  size_t outBefore_ = 0, actionsBefore_ = 0;
 };
+
+// The player bowls; the moment a fielder holds the catch he taps where the pause button was and
+// then where RESTART would be. The catch stands and the batsman walks off.
+TEST_F(RulesRoundTest, NoPauseFromACatchUntilTheBatsmanIsRecordedOut) {
+  ASSERT_TRUE(BowlUntilACatch([&] {
+    EXPECT_FALSE(gm()->pauseBtn->activeInHierarchy());
+    input_.Tap(engine::ScreenCenterOf(*gm()->pauseBtn));
+    input_.Tap(engine::ScreenCenterOf(*gm()->pausePage->Find("Restart")));
+  }));
+  ExpectTheCatchStood();
+}
+
+// A catch whose throw never comes (the fielder's figure stands still): the delivery's time limit
+// still counts the wicket and the stretch ends.
+TEST_F(RulesRoundTest, TheTimeLimitEndsACatchWhoseThrowNeverComes) {
+  ASSERT_TRUE(BowlUntilACatch([&] {
+    for (FielderController* f : gm()->filders)
+      if (f->isInCatchingState && f->anim) f->anim->enabled = false;
+  }));
+  ExpectTheCatchStood();
+}
 
 // The player swipes early, so that his shot's contact frame closes the swipe window in the very
 // frame the needle reaches the hint's moment. The hint still comes up and stops the game; the
