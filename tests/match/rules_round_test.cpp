@@ -11,9 +11,11 @@
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/rect_transform.h"
 #include "match/fielder_controller.h"
 #include "match/game_manager.h"
+#include "match/projectile.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "tests/match/match_fixture.h"
@@ -85,6 +87,46 @@ TEST_F(RulesRoundTest, TheTimeLimitEndsACatchWhoseThrowNeverComes) {
       if (f->isInCatchingState && f->anim) f->anim->enabled = false;
   }));
   ExpectTheCatchStood();
+}
+
+// Pulls that come down on the pitch, the near end of the ground, bounce there: the catch volume
+// closes at the touch and nobody catches the ball afterwards.
+TEST_F(RulesRoundTest, AShotThatLandsOnThePitchHasBouncedThere) {
+  for (const engine::Vec2 landing :
+       {engine::Vec2{0, -1}, engine::Vec2{0.5f, -3}, engine::Vec2{1, -5}, engine::Vec2{0.3f, -7},
+        engine::Vec2{0.8f, -9}}) {
+    SCOPED_TRACE(testing::Message() << landing.x << ", " << landing.y);
+    TearDown();
+    SetUp();
+    SetUpStore(/*playerBats=*/true);
+    LoadGame();
+    Step();
+    ASSERT_TRUE(StepUntilReleased());
+    Step(10);
+    gm()->OnBatsManHitBall(landing);  // what the contact frame of a pull hands over
+    Step();
+    bool falling = false, caught = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          caught |= GameManager::IsCatching;
+          const float vy = gm()->ballRigid->velocity.y;
+          falling |= vy < -0.5f;
+          return falling && vy >= 0;
+        },
+        10))
+        << "the shot comes down";
+    EXPECT_GT(gm()->ball->node()->position().z, -9.9f) << "on the pitch";
+    EXPECT_TRUE(gm()->onBounceFirst);
+    EXPECT_FALSE(gm()->ball->catchTrigger->activeSelf());
+    const int ended = gm()->deliveriesEnded;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          caught |= GameManager::IsCatching;
+          return !gm() || gm()->deliveriesEnded > ended;
+        },
+        40));
+    EXPECT_FALSE(caught);
+  }
 }
 
 // The player swipes early, so that his shot's contact frame closes the swipe window in the very
