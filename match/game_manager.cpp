@@ -157,8 +157,8 @@ void GameManager::OnStart() {
     if (moveBatsmanHand) moveBatsmanHand->SetActive(false);
   }
   if (wasNoBall) {
+    // The no ball is recorded once the store books it, with the ball bowled again in its place.
     if (!isWicket && currentBallScore == 0) SetScoreDetailOnBoard("NB");
-    RecordDelivery();
     if (UmpireController::instance) UmpireController::instance->PlayNoBallAnimation();
     Invoke("AfterNoBallCall", 2.0f);
     return;
@@ -190,6 +190,7 @@ void GameManager::AfterNoBallCall() {
   const bool bowledAgain = wasNoBall;
   if (wasNoBall) {
     GameData::SetNoBallsOf(bowler, fielding, 1);
+    RecordDelivery();
   } else {
     GameData::SetCurrentBall(1);
     b = GameData::GetCurrentBall();
@@ -372,6 +373,7 @@ engine::Routine GameManager::TryLeaving(std::string sceneName) {
 void GameManager::OnRestart() {
   if (LegalWicketDecided()) return OnResume();  // as for home
   engine::Time::SetTimeScale(1);
+  restarted_ = true;
   // A delivery prepared but not yet bowled is prepared again by the new load: its counts are
   // given back first, so that the new preparation brings them to where they stood (a ball
   // bowled again after a no ball included) rather than counting a ball nobody bowled.

@@ -270,4 +270,5 @@ class GameManager : public engine::Behaviour {
   bool timedOut_ = false;
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery
   bool overEnded_ = false;    // this load has ended the over (or the innings) and is leaving
+  bool restarted_ = false;    // the pause page's restart is reloading the scene
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -18,6 +19,8 @@
 #include "match/projectile.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/match_records.h"
+#include "match_state/scorecard.h"
 #include "tests/match/match_fixture.h"
 
 namespace match_test {
@@ -126,6 +129,69 @@ TEST_F(RulesRoundTest, AShotThatLandsOnThePitchHasBouncedThere) {
         },
         40));
     EXPECT_FALSE(caught);
+  }
+}
+
+// The player bowls above the line and presses pause and RESTART: while the umpire signals the no
+// ball, once the ball bowled again is prepared, or with the no ball still in the air. Whatever
+// the store counts for that ball, the records (so the scorecard) and the over history count too.
+TEST_F(RulesRoundTest, AfterARestartTheRecordsAndTheOverHistoryAgreeWithTheStore) {
+  struct Case {
+    const char* name;
+    bool waitForTheEnd;  // the no ball has come back to the bowler
+    float wait;          // seconds more before the pause
+  };
+  for (const Case c : {Case{"while the umpire signals", true, 1.0f},
+                       Case{"the ball bowled again prepared", true, 2.1f},
+                       Case{"the no ball in the air", false, 0.5f}}) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    SetUpStore(/*playerBats=*/false);
+    MatchRecords::BeginMatch();
+    LoadGame();
+    Step();
+    ASSERT_TRUE(StopBarAt(0.95f));
+    if (c.waitForTheEnd) {
+      const int ended = gm()->deliveriesEnded;
+      ASSERT_TRUE(StepUntil([&] { return gm()->deliveriesEnded > ended; }, 30));
+    } else {
+      ASSERT_TRUE(StepUntilReleased());
+    }
+    StepSeconds(c.wait);
+    input_.Tap(engine::ScreenCenterOf(*gm()->pauseBtn));
+    Step(2);
+    const int loads = scenesLoaded();
+    input_.Tap(engine::ScreenCenterOf(*gm()->pausePage->Find("Restart")));
+    Step(3);
+    ASSERT_EQ(scenesLoaded(), loads + 1);
+    // Then a legal ball, played out.
+    ASSERT_TRUE(StopBarAt(0.5f));
+    const int ended = gm()->deliveriesEnded;
+    ASSERT_TRUE(StepUntil([&] { return gm()->deliveriesEnded > ended; }, 40));
+
+    const std::string fielding = GameData::GetOtherInningCountry();
+    const std::optional<MatchRecord> match = MatchRecords::Latest();
+    ASSERT_TRUE(match);
+    const Scorecard card = MakeScorecard(*match);
+    const Scorecard::Innings& in = card.innings[0];
+    ASSERT_EQ(in.bowlers.size(), 1u);
+    // The store counts the next delivery already: it is prepared as the last one ends.
+    const int balls = GameData::GetBallsOf(bowler_, fielding) - 1;
+    const int noBalls = GameData::GetNoBallsOf(bowler_, fielding);
+    EXPECT_EQ(in.bowlers[0].noBalls, noBalls);
+    EXPECT_EQ(in.bowlers[0].balls, balls - noBalls) << "legal balls";
+    EXPECT_EQ(in.balls, GameData::GetCurrentBall() - 1) << "the store's ball of the over";
+    EXPECT_EQ(in.total, GameData::GetTotalScore(1));
+    // Each delivery's record has its cell of the over history, in the order they were bowled.
+    const auto& cells = GameSave::instance->currentScoreData;
+    ASSERT_EQ(static_cast<int>(match->deliveries.size()), balls);
+    for (int i = 0; i < balls; ++i) {
+      const DeliveryFact& d = match->deliveries[static_cast<size_t>(i)];
+      ASSERT_TRUE(cells[static_cast<size_t>(i + 1)].val) << i;
+      EXPECT_EQ(*cells[static_cast<size_t>(i + 1)].val, d.cell) << i;
+      EXPECT_EQ(d.cell == "NB", d.noBall && d.runs == 0) << i;
+    }
   }
 }
 
