@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "match/fielder_controller.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
@@ -193,6 +194,47 @@ TEST_F(RulesRoundTest, AfterARestartTheRecordsAndTheOverHistoryAgreeWithTheStore
       EXPECT_EQ(d.cell == "NB", d.noBall && d.runs == 0) << i;
     }
   }
+}
+
+// Five balls of the over bowled, the player bowls the sixth above the line and the computer hits
+// it for runs. The cell shows the runs; the team's and the bowler's overs read 1.0, as they do
+// from the preparation of any sixth ball; the sixth ball is still bowled, and only then the over
+// ends.
+TEST_F(RulesRoundTest, ASixthBallNoBallHitForRunsIsBowledAgainBeforeTheOverEnds) {
+  Dice dice{3};
+  bool hitForRuns = false;
+  for (int attempt = 0; attempt < 40 && !hitForRuns; ++attempt) {
+    TearDown();
+    SetUp();
+    SetUpStore(/*playerBats=*/false);
+    const std::string fielding = GameData::GetOtherInningCountry();
+    GameData::SetCurrentBall(5);
+    GameData::SetGetTotalBall(5);
+    GameData::SetBallsOf(bowler_, fielding, 5);
+    LoadGame();
+    Step();
+    Plan noBall;
+    RandomDelivery(noBall, dice, /*noBall=*/true);
+    bool hit = false;
+    ASSERT_TRUE(PlayDelivery(noBall, [&] { hit |= gm() && gm()->isBatsManHit; }));
+    const int runs = GameData::GetTotalScore();
+    if (!hit || runs == 0 || GameData::GetTotalWicket() != 0) continue;
+    hitForRuns = true;
+    StepSeconds(2.2f);  // the umpire's signal, then the ball bowled again is prepared
+    ASSERT_TRUE(SquadStub::actions.empty()) << "the over goes on";
+    EXPECT_EQ(*GameSave::instance->currentScoreData[6].val, std::to_string(runs));
+    EXPECT_EQ(GameData::GetCurrentBall(), 6);
+    EXPECT_EQ(gm()->totalBallsTxt->text, "(1.0 )");
+    EXPECT_EQ(gm()->bowlerBalls->text, "1.0");
+    EXPECT_EQ(gm()->noBallTxt->text, "(NB: 1)");
+    Plan legal;
+    RandomDelivery(legal, dice);
+    ASSERT_TRUE(PlayDelivery(legal));
+    EXPECT_TRUE(GameSave::instance->currentScoreData[7].val) << "the sixth ball's own cell";
+    ASSERT_TRUE(StepUntil([] { return !SquadStub::actions.empty(); }, 2));
+    EXPECT_EQ(SquadStub::actions.front(), GameData::GetTotalWicket() ? "Out" : "Over");
+  }
+  EXPECT_TRUE(hitForRuns);
 }
 
 // The player swipes early, so that his shot's contact frame closes the swipe window in the very
