@@ -8,12 +8,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/text.h"
 #include "match/fielder_controller.h"
 #include "match/game_manager.h"
@@ -235,6 +238,52 @@ TEST_F(RulesRoundTest, ASixthBallNoBallHitForRunsIsBowledAgainBeforeTheOverEnds)
     EXPECT_EQ(SquadStub::actions.front(), GameData::GetTotalWicket() ? "Out" : "Over");
   }
   EXPECT_TRUE(hitForRuns);
+}
+
+// The pause page on a phone held sideways (844 x 390 points): six buttons, BATTING and BOWLING
+// among them, each a thumb's size (48 points or more each way), apart from one another, and a
+// tap on each reaches it. BATTING and BOWLING reload the match as RESTART does; the player's
+// side keeps its role.
+TEST_F(RulesRoundTest, ThePausePageHasBattingAndBowlingLaidOutForAPhone) {
+  for (const char* role : {"Batting", "Bowling"}) {
+    SCOPED_TRACE(role);
+    TearDown();
+    SetUp();
+    SetUpStore(/*playerBats=*/std::string(role) == "Bowling");  // the other role than the button's
+    LoadGame();
+    engine_->SetScreenSize(844, 390);
+    Step();
+    const bool bowling = gm()->isBowling;
+    input_.Tap(engine::ScreenCenterOf(*gm()->pauseBtn));
+    Step(2);
+    ASSERT_TRUE(gm()->pausePage->activeInHierarchy());
+    std::vector<engine::UiRect> rects;
+    for (const char* name : {"Resume", "Restart", "Home", "Batting", "Bowling", "MoreGames"}) {
+      SCOPED_TRACE(name);
+      engine::Node* n = gm()->pausePage->Find(name);
+      ASSERT_NE(n, nullptr);
+      const engine::UiRect r = engine::ScreenRectOf(*n);
+      EXPECT_GE(r.size.x, 48);
+      EXPECT_GE(r.size.y, 48);
+      for (const engine::UiRect& o : rects) {
+        const bool apart = r.min.x >= o.max().x + 8 || o.min.x >= r.max().x + 8 ||
+                           r.min.y >= o.max().y + 8 || o.min.y >= r.max().y + 8;
+        EXPECT_TRUE(apart) << "8 points at least between two buttons";
+      }
+      rects.push_back(r);
+      auto* ui = engine_->FindSystem<engine::UiEventSystem>();
+      ASSERT_NE(ui, nullptr);
+      EXPECT_EQ(ui->ButtonAt(r.center()), n->GetComponent<engine::Button>());
+    }
+    const int ball = GameData::GetCurrentBall(), loads = scenesLoaded();
+    input_.Tap(engine::ScreenCenterOf(*gm()->pausePage->Find(role)));
+    Step(3);
+    ASSERT_EQ(scenesLoaded(), loads + 1);
+    EXPECT_EQ(activeScene(), "Game");
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(GameData::GetCurrentBall(), ball) << "the ball nobody bowled is prepared again";
+    EXPECT_EQ(gm()->isBowling, bowling);
+  }
 }
 
 // The player swipes early, so that his shot's contact frame closes the swipe window in the very
