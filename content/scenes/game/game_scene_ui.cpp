@@ -126,9 +126,9 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   block("BattingBlock", {0, 0}, {272, kBarHeight}, Color(0.1f, 0.3f, 0.75f, 0.9f));
   block("Accent", {0, kBarHeight - 3}, {1280, 3}, Color::Hex(0xffc828));
   for (float x : {490.0f, 706.0f, 1024.0f}) block("Divider", {x, 8}, {2, kBarHeight - 16}, Color(1, 1, 1, 0.25f));
-  const float row = -(kBarHeight - 34) / 2 - 1;  // text rows centred in the bar
+  const float textTop = -(kBarHeight - 34) / 2 - 1;  // the texts centred in the bar
   auto cell = [&](const std::string& name, float x, float width, float size, Color c = Color::White()) {
-    return Label(e, name, board, {x, row}, {width, 34}, "", size, c);
+    return Label(e, name, board, {x, textTop}, {width, 34}, "", size, c);
   };
   const Color names = Color::Hex(0xdfe6f5), figures = Color::Hex(0xffe27a);
   gm.currentPlayingCountryTxt = cell("BattingTeam", 12, 58, 26);
