@@ -16,6 +16,7 @@
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "squad/other_pages.h"
+#include "tests/support/test_seed.h"
 
 namespace match_test {
 
@@ -110,7 +111,7 @@ void MatchFixture::SetUp() {
   SquadStub::newMatchAfterResult = false;
   SquadStand::nextBatsman = 2;
   SquadStand::nextBowler = 1;
-  engine::Random::InitState(7);
+  engine::Random::InitState(test_support::TestSeed(7));
   engine_ = std::make_unique<engine::Engine>();
   engine_->SetInputSource(&input_);
   auto& scenes = engine_->scenes();

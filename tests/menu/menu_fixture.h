@@ -30,6 +30,7 @@
 #include "menu/menu.h"
 #include "squad/other_pages.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/test_seed.h"
 
 namespace menu_test {
 
@@ -41,7 +42,7 @@ class MenuSceneTest : public test_support::EngineTest {
     GameData::canRate = false;
     GameData::currentInning = 2;
     OtherPages::action = "";
-    engine::Random::InitState(1);
+    engine::Random::InitState(test_support::TestSeed(1));
     engine::SetUrlOpener([this](const std::string& url) {
       opened.push_back(url);
       return true;
