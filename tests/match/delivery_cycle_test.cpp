@@ -117,9 +117,7 @@ TEST_F(DeliveryCycleTest, ANoBallThenALegalBallCountTheBallOnceAndTheBowlerTwice
   EXPECT_TRUE(first == "NB" || first == "1" || first == "2" || first == "4" || first == "6" ||
               first == "Out")
       << first;
-  if (first == "NB") {
-    EXPECT_EQ(gm()->noBallTxt->text, "(NB: 1)");
-  }
+  EXPECT_EQ(gm()->noBallTxt->text, "(NB: 1)") << "the bowler's no balls, whatever the cell shows";
 
   ASSERT_TRUE(StopBarAt(0.7f));
   EXPECT_FALSE(gm()->wasNoBall);
