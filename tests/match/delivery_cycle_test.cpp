@@ -66,8 +66,10 @@ class DeliveryCycleTest : public MatchFixture {
     std::string striker, cell;
   };
   // Plays deliveries by `plan` (randomised by `vary`) until one satisfies `found`.
+  // `steer`, when given, runs first after every frame (a built ball).
   bool PlayUntilWicket(Plan plan, Wicket& w, const std::function<bool(const Wicket&)>& found,
-                       int most, const std::function<void(Plan&)>& vary = {}) {
+                       int most, const std::function<void(Plan&)>& vary = {},
+                       const std::function<void()>& steer = {}) {
     return PlayUntil(
         plan, [&] { return found(w); }, most,
         [&](Plan& p, int) {
@@ -79,6 +81,7 @@ class DeliveryCycleTest : public MatchFixture {
           w.striker = GameData::GetFirstStricker();
         },
         [&] {
+          if (steer) steer();
           GameManager* g = gm();
           w.stumps |= g->wicketAnim->GetBool("Out");
           w.caught |= GameManager::IsCatching;
@@ -180,7 +183,8 @@ TEST_F(DeliveryCycleTest, TheSeventhDeliveryIsPreparedForHalfASecondThenTheOverE
   }
 }
 
-// The player leaves every ball the computer bowls until one hits the stumps.
+// The player leaves the computer's balls, each built to come on at the stumps once it pitches,
+// until one bowls him (a no ball does not).
 TEST_F(DeliveryCycleTest, BowledAtTheNinthAndTenthWicket) {
   struct Case {
     int before, inning;
@@ -205,7 +209,7 @@ TEST_F(DeliveryCycleTest, BowledAtTheNinthAndTenthWicket) {
     const Plan leave = Plan::LeaveEveryBall();
     Wicket w;
     ASSERT_TRUE(PlayUntilWicket(
-        leave, w, [](const Wicket& w) { return w.taken; }, 80));
+        leave, w, [](const Wicket& w) { return w.taken; }, 6, {}, BallAtTheStumps()));
     EXPECT_TRUE(w.stumps);
     EXPECT_FALSE(w.hit);
     EXPECT_FALSE(w.caught);

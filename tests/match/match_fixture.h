@@ -102,6 +102,11 @@ class MatchFixture : public ::testing::Test {
                  const std::function<void(Plan&, int)>& vary = {},
                  const std::function<void()>& watch = {});
 
+  // A watch that builds a ball at the stumps: once the ball of the delivery in progress has
+  // pitched, it is held on the line of the striker's middle stump at half the stumps' height,
+  // coming on at `pace` units a second, until it is hit or reaches them.
+  std::function<void()> BallAtTheStumps(float pace = 12);
+
   // The players of a team in roster order.
   static std::vector<std::string> PlayersOf(const std::string& team);
 
