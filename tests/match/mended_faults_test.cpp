@@ -221,9 +221,12 @@ TEST_F(MendedFaultsTest, NoPauseFromAWicketUntilTheBatsmanIsRecordedOut) {
     Step();
     std::string striker;
     bool tapped = false;
+    // Each ball is built to come on at the stumps once it pitches; a no ball does not bowl him.
+    const auto atTheStumps = BallAtTheStumps();
     const bool bowled = PlayUntil(
-        Plan::LeaveEveryBall(), [&] { return tapped; }, 80, {},
+        Plan::LeaveEveryBall(), [&] { return tapped; }, 6, {},
         [&] {
+          atTheStumps();
           if (tapped || GameData::GetTotalWicket() == c.before) return;
           tapped = true;
           striker = GameData::GetFirstStricker();
