@@ -256,23 +256,25 @@ TEST_F(DeliveryCycleTest, ACatchIsAWicketWhenTheFielderThrows) {
   EXPECT_EQ(GameSave::instance->outPlayer.back().playerName, w.striker);
 }
 
-// The player bowls no balls until the computer is caught or bowled off one: the umpire gives it
-// not out, no wicket is counted and the over goes on in the same load.
+// The player bowls no balls wide of the stumps, each built to come on at them once it pitches,
+// clear of the computer's hit zones (they stand on the aiming mark's line), until one bowls
+// him: the umpire gives it not out, no wicket is counted and the over goes on in the same load.
 TEST_F(DeliveryCycleTest, AWicketOnANoBallIsNotOut) {
   SquadStub::carryOn = true;
   SetUpStore(/*playerBats=*/false, 3, 20);
   LoadGame();
   Step();
-  Dice dice{3};
+  Plan noBall;
+  noBall.barLevel = 0.95f;
+  noBall.aimX = 1.6f;
+  noBall.aimZ = 9;
   Wicket w;
   int loads = 0;
   ASSERT_TRUE(PlayUntilWicket(
-      Plan{}, w, [](const Wicket& w) { return w.notOutSignal; }, 120,
-      [&](Plan& p) {
-        RandomDelivery(p, dice, /*noBall=*/true);
-        loads = scenesLoaded();
-      }));
-  EXPECT_TRUE(w.stumps || w.caught);
+      noBall, w, [](const Wicket& w) { return w.notOutSignal; }, 4,
+      [&](Plan&) { loads = scenesLoaded(); }, BallAtTheStumps()));
+  EXPECT_TRUE(w.stumps);
+  EXPECT_FALSE(w.hit);
   EXPECT_FALSE(w.outSignal);
   EXPECT_EQ(w.wicketsAfter, w.wicketsBefore);
   EXPECT_EQ(GameSave::instance->outPlayer.size(), w.outBefore);
