@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/ui/image.h"
 #include "match/game_manager.h"
 #include "tests/match/match_fixture.h"
@@ -24,7 +25,9 @@ TEST_F(MatchFixture, TheComputerStopsItsBarAfterTwoAndAHalfToThreeSeconds) {
   struct Bar {
     double start = -1, stop = -1;
     std::vector<Sample> run;
+    bool noBallDraw = false;  // the game says so when it draws one
   };
+  engine::ScopedLogCapture log;
   std::vector<Bar> bars;
   GameManager* seen = nullptr;
   bool running = true;  // until a start is seen in this load, the bar's start is unknown
@@ -33,14 +36,21 @@ TEST_F(MatchFixture, TheComputerStopsItsBarAfterTwoAndAHalfToThreeSeconds) {
     GameManager* g = gm();
     if (g == nullptr) continue;
     if (g != seen) {
+      // A new load (the seventh delivery of an over is prepared, then the over ends): the bar
+      // that was running is not the one this load's computer stops.
+      if (!bars.empty() && bars.back().stop < 0) bars.pop_back();
       seen = g;
       running = true;
       continue;
     }
     const double t = engine_->time();
-    if (!running && g->startForceBar) bars.push_back(Bar{t, -1, {}});
-    if (!bars.empty() && bars.back().stop < 0 && running != g->startForceBar) {
-      if (!g->startForceBar) bars.back().stop = t;
+    if (!running && g->startForceBar) {
+      bars.push_back(Bar{t, -1, {}});
+      log.sink.Clear();
+    }
+    if (!bars.empty() && bars.back().stop < 0 && running && !g->startForceBar) {
+      bars.back().stop = t;
+      bars.back().noBallDraw = log.sink.Contains("Should Be A No Ball");
     }
     running = g->startForceBar;
     if (running && !bars.empty() && bars.back().stop < 0)
@@ -52,12 +62,13 @@ TEST_F(MatchFixture, TheComputerStopsItsBarAfterTwoAndAHalfToThreeSeconds) {
     ++judged;
     const double took = b.stop - b.start;
     EXPECT_GE(took, 2.5 - kFrame) << "the computer's wait";
-    // After at most 3 s it stops as soon as the bar is in its band: never a frame in the band
-    // narrowed a bar step each side (0.47 to 0.83) from 3 s on goes by. A no-ball draw waits
-    // for the top instead, so a bar stopped at the no-ball level is judged by its wait alone.
-    const float last = b.run.empty() ? 0 : b.run.back().level;
-    if (GameManager::IsNoBallLevel(last)) continue;
+    // After at most 3 s it stops as soon as the bar is in its band: the bar never stands in the
+    // band narrowed a bar step each side (0.47 to 0.83) long after 3 s. A no-ball draw waits
+    // for the top instead, so it is judged by its wait alone.
+    if (b.noBallDraw) continue;
     for (const Sample& s : b.run) {
+      // A frame each side: the wait ends in the frame after its time, and the stop reads the
+      // bar before the frame's step.
       if (s.t < b.start + 3.0 + 2 * kFrame || s.t > b.stop - 2 * kFrame) continue;
       EXPECT_FALSE(s.level > 0.47f && s.level < 0.83f)
           << "the bar stood at " << s.level << " " << s.t - b.start << " s in, stopped at "
