@@ -52,30 +52,37 @@ class MendedFaultsTest : public MatchFixture {
   }
 };
 
-TEST_F(MendedFaultsTest, AFielderWhoStartsAFrameWithinAUnitOfTheBallPicksItUp) {
-  AfterRelease();
-  gm()->isBatsManHit = true;
-  FielderController* f = gm()->filders[0];
-  f->moveToDestination = false;
-  RestBallAt(f->node()->position() + engine::Vec3{0.5f, 0, 0});
-  f->targetBall = gm()->ball->node();
-  Step();
-  EXPECT_TRUE(GameManager::isPickUp);
-  EXPECT_TRUE(gm()->isScoreTrigger) << "the pick-up booked the delivery";
-  EXPECT_EQ(f->targetBall.get(), nullptr);
-  EXPECT_TRUE(DeliveryEnds(10)) << "picked, thrown, caught by the bowler";
-}
-
-TEST_F(MendedFaultsTest, TheKeeperWithinAUnitOfTheBallPicksItUpToo) {
-  AfterRelease();
-  KeeperController* k = gm()->keeperController;
-  k->moveToDestination = false;
-  RestBallAt(k->node()->position() + engine::Vec3{0, 0, -0.6f});
-  k->targetBall = gm()->ball->node();
-  Step();
-  EXPECT_TRUE(GameManager::isPickUp);
-  EXPECT_TRUE(k->isPickedBall);
-  EXPECT_TRUE(DeliveryEnds(10));
+// A chaser (a fielder after a shot, the keeper after a ball the batsman missed) who starts a
+// frame within a unit of the ball picks it up there, and the delivery ends with the throw back.
+TEST_F(MendedFaultsTest, AChaserWhoStartsAFrameWithinAUnitOfTheBallPicksItUp) {
+  for (const bool keeper : {false, true}) {
+    SCOPED_TRACE(keeper ? "keeper" : "fielder");
+    TearDown();
+    SetUp();
+    AfterRelease();
+    FielderController* f = gm()->filders[0];
+    KeeperController* k = gm()->keeperController;
+    if (keeper) {
+      k->moveToDestination = false;
+      RestBallAt(k->node()->position() + engine::Vec3{0, 0, -0.6f});
+      k->targetBall = gm()->ball->node();
+    } else {
+      gm()->isBatsManHit = true;
+      f->moveToDestination = false;
+      RestBallAt(f->node()->position() + engine::Vec3{0.5f, 0, 0});
+      f->targetBall = gm()->ball->node();
+    }
+    Step();
+    EXPECT_TRUE(GameManager::isPickUp);
+    if (keeper) {
+      EXPECT_TRUE(k->isPickedBall);
+      EXPECT_EQ(k->targetBall.get(), nullptr);
+    } else {
+      EXPECT_TRUE(gm()->isScoreTrigger) << "the pick-up booked the delivery";
+      EXPECT_EQ(f->targetBall.get(), nullptr);
+    }
+    EXPECT_TRUE(DeliveryEnds(10)) << "picked, thrown, caught by the bowler";
+  }
 }
 
 // The keeper takes an edge in his gloves and throws it back; the throw flies past a fielder who
