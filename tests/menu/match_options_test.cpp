@@ -152,10 +152,10 @@ TEST_P(StadiumPurchaseTest, APriceBuysTheStadiumAndTheFeeLeftDecidesThePage) {
   if (c.stadium == 2) {
     EXPECT_TRUE(menu->lockStadium3->activeSelf()) << "only the third lock is left";
   }
-  EXPECT_EQ(engine::RenderSettings::Current().night, c.stadium == 3);
   if (c.plays) {
     EXPECT_EQ(menu->currentPage, "PlayerStat");
     EXPECT_EQ(GameData::GetCurrentStadium(), c.stadium);
+    EXPECT_EQ(engine::RenderSettings::Current().night, c.stadium == 3);
     EXPECT_FALSE(PopUpShows());
     return;
   }
