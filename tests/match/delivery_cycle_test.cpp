@@ -111,7 +111,9 @@ TEST_F(DeliveryCycleTest, ANoBallThenALegalBallCountTheBallOnceAndTheBowlerTwice
   // The no-ball signal for 2 s, then the ball is bowled again without advancing the count.
   EXPECT_EQ(umpireState(), "NoBall");
   EXPECT_EQ(BallsOfBowler(), 1);
-  StepSeconds(2.1f);
+  StepSeconds(1.9f);
+  EXPECT_EQ(BallsOfBowler(), 1) << "still signalling";
+  StepSeconds(0.2f);
   EXPECT_EQ(GameData::GetCurrentBall(), 1);
   EXPECT_EQ(GameData::GetTotalBall(), 1);
   EXPECT_EQ(BallsOfBowler(), 2);
