@@ -29,17 +29,17 @@ TEST_F(MatchFixture, TheComputerStopsItsBarAfterTwoAndAHalfToThreeSeconds) {
   };
   engine::ScopedLogCapture log;
   std::vector<Bar> bars;
-  GameManager* seen = nullptr;
+  int seenLoad = -1;  // a new load may put its controller where the last one stood in memory
   bool running = true;  // until a start is seen in this load, the bar's start is unknown
   for (int frame = 0; frame < 120 * 60 && bars.size() < 8; ++frame) {
     Step();
     GameManager* g = gm();
     if (g == nullptr) continue;
-    if (g != seen) {
+    if (scenesLoaded() != seenLoad) {
       // A new load (the seventh delivery of an over is prepared, then the over ends): the bar
       // that was running is not the one this load's computer stops.
       if (!bars.empty() && bars.back().stop < 0) bars.pop_back();
-      seen = g;
+      seenLoad = scenesLoaded();
       running = true;
       continue;
     }
