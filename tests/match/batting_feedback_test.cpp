@@ -158,6 +158,10 @@ TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
     const char* word;  // "" for a hit
   };
   for (const Case& c : {Case{60, 0, "early"}, Case{300, 0.8f, "late"}, Case{305, 0, ""}}) {
+    // The late swing's ball is built at the top pace once it pitches, so that 0.8 s after the
+    // needle's 300 it has surely gone by (a slow ball may still be short of the zones, and read
+    // early).
+    const bool late = std::string(c.word) == "late";
     SCOPED_TRACE(::testing::Message() << "swipe at needle " << c.needle << " +" << c.delay);
     int judged = 0;
     for (int attempt = 0; attempt < 10 && judged < 2; ++attempt) {
@@ -168,7 +172,9 @@ TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
       std::string word;
       double shownAt = -1, hiddenAt = -1;
       bool hit = false, out = false;
+      const auto fast = BallAtHisZones(content::field::kBallPaceRange.y);
       ASSERT_TRUE(PlayDelivery(plan, [&] {
+        if (late) fast();
         GameManager* g = gm();
         hit |= g->isBatsManHit;
         out |= g->isWicket;

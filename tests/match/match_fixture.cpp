@@ -301,6 +301,14 @@ bool MatchFixture::PlayDelivery(const Plan& plan, const std::function<void()>& w
 }
 
 std::function<void()> MatchFixture::BallAtTheStumps(float pace) {
+  return BuiltBall(pace, /*atZones=*/false);
+}
+
+std::function<void()> MatchFixture::BallAtHisZones(float pace) {
+  return BuiltBall(pace, /*atZones=*/true);
+}
+
+std::function<void()> MatchFixture::BuiltBall(float pace, bool atZones) {
   struct Held {
     const GameManager* gm = nullptr;
     double release = -1;
@@ -308,7 +316,7 @@ std::function<void()> MatchFixture::BallAtTheStumps(float pace) {
     float lastVy = 0;
   };
   auto held = std::make_shared<Held>();
-  return [this, held, pace] {
+  return [this, held, pace, atZones] {
     GameManager* g = gm();
     if (g == nullptr || g->releaseTime() <= 0) return;
     if (g != held->gm || g->releaseTime() != held->release) *held = Held{g, g->releaseTime()};
@@ -318,8 +326,13 @@ std::function<void()> MatchFixture::BallAtTheStumps(float pace) {
     engine::Vec3 b = g->ball->node()->position();
     const engine::Vec3 stumps = g->batsmanSideStump->position();
     if (!held->pitched || g->isBatsManHit || g->isWicket || b.z > stumps.z) return;
-    b.x = stumps.x;
-    b.y = content::field::kStumpsSize.y / 2;
+    if (atZones) {
+      b.x = g->batsManMovable->node()->position().x + content::field::kZoneOffsetX;
+      b.y = (content::field::kZoneLow + content::field::kZoneHigh) / 2;
+    } else {
+      b.x = stumps.x;
+      b.y = content::field::kStumpsSize.y / 2;
+    }
     g->ball->node()->SetPosition(b);
     r->velocity = {0, 0, pace};
   };
