@@ -168,15 +168,16 @@ TEST_F(ScoringTest, AtTheRopeABallInTheAirIsSixOnTheFullSixAndAfterABounceFour) 
     float out, up;        // its speed outward and upward
     int runs;
     const char* signal;
+    const char* ropeLine;  // what the game logs when the ball meets the rope, "" for never
   };
   const Case cases[] = {
       // Low and fast at the rope: it meets the rope in the air.
-      {"in the air at the rope", kBoundary - 1.5f, 0.12f, 22, 1, 6, "Six"},
-      // Over the rope and down a unit past it, short of the 3 that would still be a four if
-      // the full's distance were measured wrongly.
-      {"on the full a unit past the rope", kBoundary + 0.6f, 1.2f, 2, -6, 6, "Six"},
+      {"in the air at the rope", kBoundary - 1.5f, 0.12f, 22, 1, 6, "Six", "Its 6 By Bounday"},
+      // Over the rope (its outer face is 0.85 past 69.2) and down two units past it, short of
+      // the 3 that a wrongly measured full would need.
+      {"on the full two units past the rope", kBoundary + 1.5f, 1.2f, 2, -6, 6, "Six", ""},
       // Pitching three units inside and running on to the rope.
-      {"bounced, then at the rope", kBoundary - 3, 0.3f, 14, -3, 4, "Four"},
+      {"bounced, then at the rope", kBoundary - 3, 0.3f, 14, -3, 4, "Four", "Its 4 By Bounday"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -221,6 +222,11 @@ TEST_F(ScoringTest, AtTheRopeABallInTheAirIsSixOnTheFullSixAndAfterABounceFour) 
     EXPECT_EQ(runs, c.runs);
     EXPECT_EQ(cell, std::to_string(c.runs));
     EXPECT_TRUE(signals.count(c.signal)) << "the umpire's signal";
+    if (*c.ropeLine) {
+      EXPECT_TRUE(log.sink.Contains(c.ropeLine));
+    } else {
+      EXPECT_FALSE(log.sink.Contains("By Bounday")) << "it never touched the rope";
+    }
   }
 }
 
