@@ -157,6 +157,9 @@ class GameManager : public engine::Behaviour {
   void OnWicketOut();
   void CheckForCatchOut();
   void ResetWickets();
+  // A catch or the stumps decide a wicket (not out on a no ball).
+  void DecideWicket();
+  bool LegalWicketDecided() const;
   void AfterUmpireCall();
   void KeepStartThrowing();
   void ChangePlayerByDelay();
@@ -212,6 +215,7 @@ class GameManager : public engine::Behaviour {
   void canSwipe();
   void AISetBatsmanMovable();
   void TryShowingBatsmanHandHelp();
+  bool SwipeHintShown() const;
   void OnOkBatsManSwipeHelp();
   void OnBatsManHitBall(engine::Vec2 hitVal);
   void OnBatsManMiss();
@@ -219,12 +223,6 @@ class GameManager : public engine::Behaviour {
   // Shows "early", "late" or "missed" for swipeFeedbackTime seconds; hidden again by the call.
   void ShowSwipeFeedback(const std::string& word);
   void HideSwipeFeedback();
-  // The needle readings at which a swipe hits every ball on the batsman's line: the hit zone
-  // reaches from `zoneFar` to `zoneNear` units in front of the stumps, opens `openTime` and
-  // meets the ball `contactTime` seconds after the swipe, and the ball comes at `pace.x` to
-  // `pace.y` units a second. x is the lowest reading, y the highest.
-  static engine::Vec2 HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime,
-                                        float contactTime, engine::Vec2 pace, float stumpDistance);
 
   // Deliveries of this load that have ended (reached the next delivery's start); the tests and
   // the autopilot count them.
@@ -244,6 +242,8 @@ class GameManager : public engine::Behaviour {
   engine::Routine TryLeaving(std::string sceneName);
   engine::Routine TryLoadParticle(int id);
   void GuardDelivery();
+  // The game stands still only behind a page the player can answer (the pause page or a hint).
+  void GuardStandstill();
   // Whether this frame's release belongs to a button: it clicked one, or it lands on one.
   bool ReleaseIsAButtons() const;
   void LeaveTo(const std::string& action);
@@ -264,4 +264,5 @@ class GameManager : public engine::Behaviour {
   bool timedOut_ = false;
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery
   bool overEnded_ = false;    // this load has ended the over (or the innings) and is leaving
+  bool restarted_ = false;    // the pause page's restart is reloading the scene
 };

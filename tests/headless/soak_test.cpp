@@ -72,14 +72,22 @@ TEST(HeadlessSoak, FortyMatchesOnOneStoreObeyTheRules) {
   EXPECT_GT(hits, 40);
 }
 
+// A seed whose first ball to the player came with the swipe hint in the frame his early shot
+// missed: the game stood still behind the hint for good. Both matches end now.
+TEST(HeadlessSoak, TheSwipeHintInTheFrameOfAMissDoesNotFreezeTheChase) {
+  SoakRun({"--seed", "183137", "--skill", "0.5", "--difficulty", "hard", "--stadium", "2"},
+          "seed183137", 2, true);
+}
+
 template <class T>
 std::set<T> Distinct(const std::vector<T>& v) {
   return std::set<T>(v.begin(), v.end());
 }
 
 TEST(HeadlessLongSoak, TwoHundredMatchesOnOneStore) {
+  // Not in ctest's list: tools/long_soak runs it (and sets this).
   if (!std::getenv("CRICKET_LONG_SOAK"))
-    GTEST_SKIP() << "set CRICKET_LONG_SOAK=1 to run the long soak";
+    GTEST_SKIP() << "the long soak: run tools/long_soak";
   // CRICKET_SOAK_SEED moves the eight seeds (500 to 507 unless set) to look for other faults.
   const char* seedBase = std::getenv("CRICKET_SOAK_SEED");
   const int base = seedBase ? std::atoi(seedBase) : 500;
