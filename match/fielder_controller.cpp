@@ -15,6 +15,7 @@
 #include "match/keeper_controller.h"
 #include "match/projectile.h"
 #include "match/umpire_controller.h"
+#include "presentation/music_controller.h"
 
 void FielderController::Register(engine::Messages& m) {
   m.Add("OnStart", &FielderController::OnStart);
@@ -83,7 +84,8 @@ void FielderController::Update() {
         if (catchTrigger) catchTrigger->SetActive(false);
         if (anim) anim->SetBool("Catch", true);
         isInCatchingState = true;
-        gm->isWicket = true;
+        gm->DecideWicket();
+        MusicController::Cue(SoundCue::Caught);
       }
     }
     return;

@@ -7,8 +7,8 @@
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "menu/menu.h"
+#include "presentation/menu_link.h"
 #include "presentation/team_prefab_manager.h"
-#include "squad/menu_link.h"
 #include "squad/team_detail.h"
 
 namespace {

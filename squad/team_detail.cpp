@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
-#include "squad/menu_link.h"
+#include "presentation/menu_link.h"
 #include "squad/other_pages.h"
 
 namespace {

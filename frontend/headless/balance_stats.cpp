@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frontend/headless/json_line.h"
+#include "frontend/session/json_line.h"
 #include "match/game_manager.h"
 
 namespace frontend::headless {
+
+using session::JsonLine;
+
 namespace {
 
 const char* DifficultyName(int d) {

@@ -6,16 +6,23 @@
 
 #include "content/roster/roster.h"
 #include "engine/core/node.h"
-#include "frontend/headless/autopilot.h"
+#include "frontend/headless/audio_out.h"
 #include "frontend/headless/balance_stats.h"
-#include "frontend/headless/match_plan.h"
-#include "frontend/headless/match_recorder.h"
+#include "frontend/session/autopilot.h"
+#include "frontend/session/match_plan.h"
+#include "frontend/session/match_recorder.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
 #include "match_state/game_data.h"
 #include "squad/other_pages.h"
 
 namespace frontend::headless {
+
+using session::Autopilot;
+using session::MatchRecorder;
+using session::MatchResult;
+using session::PlanMatches;
+using session::PlanResult;
 
 double MatchTimeBound(int overs) {
   return 240.0 * 2 * overs + 600.0;
@@ -30,16 +37,6 @@ struct FileCloser {
 };
 
 }  // namespace
-
-std::unique_ptr<Autopilot> MakeAutopilot(engine::Engine& engine, const frontend::Options& options,
-                                         std::uint64_t seed, std::string& error) {
-  PlanResult planned = PlanMatches(options, seed, content::MakeRoster());
-  error = planned.error;
-  if (!error.empty()) return nullptr;
-  auto pilot = std::make_unique<Autopilot>(engine, seed, options.skill);
-  pilot->SetPlans(std::move(planned.plans));
-  return pilot;
-}
 
 int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t seed) {
   const CricketDetail roster = content::MakeRoster();
@@ -66,6 +63,12 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
                    options.statsPath->c_str());
       return 2;
     }
+  }
+
+  std::unique_ptr<AudioOut> audioOut;
+  if (options.audioOutPath) {
+    audioOut = std::make_unique<AudioOut>(engine, *options.audioOutPath);
+    if (!audioOut->ok()) return 2;
   }
 
   const int matches = static_cast<int>(planned.plans.size());
@@ -130,10 +133,12 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
       break;
     }
     engine.Step(kFrameSeconds);
+    if (audioOut) audioOut->AfterFrame(kFrameSeconds);
     recorder.AfterFrame();
     watch.AfterFrame(stats);
   }
   recorder.Finish();
+  if (audioOut) audioOut->Finish();
   if (statsFile)
     std::fprintf(statsFile.get(), "%s\n%s\n%s\n", BalanceStats::TableHeader().c_str(),
                  stats.TableRow().c_str(), stats.Json().c_str());
