@@ -12,36 +12,17 @@
 #include "match/batsman_controller.h"
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
 #include "presentation/music_controller.h"
 
 namespace {
-constexpr float kNeedleTop = 477;    // canvas units the needle climbs
 constexpr float kAiMoment = 320;     // needle at which the computer batsman plays
 constexpr float kSweepReach = 1.5f;  // batsman this close to the aiming mark plays the sweep
 constexpr float kAiMarkOffsetX = 1.1f;
 }  // namespace
-
-float GameManager::NeedleFor(float d, float L) {
-  float y = L > 0 ? kNeedleTop - (d / L) * kNeedleTop : 0;
-  if (y >= kNeedleTop) y = kNeedleTop;
-  if (y <= 0) y = 0;
-  return y;
-}
-
-engine::Vec2 GameManager::HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime,
-                                            float contactTime, engine::Vec2 pace,
-                                            float stumpDistance) {
-  // A swipe with the ball d units out hits when the ball reaches the zone by the contact frame
-  // (d <= zoneFar + contactTime * v) and has not passed it when the zone opens
-  // (d >= zoneNear + openTime * v); for every pace, the slowest ball bounds the first and the
-  // fastest the second.
-  const float latestFar = zoneFar + contactTime * pace.x;
-  const float earliestNear = zoneNear + openTime * pace.y;
-  return {NeedleFor(latestFar, stumpDistance), NeedleFor(earliestNear, stumpDistance)};
-}
 
 void GameManager::ShowSwipeFeedback(const std::string& word) {
   if (!swipeFeedbackTxt) return;
@@ -62,7 +43,7 @@ void GameManager::SwipeTiming() {
   const engine::Vec3 stump = batsmanSideStump->position();
   const float L = engine::Vec3::Distance(bowlerSideStump->position(), stump);
   const float d = engine::Vec3::Distance(ballPos, stump);
-  const float y = NeedleFor(d, L);
+  const float y = match_rules::NeedleFor(d, L);
   if (needleSwipeTimer) {
     engine::Vec2 p = needleSwipeTimer->anchoredPosition();
     needleSwipeTimer->SetAnchoredPosition({p.x, y});

@@ -15,6 +15,7 @@
 #include "match/bowler_controller.h"
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
@@ -29,24 +30,6 @@ constexpr float kAiPoll = 0.01f;
 constexpr float kNeedleDelay = 0.35f;  // release to the timing needle
 constexpr float kBatsmanMarkMin = 1.0f, kBatsmanMarkMax = 2.5f;
 }  // namespace
-
-bool GameManager::IsForcedNoBallDraw(int r, int difficulty) {
-  int top;
-  switch (difficulty) {
-    case 3:
-      top = 54;
-      break;
-    case 2:
-      top = 58;
-      break;
-    case 1:
-      top = 62;
-      break;
-    default:
-      return false;
-  }
-  return r >= 50 && r <= top;
-}
 
 bool GameManager::ReleaseIsAButtons() const {
   if (buttonClickFrame_ == engine::Time::frameCount()) return true;
@@ -65,7 +48,7 @@ void GameManager::ControlForceBar() {
     Invoke("AISetBatsmanMovable", engine::Random::Range(kBatsmanMarkMin, kBatsmanMarkMax));
     if (keeperController) keeperController->OnReady();
     if (bowlerController) bowlerController->StartThrowingBall();
-    if (IsNoBallLevel(forceBar_Fill->fillAmount)) wasNoBall = true;
+    if (match_rules::IsNoBallLevel(forceBar_Fill->fillAmount)) wasNoBall = true;
   }
   if (ForceBarDirection == 1)
     forceBar_Fill->fillAmount += kBarStep;
@@ -86,7 +69,7 @@ engine::Routine GameManager::AIStopForceBar() {
   auto level = [this] {
     return forceBar_Fill ? static_cast<float>(forceBar_Fill->fillAmount) : 0.5f;
   };
-  if (IsForcedNoBallDraw(r, difficulty)) {
+  if (match_rules::IsForcedNoBallDraw(r, difficulty)) {
     engine::Log("Should Be A No Ball");
     while (!(level() >= top)) co_await engine::WaitSeconds(kAiPoll);
   } else {
@@ -103,7 +86,7 @@ engine::Routine GameManager::AIStopForceBar() {
   }
   if (bowlerController) bowlerController->StartThrowingBall();
   if (ballingTarget) ballingTarget->SetAIRandom();
-  if (IsNoBallLevel(level())) wasNoBall = true;
+  if (match_rules::IsNoBallLevel(level())) wasNoBall = true;
 }
 
 float GameManager::GetForceValue() const {

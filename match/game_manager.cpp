@@ -19,6 +19,7 @@
 #include "match/cricket_camera.h"
 #include "match/fielder_controller.h"
 #include "match/keeper_controller.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
@@ -182,7 +183,7 @@ void GameManager::AfterNoBallCall() {
   } else {
     GameData::SetCurrentBall(1);
     b = GameData::GetCurrentBall();
-    if (b <= 6) GameData::SetGetTotalBall(1);
+    if (b <= match_rules::kBallsInOver) GameData::SetGetTotalBall(1);
   }
   wasNoBall = false;
   isWicket = false;
@@ -195,7 +196,7 @@ void GameManager::AfterNoBallCall() {
     keeperController->moveToDestination = true;
   }
   if (forceBar) forceBar->SetActive(true);
-  if (b <= 6) GameData::SetBallsOf(bowler, fielding, 1);
+  if (b <= match_rules::kBallsInOver) GameData::SetBallsOf(bowler, fielding, 1);
   // The no ball is taken off the bowler's figure only together with the ball bowled again in its
   // place, or his overs would read a ball short of the team's until this delivery is booked.
   if (bowledAgain) SetDetail();
@@ -204,7 +205,7 @@ void GameManager::AfterNoBallCall() {
 
 void GameManager::CheckForOvers() {
   const int b = GameData::GetCurrentBall();
-  if (b <= 6) {
+  if (b <= match_rules::kBallsInOver) {
     if (GameData::GetTotalScore(2) > GameData::GetTotalScore(1) && GameData::currentInning != 1)
       LeaveTo("GameComplete");
     return;
@@ -353,7 +354,7 @@ void GameManager::OnRestart() {
   if (prepared_ && releaseTime_ < 0) {
     const int b = GameData::GetCurrentBall();
     GameData::SetCurrentBall(-1);
-    if (b <= 6) {
+    if (b <= match_rules::kBallsInOver) {
       GameData::SetGetTotalBall(-1);
       GameData::SetBallsOf(GameData::GetCurrentBowler(), GameData::GetOtherInningCountry(), -1);
     }
@@ -430,7 +431,7 @@ void GameManager::GuardDelivery() {
         OnBallPickUpByFielder();
         bowlerController->action.clear();
         bowlerController->Catch();
-      } else if (still && d >= 70) {
+      } else if (still && d >= match_rules::kAutoReturn) {
         CheckBallPosition();
       } else {
         FielderController* nearest = nullptr;

@@ -121,7 +121,7 @@ class GameManager : public engine::Behaviour {
   engine::Node* pausePage = nullptr;
   engine::Node* loadingPage = nullptr;
 
-  engine::RectTransform* needleSwipeTimer = nullptr;  // anchored y runs 0..477
+  engine::RectTransform* needleSwipeTimer = nullptr;  // anchored y runs 0..match_rules::kNeedleTop
   // Batting feedback (not in the scene data): the needle's column with its hit window, shown
   // only while the player bats, and the word after a swipe that does not connect.
   engine::Node* timingColumn = nullptr;
@@ -186,11 +186,6 @@ class GameManager : public engine::Behaviour {
   void SetDetail();
   void LoadParticle(int id);
   void DisableParticle();
-  static int SymbolIndexOf(const std::string& val);
-  // Runs of a ball fielded inside the rope, by its distance from centerPoint.
-  static int RunsByDistance(float distance);
-  static std::string ShortName(const std::string& name);        // 10 characters and ".."
-  static std::string ShortCountry(const std::string& country);  // first three characters
 
   // Bowling controls (bowling.cpp).
   void ControlForceBar();
@@ -200,10 +195,6 @@ class GameManager : public engine::Behaviour {
   void LaunchBall();
   void OnOkBowlerSwipeHelp();
   void OnOkBowlerTapHelp();
-  // Range of the computer's no-ball draw that forces a no ball, by difficulty; {1, 0} is none.
-  static bool IsForcedNoBallDraw(int r, int difficulty);
-  static constexpr float kNoBallLevel = 0.885f;
-  static bool IsNoBallLevel(float barLevel) { return barLevel >= kNoBallLevel; }
 
   // Batting (batting.cpp).
   void SwipeTiming();
@@ -215,16 +206,9 @@ class GameManager : public engine::Behaviour {
   void OnOkBatsManSwipeHelp();
   void OnBatsManHitBall(engine::Vec2 hitVal);
   void OnBatsManMiss();
-  static float NeedleFor(float distanceToBatsman, float stumpDistance);
   // Shows "early", "late" or "missed" for swipeFeedbackTime seconds; hidden again by the call.
   void ShowSwipeFeedback(const std::string& word);
   void HideSwipeFeedback();
-  // The needle readings at which a swipe hits every ball on the batsman's line: the hit zone
-  // reaches from `zoneFar` to `zoneNear` units in front of the stumps, opens `openTime` and
-  // meets the ball `contactTime` seconds after the swipe, and the ball comes at `pace.x` to
-  // `pace.y` units a second. x is the lowest reading, y the highest.
-  static engine::Vec2 HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime,
-                                        float contactTime, engine::Vec2 pace, float stumpDistance);
 
   // Deliveries of this load that have ended (reached the next delivery's start); the tests and
   // the autopilot count them.
@@ -258,7 +242,7 @@ class GameManager : public engine::Behaviour {
   };
   std::optional<DeliveryWatch> watch_;
   double releaseTime_ = -1;
-  bool prepared_ = false;            // this delivery's counts have moved (they move before its release)
+  bool prepared_ = false;  // this delivery's counts have moved (they move before its release)
   long long buttonClickFrame_ = -1;  // the frame in which a button of the screen was last clicked
   double looseSince_ = -1;
   bool timedOut_ = false;

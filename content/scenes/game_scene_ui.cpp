@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
 #include "presentation/skin_controller.h"
@@ -29,7 +30,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kNeedleTravel = 477;  // canvas units the timing needle climbs
+constexpr float kNeedleTravel = match_rules::kNeedleTop;  // canvas units the timing needle climbs
 constexpr float kTimingWidth = 34;
 constexpr int kHistoryCells = 12;  // cell 0 is never drawn; 1..11 hold an over with no balls
 constexpr float kHistoryCell = 46, kHistoryCellStep = 52;
@@ -51,8 +52,8 @@ Vec2 HitWindow() {
   const float stumps = f::kBatsmanStumpZ - f::kBowlerStumpZ;
   // The fastest ball is still short of the zone's far end at the latest contact; the slowest has
   // not passed its near end when the earliest zone opens.
-  return {GameManager::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
-          GameManager::NeedleFor(
+  return {match_rules::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
+          match_rules::NeedleFor(
               inFront + f::kZoneNearPlayerBats[difficulty] + open * f::kBallPaceRange.x, stumps)};
 }
 
@@ -156,7 +157,7 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   fillImage->fillAmount = 0;
   fillImage->raycastTarget = false;
   // The no-ball line reaches past both sides of the bar, thick enough to see on a phone.
-  Panel(e, "NoBallLine", bar, {0, 292 * (GameManager::kNoBallLevel - 0.5f)}, {56, 6}, Color::Red())
+  Panel(e, "NoBallLine", bar, {0, 292 * (match_rules::kNoBallLevel - 0.5f)}, {56, 6}, Color::Red())
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
   gm.forceBar = bar;
@@ -164,8 +165,8 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   bar->SetActive(false);
 
   // Timing needle, on the right beside the force bar and clear of the scoreboard, shown while
-  // the player bats: it climbs 0..477 as the ball comes down the pitch, and the green band is
-  // where a swipe meets every ball on the batsman's line.
+  // the player bats: it climbs 0..kNeedleTravel as the ball comes down the pitch, and the green
+  // band is where a swipe meets every ball on the batsman's line.
   Node* timing = Rect(e, "TimingBar", canvas, {-130, 110}, {kTimingWidth, kNeedleTravel + 20},
                       {1, 0}, {0.5f, 0});
   timing->AddComponent<engine::Image>(nullptr, Color(0.1f, 0.1f, 0.1f, 0.7f))->raycastTarget =

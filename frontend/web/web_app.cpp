@@ -14,6 +14,7 @@
 #include "frontend/headless/json_line.h"
 #include "frontend/web/web_audio.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
@@ -217,7 +218,7 @@ std::string WebApp::TestState() {
     int needle = 0;
     if (gm->ball && gm->bowlerSideStump && gm->batsmanSideStump) {
       const engine::Vec3 stump = gm->batsmanSideStump->position();
-      needle = static_cast<int>(GameManager::NeedleFor(
+      needle = static_cast<int>(match_rules::NeedleFor(
           engine::Vec3::Distance(gm->ball->node()->position(), stump),
           engine::Vec3::Distance(gm->bowlerSideStump->position(), stump)));
     }

@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
 #include "match_state/game_data.h"
 #include "tests/match/match_fixture.h"
 
@@ -74,7 +75,7 @@ TEST_F(MatchFixture, OverHistorySymbolsAreDistinctAndLegible) {
   std::vector<Seen> seen;
   for (int i = 0; i < 9; ++i) {
     SCOPED_TRACE(content::art::kScoreSymbolTexts[i]);
-    EXPECT_EQ(GameManager::SymbolIndexOf(content::art::kScoreSymbolTexts[i]), i);
+    EXPECT_EQ(match_rules::SymbolIndexOf(content::art::kScoreSymbolTexts[i]), i);
     seen.push_back(Look(*symbols[static_cast<size_t>(i)]));
     const Seen& s = seen.back();
     const int cells = static_cast<int>(s.ink.size());
@@ -134,10 +135,10 @@ TEST_F(MatchFixture, TheTimingColumnShowsTheHitWindowWhileBatting) {
   }
   const int d = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
   EXPECT_NEAR(low,
-              GameManager::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
+              match_rules::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
               1e-3f);
   EXPECT_NEAR(high,
-              GameManager::NeedleFor(
+              match_rules::NeedleFor(
                   inFront + f::kZoneNearPlayerBats[d] + open * f::kBallPaceRange.x, stumps),
               1e-3f);
   // The swipes the batting test proves to hit (300 to 310) lie in the band, and so does the
@@ -150,12 +151,12 @@ TEST_F(MatchFixture, TheTimingColumnShowsTheHitWindowWhileBatting) {
 // balls at 8 to 20 units a second, stumps 20.1 apart: the slowest ball must be within 6.56 and
 // the fastest still beyond 2.0 units of the stumps.
 TEST(HitWindow, FollowsFromTheZoneTheFramesAndThePace) {
-  const engine::Vec2 w = GameManager::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {8, 20}, 20.1f);
+  const engine::Vec2 w = match_rules::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {8, 20}, 20.1f);
   EXPECT_NEAR(w.x, 477 - 6.56f / 20.1f * 477, 1e-2f);
   EXPECT_NEAR(w.y, 477 - 2.0f / 20.1f * 477, 1e-2f);
   // A faster top pace closes the window from above, a slower least pace from below.
-  EXPECT_LT(GameManager::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {8, 30}, 20.1f).y, w.y);
-  EXPECT_GT(GameManager::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {4, 20}, 20.1f).x, w.x);
+  EXPECT_LT(match_rules::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {8, 30}, 20.1f).y, w.y);
+  EXPECT_GT(match_rules::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {4, 20}, 20.1f).x, w.x);
 }
 
 // A swipe long before the ball comes says "early", one after it has gone says "late"; the word

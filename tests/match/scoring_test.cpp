@@ -12,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/ui/raw_image.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
@@ -132,7 +133,7 @@ TEST_F(ScoringTest, RunsByDistanceFoursAndSixesAsTheComputerBats) {
       kind = "fielded beyond the rope";
       EXPECT_EQ(shot.runs, shot.bounced ? 4 : 6);
     } else {
-      EXPECT_EQ(shot.runs, GameManager::RunsByDistance(shot.distance));
+      EXPECT_EQ(shot.runs, match_rules::RunsByDistance(shot.distance));
       kind = std::to_string(shot.runs);
     }
     if (shot.runs == 6) {

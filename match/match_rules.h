@@ -1,0 +1,55 @@
+#pragma once
+// The match's own rules that are pure functions of their arguments: the runs of a ball fielded
+// inside the rope, the computer's forced no balls, the force bar's no-ball level, the timing
+// needle and its hit window, and the scoreboard's symbols and short names. The match controller
+// applies them; tests/match/rules_test.cpp holds each one to its table.
+
+#include <string>
+
+#include "engine/math/vec2.h"
+
+namespace match_rules {
+
+inline constexpr int kBallsInOver = 6;  // legal deliveries; the seventh is prepared, never bowled
+
+// Distances of the ball from the centre of the ground, in world units (the rope is at 69.2).
+inline constexpr float kShortRun = 42;    // a ball fielded farther out is worth 2, else 1
+inline constexpr float kAutoReturn = 70;  // past the rope: the ball comes back by itself
+inline constexpr float kAutoReturnValid =
+    69.5f;                                     // the return from there is thrown only beyond this
+inline constexpr float kEveryFrameBeyond = 8;  // beyond the rope + 8 the ball is checked each frame
+
+// Runs of a ball fielded inside the rope, by its distance from the centre.
+int RunsByDistance(float distance);
+
+// Whether the computer's draw r (0..100) of a no ball forces one at this difficulty (1 EASY,
+// 2 MEDIUM, 3 HARD); any other difficulty forces none.
+bool IsForcedNoBallDraw(int r, int difficulty);
+
+// The force bar's fill at and above which a delivery is a no ball (the red line on the bar).
+inline constexpr float kNoBallLevel = 0.885f;
+inline bool IsNoBallLevel(float barLevel) {
+  return barLevel >= kNoBallLevel;
+}
+
+// The timing needle: canvas units it climbs, from 0 with the ball at the bowler's stumps to the
+// top with the ball at the batsman's.
+inline constexpr float kNeedleTop = 477;
+float NeedleFor(float distanceToBatsman, float stumpDistance);
+
+// The needle readings at which a swipe hits every ball on the batsman's line: the hit zone
+// reaches from `zoneFar` to `zoneNear` units in front of the stumps, opens `openTime` and
+// meets the ball `contactTime` seconds after the swipe, and the ball comes at `pace.x` to
+// `pace.y` units a second. x is the lowest reading, y the highest.
+engine::Vec2 HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime, float contactTime,
+                               engine::Vec2 pace, float stumpDistance);
+
+// The over history's symbol of a cell's text: "0".."6" are 0..6, "Out" 7, "NB" 8, anything
+// else the blank 9.
+int SymbolIndexOf(const std::string& val);
+// Balls as overs and balls of the over: 14 is "2.2".
+std::string OversText(int balls);
+std::string ShortName(const std::string& name);        // 10 characters and ".."
+std::string ShortCountry(const std::string& country);  // first three characters
+
+}  // namespace match_rules
