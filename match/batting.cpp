@@ -16,6 +16,7 @@
 #include "match/projectile.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
+#include "match_state/game_timings.h"
 #include "presentation/music_controller.h"
 
 namespace {
@@ -29,7 +30,7 @@ void GameManager::ShowSwipeFeedback(const std::string& word) {
   swipeFeedbackTxt->text = word;
   swipeFeedbackTxt->node()->SetActive(true);
   CancelInvoke("HideSwipeFeedback");
-  Invoke("HideSwipeFeedback", swipeFeedbackTime);
+  Invoke("HideSwipeFeedback", timings::kSwipeWordShown);
 }
 
 void GameManager::HideSwipeFeedback() {

@@ -15,6 +15,7 @@
 #include "match/keeper_controller.h"
 #include "match/projectile.h"
 #include "match/umpire_controller.h"
+#include "match_state/game_timings.h"
 
 void FielderController::Register(engine::Messages& m) {
   m.Add("OnStart", &FielderController::OnStart);
@@ -188,7 +189,7 @@ void FielderController::ThrowBall() {
     gm->ball->ThrowBallTo(throwPoint ? throwPoint->position() : node()->position(),
                           bowler ? bowler->catchPoint : nullptr);
   }
-  Invoke("MoveToDestination", 1.0f);
+  Invoke("MoveToDestination", timings::kBackToPlace);
   DisableBall();
   if (GameManager::IsCatching) gm->node()->SendMessage("CheckForCatchOut", {}, false);
 }
@@ -216,7 +217,7 @@ void FielderController::OnBallReported(engine::Node* ball) {
 }
 
 void FielderController::OnBatsManHit() {
-  Invoke("RunAndCatch", 1.0f);
+  Invoke("RunAndCatch", timings::kRunAndCatch);
 }
 
 void FielderController::RunAndCatch() {

@@ -24,6 +24,7 @@
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/game_timings.h"
 #include "presentation/music_controller.h"
 #include "presentation/skin_controller.h"
 #include "presentation/theme_manager.h"
@@ -150,7 +151,7 @@ void GameManager::OnStart() {
     if (!isWicket && currentBallScore == 0) SetScoreDetailOnBoard("NB");
     RecordDelivery();
     if (UmpireController::instance) UmpireController::instance->PlayNoBallAnimation();
-    Invoke("AfterNoBallCall", 2.0f);
+    Invoke("AfterNoBallCall", timings::kNoBallSignal);
     return;
   }
   RecordDelivery();
@@ -200,7 +201,7 @@ void GameManager::AfterNoBallCall() {
   // The no ball is taken off the bowler's figure only together with the ball bowled again in its
   // place, or his overs would read a ball short of the team's until this delivery is booked.
   if (bowledAgain) SetDetail();
-  Invoke("CheckForOvers", 0.5f);
+  Invoke("CheckForOvers", timings::kOverCheck);
 }
 
 void GameManager::CheckForOvers() {
@@ -248,12 +249,12 @@ void GameManager::OnWicketOut() {
   if (MusicController::instance) MusicController::instance->OnWicketHit();
   isWicket = true;
   if (wicketAnim) wicketAnim->SetBool("Out", true);
-  Invoke("ResetWickets", 2.0f);
+  Invoke("ResetWickets", timings::kBowledSignal);
 }
 
 void GameManager::CheckForCatchOut() {
   if (!TakeWicket()) return;
-  Invoke("ResetWickets", 0.2f);
+  Invoke("ResetWickets", timings::kCaughtSignal);
 }
 
 bool GameManager::TakeWicket() {
@@ -299,7 +300,7 @@ void GameManager::AfterUmpireCall() {
   ReturnToBowler(*this);
   CallOnStartsFielder();
   OnBallPickUpByFielder();
-  Invoke("StartGameAgain", 10.0f);
+  Invoke("StartGameAgain", timings::kSixReturnTimeout);
 }
 
 void GameManager::KeepStartThrowing() {
@@ -339,8 +340,8 @@ void GameManager::OnHome() {
 
 engine::Routine GameManager::TryLeaving(std::string sceneName) {
   if (loadingPage) loadingPage->SetActive(true);
-  co_await engine::WaitSeconds(0.5f);
-  co_await engine::WaitSeconds(3.0f);
+  co_await engine::WaitSeconds(timings::kHomeLoading);
+  co_await engine::WaitSeconds(timings::kHomeLoadingShown);
   engine::SceneManager::LoadScene(sceneName);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/math/vec2.h"
 #include "engine/math/vec3.h"
 #include "engine/render/texture.h"
+#include "match_state/game_timings.h"
 #include "match_state/match_record.h"
 
 namespace engine {
@@ -126,7 +127,6 @@ class GameManager : public engine::Behaviour {
   // only while the player bats, and the word after a swipe that does not connect.
   engine::Node* timingColumn = nullptr;
   engine::Text* swipeFeedbackTxt = nullptr;
-  float swipeFeedbackTime = 1.0f;  // seconds the word stays
   engine::Node* bowlerSideStump = nullptr;
   engine::Node* batsmanSideStump = nullptr;
   bool stopSwipeTimingNeedle = true;
@@ -138,10 +138,8 @@ class GameManager : public engine::Behaviour {
 
   // Safety net of the delivery (not in the scene data): seconds of game time a loose ball may lie
   // still before the nearest fielder fetches it, and the longest a delivery may run.
-  // A fifth of a second: a fielder who noticed the ball is seen chasing it at once, so the wait
-  // only has to let a catch attempt that ended with the bounce turn into his chase.
-  float looseBallFetchDelay = 0.2f;
-  float deliveryTimeLimit = 30.0f;
+  float looseBallFetchDelay = timings::kLooseBallFetch;
+  float deliveryTimeLimit = timings::kDeliveryTimeLimit;
 
   void Register(engine::Messages& m) override;
   void Start() override;
@@ -206,7 +204,7 @@ class GameManager : public engine::Behaviour {
   void OnOkBatsManSwipeHelp();
   void OnBatsManHitBall(engine::Vec2 hitVal);
   void OnBatsManMiss();
-  // Shows "early", "late" or "missed" for swipeFeedbackTime seconds; hidden again by the call.
+  // Shows "early", "late" or "missed" for a while; hidden again by the call.
   void ShowSwipeFeedback(const std::string& word);
   void HideSwipeFeedback();
 

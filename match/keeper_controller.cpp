@@ -14,6 +14,7 @@
 #include "match/game_manager.h"
 #include "match/ground_moves.h"
 #include "match/projectile.h"
+#include "match_state/game_timings.h"
 
 namespace {
 constexpr float kPickUpReach = 1.5f;
@@ -117,7 +118,7 @@ void KeeperController::OnBatsManHit() {
     anim->SetInteger("CatchId", 0);
     anim->SetBool("Retry", true);
   }
-  Invoke("ResetParamRetry", 0.5f);
+  Invoke("ResetParamRetry", timings::kKeeperRetryReset);
 }
 
 void KeeperController::ResetParamRetry() {
@@ -190,7 +191,7 @@ void KeeperController::ThrowBall() {
                           bowler ? bowler->catchPoint : nullptr);
   DisableBall();
   gm->KeepStartThrowing();
-  Invoke("MoveToDestination", 1.0f);
+  Invoke("MoveToDestination", timings::kBackToPlace);
 }
 
 void KeeperController::MoveToDestination() {

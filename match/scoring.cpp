@@ -17,10 +17,9 @@
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/game_timings.h"
 
 namespace {
-
-constexpr float kRetry = 5;  // seconds after autoThorwTime
 
 float DistanceFromCentre(const GameManager& gm) {
   if (!gm.centerPoint || !gm.ball) return 0;
@@ -43,7 +42,7 @@ void GameManager::CheckBallPosition() {
   distanceToCalculateScore = DistanceFromCentre(*this);
   const float now = engine::Time::time();
   if (currentBallScore == 6) {
-    if (now > autoThorwTime + kRetry) {
+    if (now > autoThorwTime + timings::kReturnRetry) {
       isPickUp = true;
       if (isBatsManHit) Signal(6);
     }
@@ -54,8 +53,8 @@ void GameManager::CheckBallPosition() {
       if (currentBallScore == 0 && isBatsManHit && !isWicket) currentBallScore = 4;
       autoThorwTime = now;
       isPickUp = true;
-      Invoke("ThrowByBoundary", 1.0f);
-    } else if (now > autoThorwTime + kRetry) {
+      Invoke("ThrowByBoundary", timings::kBoundaryThrow);
+    } else if (now > autoThorwTime + timings::kReturnRetry) {
       autoThorwTime = now;
       isPickUp = false;
     }
@@ -135,7 +134,7 @@ void GameManager::OnBallPickUpByFielder() {
   GameData::SetScoreOf(GameData::GetFirstStricker(), GameData::GetCurrentInningCountry(),
                        currentBallScore);
   if (currentBallScore == 2) {
-    Invoke("ChangePlayerByDelay", 1.0f);
+    Invoke("ChangePlayerByDelay", timings::kChangeEnds);
     engine::Log("Change Player");
   }
   if (!isWicket || (wasNoBall && currentBallScore >= 1))
@@ -233,11 +232,11 @@ void GameManager::LoadParticle(int id) {
 }
 
 engine::Routine GameManager::TryLoadParticle(int id) {
-  co_await engine::WaitSeconds(1.0f);
+  co_await engine::WaitSeconds(timings::kEffectDelay);
   if (id >= 0 && id < static_cast<int>(particleEffects.size()) &&
       particleEffects[static_cast<size_t>(id)])
     particleEffects[static_cast<size_t>(id)]->SetActive(true);
-  Invoke("DisableParticle", 4.0f);
+  Invoke("DisableParticle", timings::kEffectShown);
 }
 
 void GameManager::DisableParticle() {

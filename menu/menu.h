@@ -34,9 +34,6 @@ class Menu : public engine::Behaviour {
  public:
   static inline engine::Ref<Menu> instance;
 
-  // Seconds between a page's hide step and the next page's show step.
-  static constexpr float kPageGap = 0.25f;
-
   // ---- pages ----
   std::string currentPage;  // "" until the title page is first shown
   std::string lastPage;     // the page the coins page was opened from

@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/game_timings.h"
 #include "match_state/match_records.h"
 #include "menu/menu.h"
 #include "presentation/music_controller.h"
@@ -22,8 +23,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kPageTime = 0.25f;
-constexpr float kTopBarDelay = 0.12f;
+using timings::kPageTime;
 constexpr Vec3 kOnScreen{0, 0, 0};
 constexpr Vec3 kOffRight{2048, 0, 0};
 constexpr Vec3 kOffLeft{-2048, 0, 0};
@@ -172,12 +172,12 @@ bool Menu::CanClick() {
 void Menu::OnPlayAtMenu() {
   CanClick();
   DeTweenTitle();
-  Invoke("TweenMenu", kPageGap);
+  Invoke("TweenMenu", timings::kPageGap);
 }
 
 void Menu::OnSettingsPage() {
   DeTweenTitle();
-  Invoke("TweenSettings", kPageGap);
+  Invoke("TweenSettings", timings::kPageGap);
 }
 
 // The settings page's close button, for phones without a back key: back to the title page.
@@ -191,7 +191,7 @@ void Menu::OnMatchClick(int val) {
   CanClick();
   GameData::SetMatch(val);
   DeTweenMenu();
-  Invoke("TweenTeamSelection", kPageGap);
+  Invoke("TweenTeamSelection", timings::kPageGap);
 }
 
 void Menu::OnPlus() {
@@ -264,7 +264,7 @@ const char* Menu::ShowStepOf(const std::string& page) {
 }
 
 void Menu::ShowPageAfterGap(const std::string& page) {
-  if (const char* step = ShowStepOf(page)) Invoke(step, kPageGap);
+  if (const char* step = ShowStepOf(page)) Invoke(step, timings::kPageGap);
 }
 
 void Menu::HidePage(const std::string& page) {
@@ -291,31 +291,31 @@ void Menu::HidePage(const std::string& page) {
 // ---- show and hide steps ----
 
 void Menu::TweenTopBar() {
-  Move(topBar, kOnScreen, kPageTime, kTopBarDelay);
+  Move(topBar, kOnScreen, kPageTime, timings::kTopBarDelay);
 }
 
 void Menu::DeTweenTopBar() {
-  Move(topBar, kTopBarAway, kPageTime, kTopBarDelay);
+  Move(topBar, kTopBarAway, kPageTime, timings::kTopBarDelay);
 }
 
 void Menu::TweenTitle() {
   SetActive(menuTitle_Player, true);
   currentPage = "Title";
-  Scale(menu_Title, Vec3::One(), 0.25f);
-  Move(menu_playBtn, kOnScreen, 0.1f, 0.12f);
-  Move(menu_moreGames, kOnScreen, 0.2f, 0.12f);
-  Move(menu_records, kOnScreen, 0.25f, 0.12f);
-  Move(setting_Title, kOnScreen, 0.3f, 0.12f);
+  Scale(menu_Title, Vec3::One(), kPageTime);
+  Move(menu_playBtn, kOnScreen, timings::kTitlePlay, timings::kTitleButtonsDelay);
+  Move(menu_moreGames, kOnScreen, timings::kTitleMoreGames, timings::kTitleButtonsDelay);
+  Move(menu_records, kOnScreen, timings::kTitleRecords, timings::kTitleButtonsDelay);
+  Move(setting_Title, kOnScreen, timings::kTitleSettings, timings::kTitleButtonsDelay);
   DeTweenTopBar();
 }
 
 void Menu::DeTweenTitle() {
   SetActive(menuTitle_Player, false);
-  Scale(menu_Title, Vec3::Zero(), 0.25f);
-  Move(menu_playBtn, kTitleButtonsAway, 0.1f);
-  Move(menu_moreGames, kTitleButtonsAway, 0.2f);
-  Move(menu_records, kTitleButtonsAway, 0.25f);
-  Move(setting_Title, kTitleSettingsAway, 0.3f);
+  Scale(menu_Title, Vec3::Zero(), kPageTime);
+  Move(menu_playBtn, kTitleButtonsAway, timings::kTitlePlay);
+  Move(menu_moreGames, kTitleButtonsAway, timings::kTitleMoreGames);
+  Move(menu_records, kTitleButtonsAway, timings::kTitleRecords);
+  Move(setting_Title, kTitleSettingsAway, timings::kTitleSettings);
   TweenTopBar();
 }
 

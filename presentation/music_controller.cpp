@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "match_state/game_timings.h"
 
 engine::Ref<MusicController> MusicController::instance;
 
@@ -54,7 +55,7 @@ void MusicController::ButtonClip() {
 
 engine::Routine MusicController::TryCrowdSound() {
   while (crowdSource && crowdSource->volume < kCrowdFull) {
-    co_await engine::WaitSeconds(kCrowdStepSeconds);
+    co_await engine::WaitSeconds(timings::kCrowdFadeTick);
     if (!crowdSource) break;
     crowdSource->volume = std::min(1.0f, crowdSource->volume + kCrowdStep);
   }
@@ -62,7 +63,7 @@ engine::Routine MusicController::TryCrowdSound() {
 
 engine::Routine MusicController::TryStopCrowdSound() {
   while (crowdSource && crowdSource->volume > 0) {
-    co_await engine::WaitSeconds(kCrowdStepSeconds);
+    co_await engine::WaitSeconds(timings::kCrowdFadeTick);
     if (!crowdSource) break;
     // Never below silence: float steps from 0.13 may leave a hair above 0 for one more step.
     crowdSource->volume = std::max(0.0f, crowdSource->volume - kCrowdStep);
