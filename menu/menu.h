@@ -225,7 +225,6 @@ class Menu : public engine::Behaviour {
   // Page steps shared by several handlers.
   void HidePage(const std::string& page);
   void ShowPageAfterGap(const std::string& page);
-  static const char* ShowStepOf(const std::string& page);
   void RememberStoredTeams();
   void FillTeamSelection();
   void SetFlags();

@@ -1,6 +1,8 @@
 // The menu's pages: their show and hide steps, the back key, the exit page, the coins page
 // reached from any page, and the scene's creation and start.
 
+#include <string_view>
+
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -43,11 +45,38 @@ void SetActive(engine::Node* n, bool on) {
   if (n) n->SetActive(on);
 }
 
-// The pages a hide step exists for, in the order the coins page and the back key test them.
+// The menu's pages: the show step (a named call, made a page gap after the hide), the hide step,
+// and the page the back key leads to. The coins page's back (nullptr) is the page it was opened
+// from; the title's is the exit page, an overlay with no steps, so the title stays under it.
+struct PageSteps {
+  const char* page;
+  const char* show;
+  void (Menu::*hide)();
+  const char* back;
+};
+
+constexpr PageSteps kPages[] = {
+    {"Title", "TweenTitle", &Menu::DeTweenTitle, "Exit"},
+    {"Settings", "TweenSettings", &Menu::DeTweenSettings, "Title"},
+    {"Menu", "TweenMenu", &Menu::DeTweenMenu, "Title"},
+    {"TeamSelection", "TweenTeamSelection", &Menu::DeTweenTeamSelection, "Menu"},
+    {"StadiumSelection", "TweenStadiumSelection", &Menu::DeTweenStadiumSelection, "TeamSelection"},
+    {"PlayerStat", "TweenPlayerStat", &Menu::DeTweenPlayerStat, "StadiumSelection"},
+    {"Toss", "TweenTossSelection", &Menu::DeTweenTossSelection, "PlayerStat"},
+    {"Records", "TweenRecords", &Menu::DeTweenRecords, "Title"},
+    {"Store", "TweenStore", &Menu::DeTweenStore, nullptr},
+};
+
+const PageSteps* StepsOf(const std::string& page) {
+  for (const PageSteps& p : kPages)
+    if (page == p.page) return &p;
+  return nullptr;
+}
+
+// The pages the coins page hides and returns to: every page of the table but itself.
 bool IsReturnablePage(const std::string& page) {
-  return page == "Menu" || page == "Title" || page == "Settings" || page == "PlayerStat" ||
-         page == "StadiumSelection" || page == "TeamSelection" || page == "Toss" ||
-         page == "Records";
+  const PageSteps* p = StepsOf(page);
+  return p && p->back;
 }
 
 }  // namespace
@@ -202,38 +231,16 @@ void Menu::OnPlus() {
 
 // ---- back key and exit page ----
 
+// The exit page lies over the title page, which stays: back opens it and back dismisses it.
 void Menu::HandleBackEvent() {
   CanClick();
-  const std::string page = currentPage;
-  if (page == "Title") {
-    ShowExitPage();
-  } else if (page == "Exit") {
-    OnNo();
-  } else if (page == "Settings") {
-    DeTweenSettings();
-    ShowPageAfterGap("Title");
-  } else if (page == "Menu") {
-    DeTweenMenu();
-    ShowPageAfterGap("Title");
-  } else if (page == "TeamSelection") {
-    DeTweenTeamSelection();
-    ShowPageAfterGap("Menu");
-  } else if (page == "StadiumSelection") {
-    DeTweenStadiumSelection();
-    ShowPageAfterGap("TeamSelection");
-  } else if (page == "PlayerStat") {
-    DeTweenPlayerStat();
-    ShowPageAfterGap("StadiumSelection");
-  } else if (page == "Toss") {
-    DeTweenTossSelection();
-    ShowPageAfterGap("PlayerStat");
-  } else if (page == "Records") {
-    DeTweenRecords();
-    ShowPageAfterGap("Title");
-  } else if (page == "Store") {
-    DeTweenStore();
-    if (IsReturnablePage(lastPage)) ShowPageAfterGap(lastPage);
-  }
+  if (currentPage == "Exit") return OnNo();
+  const PageSteps* p = StepsOf(currentPage);
+  if (!p) return;
+  if (p->back && std::string_view(p->back) == "Exit") return ShowExitPage();
+  (this->*p->hide)();
+  const std::string back = p->back ? p->back : lastPage;
+  if (IsReturnablePage(back)) ShowPageAfterGap(back);
 }
 
 void Menu::ShowExitPage() {
@@ -250,42 +257,12 @@ void Menu::OnNo() {
   SetActive(exitPage, false);
 }
 
-const char* Menu::ShowStepOf(const std::string& page) {
-  if (page == "Title") return "TweenTitle";
-  if (page == "Settings") return "TweenSettings";
-  if (page == "Menu") return "TweenMenu";
-  if (page == "TeamSelection") return "TweenTeamSelection";
-  if (page == "StadiumSelection") return "TweenStadiumSelection";
-  if (page == "PlayerStat") return "TweenPlayerStat";
-  if (page == "Toss") return "TweenTossSelection";
-  if (page == "Store") return "TweenStore";
-  if (page == "Records") return "TweenRecords";
-  return nullptr;
-}
-
 void Menu::ShowPageAfterGap(const std::string& page) {
-  if (const char* step = ShowStepOf(page)) Invoke(step, timings::kPageGap);
+  if (const PageSteps* p = StepsOf(page)) Invoke(p->show, timings::kPageGap);
 }
 
 void Menu::HidePage(const std::string& page) {
-  if (page == "Title")
-    DeTweenTitle();
-  else if (page == "Settings")
-    DeTweenSettings();
-  else if (page == "Menu")
-    DeTweenMenu();
-  else if (page == "TeamSelection")
-    DeTweenTeamSelection();
-  else if (page == "StadiumSelection")
-    DeTweenStadiumSelection();
-  else if (page == "PlayerStat")
-    DeTweenPlayerStat();
-  else if (page == "Toss")
-    DeTweenTossSelection();
-  else if (page == "Store")
-    DeTweenStore();
-  else if (page == "Records")
-    DeTweenRecords();
+  if (const PageSteps* p = StepsOf(page)) (this->*p->hide)();
 }
 
 // ---- show and hide steps ----
