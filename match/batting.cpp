@@ -8,7 +8,6 @@
 #include "engine/core/time.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "match/batsman_controller.h"
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
@@ -16,7 +15,6 @@
 #include "match/projectile.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
-#include "match_state/game_timings.h"
 #include "presentation/music_controller.h"
 
 namespace {
@@ -24,18 +22,6 @@ constexpr float kAiMoment = 320;     // needle at which the computer batsman pla
 constexpr float kSweepReach = 1.5f;  // batsman this close to the aiming mark plays the sweep
 constexpr float kAiMarkOffsetX = 1.1f;
 }  // namespace
-
-void GameManager::ShowSwipeFeedback(const std::string& word) {
-  if (!swipeFeedbackTxt) return;
-  swipeFeedbackTxt->text = word;
-  swipeFeedbackTxt->node()->SetActive(true);
-  CancelInvoke("HideSwipeFeedback");
-  Invoke("HideSwipeFeedback", timings::kSwipeWordShown);
-}
-
-void GameManager::HideSwipeFeedback() {
-  if (swipeFeedbackTxt) swipeFeedbackTxt->node()->SetActive(false);
-}
 
 void GameManager::SwipeTiming() {
   if (!ball || !bowlerSideStump || !batsmanSideStump) return;

@@ -21,6 +21,7 @@
 #include "match/keeper_controller.h"
 #include "match/match_rules.h"
 #include "match/projectile.h"
+#include "match/swipe_feedback.h"
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
@@ -65,7 +66,6 @@ void GameManager::Register(engine::Messages& m) {
   m.Add("OnBatsManMiss", &GameManager::OnBatsManMiss);
   m.Add("TryAIBatting", &GameManager::TryAIBatting);
   m.Add("LoadParticle", &GameManager::LoadParticle);
-  m.Add("HideSwipeFeedback", &GameManager::HideSwipeFeedback);
 }
 
 // The ball resets itself in its Awake, before this runs, so the first delivery of the load is
@@ -85,8 +85,7 @@ void GameManager::Start() {
   instance = this;
   isBowling = GameData::IsBowling();
   if (youChooseTxt) youChooseTxt->text = isBowling ? "You Choose: Bowling" : "You Choose: Batting";
-  if (timingColumn) timingColumn->SetActive(!isBowling);
-  HideSwipeFeedback();
+  if (swipeFeedback) swipeFeedback->OnSceneStart(!isBowling);
   SetDetail();
   OnStart();
   CheckOrResetScoreBoard();

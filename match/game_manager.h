@@ -38,6 +38,7 @@ class BatsmanController;
 class KeeperController;
 class FielderController;
 class SkinController;
+class SwipeFeedback;
 
 class GameManager : public engine::Behaviour {
  public:
@@ -123,10 +124,7 @@ class GameManager : public engine::Behaviour {
   engine::Node* loadingPage = nullptr;
 
   engine::RectTransform* needleSwipeTimer = nullptr;  // anchored y runs 0..match_rules::kNeedleTop
-  // Batting feedback (not in the scene data): the needle's column with its hit window, shown
-  // only while the player bats, and the word after a swipe that does not connect.
-  engine::Node* timingColumn = nullptr;
-  engine::Text* swipeFeedbackTxt = nullptr;
+  SwipeFeedback* swipeFeedback = nullptr;  // the needle's column and the word after a missed swipe
   engine::Node* bowlerSideStump = nullptr;
   engine::Node* batsmanSideStump = nullptr;
   bool stopSwipeTimingNeedle = true;
@@ -204,9 +202,6 @@ class GameManager : public engine::Behaviour {
   void OnOkBatsManSwipeHelp();
   void OnBatsManHitBall(engine::Vec2 hitVal);
   void OnBatsManMiss();
-  // Shows "early", "late" or "missed" for a while; hidden again by the call.
-  void ShowSwipeFeedback(const std::string& word);
-  void HideSwipeFeedback();
 
   // Deliveries of this load that have ended (reached the next delivery's start); the tests and
   // the autopilot count them.

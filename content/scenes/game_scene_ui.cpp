@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "match/match_rules.h"
+#include "match/swipe_feedback.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
 #include "presentation/skin_controller.h"
@@ -180,13 +181,15 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
       Rect(e, "Needle", timing, {kTimingWidth / 2, 0}, {kTimingWidth + 20, 8}, {0, 0}, {0.5f, 0});
   needle->AddComponent<engine::Image>(nullptr, Color::Hex(0xffe040))->raycastTarget = false;
   gm.needleSwipeTimer = needle->GetComponent<engine::RectTransform>();
-  gm.timingColumn = timing;
+  auto* feedback = gm.node()->AddComponent<SwipeFeedback>();
+  gm.swipeFeedback = feedback;
+  feedback->timingColumn = timing;
 
   // The word after a swipe that does not connect, over the pitch between the two ends.
-  gm.swipeFeedbackTxt = Label(e, "SwipeFeedback", canvas, {-200, 150}, {400, 70}, "", 52,
-                              Color::Hex(0xffe040), {0.5f, 0.5f});
-  gm.swipeFeedbackTxt->alignment = engine::TextAnchor::MiddleCenter;
-  gm.swipeFeedbackTxt->node()->SetActive(false);
+  feedback->word = Label(e, "SwipeFeedback", canvas, {-200, 150}, {400, 70}, "", 52,
+                         Color::Hex(0xffe040), {0.5f, 0.5f});
+  feedback->word->alignment = engine::TextAnchor::MiddleCenter;
+  feedback->word->node()->SetActive(false);
 
   // Help hints.
   gm.tapToStopHand =

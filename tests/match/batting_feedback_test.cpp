@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "match/match_rules.h"
+#include "match/swipe_feedback.h"
 #include "match_state/game_data.h"
 #include "tests/match/match_fixture.h"
 
@@ -104,8 +105,8 @@ TEST_F(MatchFixture, TheTimingColumnIsHiddenWhileThePlayerBowls) {
   SetUpStore(/*playerBats=*/false);
   LoadGame();
   Step();
-  ASSERT_NE(gm()->timingColumn, nullptr);
-  EXPECT_FALSE(gm()->timingColumn->activeInHierarchy());
+  ASSERT_NE(gm()->swipeFeedback->timingColumn, nullptr);
+  EXPECT_FALSE(gm()->swipeFeedback->timingColumn->activeInHierarchy());
 }
 
 // While the player bats the column stands clear of the scoreboard, the over history and the
@@ -114,7 +115,7 @@ TEST_F(MatchFixture, TheTimingColumnShowsTheHitWindowWhileBatting) {
   SetUpStore(/*playerBats=*/true);
   LoadGame();
   Step();
-  engine::Node* column = gm()->timingColumn;
+  engine::Node* column = gm()->swipeFeedback->timingColumn;
   ASSERT_NE(column, nullptr);
   EXPECT_TRUE(column->activeInHierarchy());
   const engine::UiRect rect = engine::ScreenRectOf(*column);
@@ -185,10 +186,10 @@ TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
         GameManager* g = gm();
         hit |= g->isBatsManHit;
         out |= g->isWicket;
-        const bool shown = g->swipeFeedbackTxt->node()->activeSelf();
+        const bool shown = g->swipeFeedback->word->node()->activeSelf();
         if (shown && shownAt < 0) {
           shownAt = engine_->time();
-          word = g->swipeFeedbackTxt->text;
+          word = g->swipeFeedback->word->text;
         }
         if (!shown && shownAt >= 0 && hiddenAt < 0) hiddenAt = engine_->time();
       }));
