@@ -106,12 +106,12 @@ void GameManager::Update() {
   if (!stopSwipeTimingNeedle) SwipeTiming();
   if (isBowling) HandleBatsManAI();
   GuardDelivery();
-  WatchDelivery();
+  recorder_.Watch(*this);
 }
 
 // Leaving the scene ends a delivery still in play: its figures are all in the store by now.
 void GameManager::OnDestroy() {
-  RecordDelivery();
+  recorder_.Record();
 }
 
 void GameManager::OnStart() {
@@ -148,12 +148,12 @@ void GameManager::OnStart() {
   }
   if (wasNoBall) {
     if (!isWicket && currentBallScore == 0) SetScoreDetailOnBoard("NB");
-    RecordDelivery();
+    recorder_.Record();
     if (UmpireController::instance) UmpireController::instance->PlayNoBallAnimation();
     Invoke("AfterNoBallCall", timings::kNoBallSignal);
     return;
   }
-  RecordDelivery();
+  recorder_.Record();
   if (CricketCamera::instance) CricketCamera::instance->SetCamera("Bowler");
   AfterNoBallCall();
 }

@@ -5,10 +5,11 @@
 // and everything that must survive lives in the store (GameData) and the roster (GameSave).
 //
 // Defined across game_manager.cpp (delivery cycle, wickets, buttons), scoring.cpp,
-// bowling.cpp and batting.cpp.
+// bowling.cpp and batting.cpp. Beside it, the game's own helpers that the rules do not name:
+// match_rules (the pure rules), DeliveryGuard (the safety net of a delivery), DeliveryRecorder
+// (the facts for the match records) and SwipeFeedback (the batting feedback on screen).
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@
 #include "engine/math/vec2.h"
 #include "engine/math/vec3.h"
 #include "engine/render/texture.h"
+#include "match/delivery_recorder.h"
 #include "match_state/game_timings.h"
-#include "match_state/match_record.h"
 
 namespace engine {
 class Animator;
@@ -210,13 +211,6 @@ class GameManager : public engine::Behaviour {
   // Game time at which the ball left the bowler's hand in this delivery (-1 before).
   double releaseTime() const { return releaseTime_; }
 
-  // The match records (delivery_facts.cpp): the facts of the delivery in play are gathered
-  // every frame from its release and recorded when it ends.
-  void WatchDelivery();
-  void RecordDelivery();
-  // A point of the ground in the striker's frame (see ShotPoint).
-  ShotPoint ShotPointOf(engine::Vec3 p) const;
-
  private:
   engine::Routine TryLeaving(std::string sceneName);
   engine::Routine TryLoadParticle(int id);
@@ -229,11 +223,7 @@ class GameManager : public engine::Behaviour {
   // delivery has had its wicket already.
   bool TakeWicket();
 
-  struct DeliveryWatch {
-    DeliveryFact fact;
-    int cellIndex = 0, totalBefore = 0, wicketsBefore = 0;
-  };
-  std::optional<DeliveryWatch> watch_;
+  DeliveryRecorder recorder_;  // the facts of the delivery in play, for the match records
   double releaseTime_ = -1;
   bool prepared_ = false;  // this delivery's counts have moved (they move before its release)
   long long buttonClickFrame_ = -1;  // the frame in which a button of the screen was last clicked
