@@ -108,7 +108,7 @@ void GameManager::OnThrowBall(engine::Vec3 pos) {
   if (moveTargetHand) moveTargetHand->SetActive(false);
   if (targetLeftRighMark) targetLeftRighMark->SetBool("CanMove", false);
   releaseTime_ = engine::Time::timeAsDouble();
-  looseSince_ = -1;
+  guard_.OnRelease();
   Invoke("LaunchBall", timings::kNextFrame);
 }
 

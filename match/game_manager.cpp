@@ -8,7 +8,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/log.h"
 #include "engine/platform/open_url.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/button.h"
@@ -105,7 +104,7 @@ void GameManager::Update() {
   ControlForceBar();
   if (!stopSwipeTimingNeedle) SwipeTiming();
   if (isBowling) HandleBatsManAI();
-  GuardDelivery();
+  guard_.Watch(*this);
   recorder_.Watch(*this);
 }
 
@@ -121,8 +120,7 @@ void GameManager::OnStart() {
   if (releaseTime_ >= 0) ++deliveriesEnded;
   releaseTime_ = -1;
   prepared_ = false;
-  looseSince_ = -1;
-  timedOut_ = false;
+  guard_.OnDeliveryStart();
   CancelInvoke("StartGameAgain");
   IsCatching = false;
   isPickUp = false;
@@ -385,85 +383,4 @@ void GameManager::SetFieldersSkin() {
 
 void GameManager::SetTheme() {
   ThemeManager::Apply(theme1Stuff, theme2Stuff, theme3Stuff, skyDay, skyNight);
-}
-
-// The delivery's safety net. The rules above leave a ball alone in a few ways: one that comes to
-// rest where no fielder noticed it, one the keeper gave up on, a return that fell short of the
-// bowler, a shot that came down in a gap and runs on with nobody after it. After
-// looseBallFetchDelay seconds of such a ball, a still one beyond the automatic return distance is
-// returned as the scoring does it, one lying at the bowler's feet is gathered by him, and any
-// other (the running shot too) is fetched by the nearest fielder. Should a delivery still not
-// end, deliveryTimeLimit seconds after the release the bowler takes the ball as from a return,
-// which books the delivery and starts the next one.
-void GameManager::GuardDelivery() {
-  if (releaseTime_ < 0 || !ball || !ballRigid) return;
-  const double now = engine::Time::timeAsDouble();
-  if (isWicket && !wasNoBall) return;  // the umpire's out signal ends the scene
-  engine::Node* ballNode = ball->node();
-  constexpr float kStillSpeed = 0.3f;  // m/s
-  const bool still = !ballRigid->isKinematic && ballRigid->velocity.Magnitude() < kStillSpeed;
-  // A shot that has come down where no fielder noticed it is fetched by the nearest one while it
-  // still runs on, as a fielder goes for a ball in the gap, rather than once it lies still.
-  const bool landedUnnoticed =
-      isBatsManHit && onBounceFirst && !isPickUp && !ballRigid->isKinematic && !still;
-  const bool loose = still || landedUnnoticed;
-  bool chased = false;
-  if (!isPickUp) {
-    for (FielderController* f : filders)
-      if (f && (f->targetBall.get() == ballNode || (f->tryCatching && !onBounceFirst)))
-        chased = true;
-    if (keeperController && keeperController->targetBall.get() == ballNode) chased = true;
-  }
-  // A six is returned by the umpire's signal and StartGameAgain; only the time limit below
-  // stands behind them.
-  if (loose && !chased && currentBallScore != 6) {
-    if (looseSince_ < 0) {
-      looseSince_ = now;
-    } else if (now - looseSince_ >= looseBallFetchDelay) {
-      looseSince_ = -1;
-      isPickUp = false;
-      const float d =
-          centerPoint ? engine::Vec3::Distance(centerPoint->position(), ballNode->position()) : 0;
-      constexpr float kBowlerGathers = 6;  // a return that died at the bowler's feet
-      if (still && bowlerController && bowlerController->catchPoint &&
-          engine::Vec3::Distance(bowlerController->catchPoint->position(), ballNode->position()) <
-              kBowlerGathers) {
-        OnBallPickUpByFielder();
-        bowlerController->action.clear();
-        bowlerController->Catch();
-      } else if (still && d >= match_rules::kAutoReturn) {
-        CheckBallPosition();
-      } else {
-        FielderController* nearest = nullptr;
-        float best = 0;
-        for (FielderController* f : filders) {
-          if (!f || f->isInCatchingState) continue;
-          const float g = engine::Vec3::Distance(f->node()->position(), ballNode->position());
-          if (!nearest || g < best) {
-            nearest = f;
-            best = g;
-          }
-        }
-        // The keeper goes for a ball that stops close by him (farther off, his own volume in
-        // front of the batsman would call the chase off again).
-        constexpr float kKeeperFetch = 6;
-        if (keeperController && engine::Vec3::Distance(keeperController->node()->position(),
-                                                       ballNode->position()) < kKeeperFetch) {
-          keeperController->moveToDestination = false;
-          keeperController->targetBall = ballNode;
-        } else if (nearest) {
-          nearest->Fetch(ballNode);
-        }
-      }
-    }
-  } else {
-    looseSince_ = -1;
-  }
-  if (!timedOut_ && now - releaseTime_ > deliveryTimeLimit && bowlerController) {
-    engine::Log("Delivery Timed Out");
-    timedOut_ = true;
-    OnBallPickUpByFielder();
-    bowlerController->action.clear();
-    bowlerController->Catch();
-  }
 }

@@ -18,8 +18,8 @@
 #include "engine/math/vec2.h"
 #include "engine/math/vec3.h"
 #include "engine/render/texture.h"
+#include "match/delivery_guard.h"
 #include "match/delivery_recorder.h"
-#include "match_state/game_timings.h"
 
 namespace engine {
 class Animator;
@@ -135,11 +135,6 @@ class GameManager : public engine::Behaviour {
   // The maker's list of games, opened by the more-games button.
   std::string moreGamesUrl = "https://play.example.com/store/apps/dev?id=cricket-makers";
 
-  // Safety net of the delivery (not in the scene data): seconds of game time a loose ball may lie
-  // still before the nearest fielder fetches it, and the longest a delivery may run.
-  float looseBallFetchDelay = timings::kLooseBallFetch;
-  float deliveryTimeLimit = timings::kDeliveryTimeLimit;
-
   void Register(engine::Messages& m) override;
   void Start() override;
   void Update() override;
@@ -214,7 +209,6 @@ class GameManager : public engine::Behaviour {
  private:
   engine::Routine TryLeaving(std::string sceneName);
   engine::Routine TryLoadParticle(int id);
-  void GuardDelivery();
   // Whether this frame's release belongs to a button: it clicked one, or it lands on one.
   bool ReleaseIsAButtons() const;
   void LeaveTo(const std::string& action);
@@ -223,12 +217,11 @@ class GameManager : public engine::Behaviour {
   // delivery has had its wicket already.
   bool TakeWicket();
 
+  DeliveryGuard guard_;        // the safety net of the delivery in play
   DeliveryRecorder recorder_;  // the facts of the delivery in play, for the match records
   double releaseTime_ = -1;
   bool prepared_ = false;  // this delivery's counts have moved (they move before its release)
   long long buttonClickFrame_ = -1;  // the frame in which a button of the screen was last clicked
-  double looseSince_ = -1;
-  bool timedOut_ = false;
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery
   bool overEnded_ = false;    // this load has ended the over (or the innings) and is leaving
 };
