@@ -13,11 +13,10 @@ namespace match_rules {
 inline constexpr int kBallsInOver = 6;  // legal deliveries; the seventh is prepared, never bowled
 
 // Distances of the ball from the centre of the ground, in world units (the rope is at 69.2).
-inline constexpr float kShortRun = 42;    // a ball fielded farther out is worth 2, else 1
-inline constexpr float kAutoReturn = 70;  // past the rope: the ball comes back by itself
-inline constexpr float kAutoReturnValid =
-    69.5f;                                     // the return from there is thrown only beyond this
-inline constexpr float kEveryFrameBeyond = 8;  // beyond the rope + 8 the ball is checked each frame
+inline constexpr float kShortRun = 42;            // a ball fielded farther out is worth 2, else 1
+inline constexpr float kAutoReturn = 70;          // past the rope: the ball comes back by itself
+inline constexpr float kAutoReturnValid = 69.5f;  // and is thrown back only from beyond this
+inline constexpr float kEveryFrameBeyond = 8;     // past the rope + 8 it is checked every frame
 
 // Runs of a ball fielded inside the rope, by its distance from the centre.
 int RunsByDistance(float distance);
