@@ -1,7 +1,7 @@
 #include "ads/ads_bridge.h"
 
 #include "ads/ads_manager.h"
-#include "squad/menu_link.h"
+#include "presentation/menu_link.h"
 #include "squad/other_pages.h"
 
 void AdsBridge::ShowRewardVideo(int count) {

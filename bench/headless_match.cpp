@@ -19,7 +19,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/headless/headless_run.h"
-#include "frontend/headless/options.h"
+#include "frontend/session/options.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "content/roster/roster.h"
-#include "content/scenes/game_scene.h"
+#include "content/scenes/game/game_scene.h"
 #include "engine/anim/animator_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"

@@ -4,7 +4,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 
 cricket_sources(DESKTOP_SOURCES frontend/desktop)
 add_library(frontend_desktop STATIC ${DESKTOP_SOURCES})
-target_link_libraries(frontend_desktop PUBLIC frontend_render PkgConfig::SDL2)
+target_link_libraries(frontend_desktop PUBLIC frontend_render frontend_session PkgConfig::SDL2)
 
 # The window tests need a display: ctest runs them as one entry under an X server of their own
 # (tools/with_xvfb starts it and stops it), with the real game binary named for the tests that

@@ -15,7 +15,7 @@ add_custom_command(
 
 cricket_sources(RENDER_SOURCES frontend/render)
 add_library(frontend_render STATIC ${RENDER_SOURCES} "${FONT_SOURCE}")
-target_link_libraries(frontend_render PUBLIC frontend_headless)
+target_link_libraries(frontend_render PUBLIC engine)
 if(EMSCRIPTEN)
   # The system headers of the host must not leak into the browser build: only stb's folder is
   # copied next to the build.

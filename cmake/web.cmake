@@ -4,7 +4,7 @@
 cricket_sources(WEB_SOURCES frontend/web)
 add_executable(cricket_web ${WEB_SOURCES})
 set_target_properties(cricket_web PROPERTIES OUTPUT_NAME cricket SUFFIX ".js")
-target_link_libraries(cricket_web PRIVATE frontend_render)
+target_link_libraries(cricket_web PRIVATE frontend_render frontend_session)
 set(CRICKET_WEB_PRE_JS "${CMAKE_SOURCE_DIR}/frontend/web/pre.js")
 target_link_options(cricket_web PRIVATE
   -sENVIRONMENT=web

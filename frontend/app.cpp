@@ -14,11 +14,11 @@
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/desktop/desktop_app.h"
-#include "frontend/headless/autopilot.h"
 #include "frontend/headless/headless_run.h"
-#include "frontend/headless/match_recorder.h"
-#include "frontend/headless/moment_watch.h"
-#include "frontend/headless/options.h"
+#include "frontend/session/autopilot.h"
+#include "frontend/session/match_recorder.h"
+#include "frontend/session/moment_watch.h"
+#include "frontend/session/options.h"
 
 namespace frontend {
 
@@ -64,10 +64,10 @@ int RunApp(int argc, char** argv) {
     return status;
   }
 
-  std::unique_ptr<headless::Autopilot> pilot;
+  std::unique_ptr<session::Autopilot> pilot;
   if (opt.autopilot) {
     std::string error;
-    pilot = headless::MakeAutopilot(eng, opt, seed, error);
+    pilot = session::MakeAutopilot(eng, opt, seed, error);
     if (!pilot) {
       std::fprintf(stderr, "cricket: %s\n", error.c_str());
       return 2;
@@ -78,7 +78,7 @@ int RunApp(int argc, char** argv) {
   // A screenshot at a named moment reads the deliveries from a recorder too, and with the
   // autopilot it ends with the planned matches if the moment never came.
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace(nullptr, &std::fclose);
-  std::unique_ptr<headless::MatchRecorder> recorder;
+  std::unique_ptr<session::MatchRecorder> recorder;
   if (pilot && opt.tracePath) {
     trace.reset(std::fopen(opt.tracePath->c_str(), "w"));
     if (!trace) {
@@ -87,11 +87,11 @@ int RunApp(int argc, char** argv) {
     }
   }
   if (trace || opt.screenshotWhen) {
-    recorder = std::make_unique<headless::MatchRecorder>(eng, seed, trace.get(), nullptr, true);
+    recorder = std::make_unique<session::MatchRecorder>(eng, seed, trace.get(), nullptr, true);
     eng.scenes().onSceneLoaded = [&](int index) { recorder->OnSceneLoaded(index); };
   }
-  std::unique_ptr<headless::MomentWatch> moment;
-  if (opt.screenshotWhen) moment = std::make_unique<headless::MomentWatch>(eng, *opt.screenshotWhen, recorder.get());
+  std::unique_ptr<session::MomentWatch> moment;
+  if (opt.screenshotWhen) moment = std::make_unique<session::MomentWatch>(eng, *opt.screenshotWhen, recorder.get());
   const int planned = opt.matches;
   auto afterStep = [&] {
     if (!recorder) return;

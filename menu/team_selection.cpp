@@ -8,8 +8,8 @@
 #include "match_state/game_save.h"
 #include "match_state/game_timings.h"
 #include "menu/menu.h"
+#include "presentation/menu_link.h"
 #include "presentation/team_prefab_manager.h"
-#include "squad/menu_link.h"
 #include "squad/team_detail.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "ads/ads_bridge.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
@@ -13,8 +12,8 @@
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
 #include "match_state/game_timings.h"
+#include "presentation/menu_link.h"
 #include "presentation/music_controller.h"
-#include "squad/menu_link.h"
 
 namespace {
 
@@ -136,7 +135,7 @@ void PopUpManager::OnClosePopUP() {
 }
 
 void PopUpManager::ShowRewardVideo() {
-  AdsBridge::ShowRewardVideo(1);
+  if (showRewardVideo) showRewardVideo();
 }
 
 void PopUpManager::OnWatchToGetCoins() {

@@ -3,6 +3,8 @@
 // kind and a group; the panel writes the kind's fixed texts, hangs the kind's action on Yes (or
 // Retry) and grows into view. It is shown and hidden by scale alone, never deactivated.
 
+#include <functional>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 
@@ -41,6 +43,9 @@ class PopUpManager : public engine::Behaviour {
   engine::Button* yesBtn = nullptr;
   engine::Button* noBtn = nullptr;
   engine::Button* retryBtn = nullptr;
+  // Asks the ads layer for the menu's rewarded video; the scene builder hangs it here, so the
+  // panel needs nothing above it. Empty: the button does nothing.
+  std::function<void()> showRewardVideo;
 
   void Register(engine::Messages& m) override;
   void Awake() override;

@@ -11,7 +11,7 @@
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "match_state/game_timings.h"
-#include "squad/menu_link.h"
+#include "presentation/menu_link.h"
 #include "squad/other_pages.h"
 
 namespace {

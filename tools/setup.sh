@@ -11,6 +11,7 @@ CRICKET_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri
   xvfb xauth xdotool
+  python3
 )
 
 # emscripten brings Node.js; npm and chromium are for the pinned packages and the browser test.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/art/chart_painter.h"
-#include "content/scenes/field_geometry.h"
+#include "content/scenes/game/field_geometry.h"
 
 namespace content::art {
 

@@ -2,13 +2,13 @@
 
 #include "ads/ads_bridge.h"
 #include "content/prefabs/music_controller_prefab.h"
-#include "content/scenes/game_scene.h"
-#include "content/scenes/loader_scene.h"
-#include "content/scenes/menu_scene.h"
-#include "content/scenes/squad_scene.h"
+#include "content/scenes/game/game_scene.h"
+#include "content/scenes/loader/loader_scene.h"
+#include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/squad/squad_scene.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
-#include "squad/menu_link.h"
+#include "presentation/menu_link.h"
 #include "squad/other_pages.h"
 
 namespace content {

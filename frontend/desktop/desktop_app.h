@@ -7,7 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
-#include "frontend/headless/options.h"
+#include "frontend/session/options.h"
 
 namespace frontend::desktop {
 

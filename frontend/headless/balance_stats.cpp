@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frontend/headless/json_line.h"
+#include "frontend/session/json_line.h"
 #include "match/game_manager.h"
 #include "match_state/game_timings.h"
 
 namespace frontend::headless {
+
+using session::JsonLine;
+
 namespace {
 
 const char* DifficultyName(int d) {

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "frontend/headless/match_recorder.h"
+#include "frontend/session/match_recorder.h"
 
 namespace frontend::headless {
+
+using session::DeliveryRecord;
+using session::MatchResult;
 
 // One side's batting. Percentages are of the deliveries it faced, no balls included (the batsman
 // faces a no ball and may score from it); overs count legal deliveries.

@@ -6,16 +6,22 @@
 
 #include "content/roster/roster.h"
 #include "engine/core/node.h"
-#include "frontend/headless/autopilot.h"
 #include "frontend/headless/balance_stats.h"
-#include "frontend/headless/match_plan.h"
-#include "frontend/headless/match_recorder.h"
+#include "frontend/session/autopilot.h"
+#include "frontend/session/match_plan.h"
+#include "frontend/session/match_recorder.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
 #include "match_state/game_data.h"
 #include "squad/other_pages.h"
 
 namespace frontend::headless {
+
+using session::Autopilot;
+using session::MatchRecorder;
+using session::MatchResult;
+using session::PlanMatches;
+using session::PlanResult;
 
 double MatchTimeBound(int overs) {
   return 240.0 * 2 * overs + 600.0;
@@ -30,16 +36,6 @@ struct FileCloser {
 };
 
 }  // namespace
-
-std::unique_ptr<Autopilot> MakeAutopilot(engine::Engine& engine, const frontend::Options& options,
-                                         std::uint64_t seed, std::string& error) {
-  PlanResult planned = PlanMatches(options, seed, content::MakeRoster());
-  error = planned.error;
-  if (!error.empty()) return nullptr;
-  auto pilot = std::make_unique<Autopilot>(engine, seed, options.skill);
-  pilot->SetPlans(std::move(planned.plans));
-  return pilot;
-}
 
 int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t seed) {
   const CricketDetail roster = content::MakeRoster();

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "frontend/headless/autopilot.h"
-#include "frontend/headless/options.h"
+#include "frontend/session/autopilot.h"
+#include "frontend/session/options.h"
 
 namespace frontend::headless {
 
@@ -25,11 +25,5 @@ double MatchTimeBound(int overs);
 // given to the game's random generator. Returns the exit status: 0, 2 for a bad team name or
 // trace file, 3 when a match overran its bound or the game quit before the end.
 int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t seed);
-
-// The autopilot for the desktop window (`--autopilot`): plays the matches the options ask for,
-// one after another, on the engine it is given as input source. Null, with `error` set (several
-// lines, the teams listed), when a team name is unknown or both sides are the same.
-std::unique_ptr<Autopilot> MakeAutopilot(engine::Engine& engine, const frontend::Options& options,
-                                         std::uint64_t seed, std::string& error);
 
 }  // namespace frontend::headless

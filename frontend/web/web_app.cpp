@@ -7,18 +7,8 @@
 #include <cmath>
 
 #include "engine/core/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_event_system.h"
-#include "frontend/headless/headless_run.h"
-#include "frontend/headless/json_line.h"
+#include "frontend/session/state_probe.h"
 #include "frontend/web/web_audio.h"
-#include "match/game_manager.h"
-#include "match/match_rules.h"
-#include "match/projectile.h"
-#include "match_state/game_data.h"
-#include "menu/menu.h"
-#include "squad/other_pages.h"
 
 namespace frontend::web {
 namespace {
@@ -76,7 +66,7 @@ bool WebApp::Start(std::string& error) {
 
   // The trace of the page's matches, read by the browser test and the figures.
   trace_ = std::fopen(kTracePath, "w");
-  recorder_ = std::make_unique<headless::MatchRecorder>(engine_, options_.seed.value_or(0), trace_,
+  recorder_ = std::make_unique<session::MatchRecorder>(engine_, options_.seed.value_or(0), trace_,
                                                        nullptr, true);
   engine_.scenes().onSceneLoaded = [this](int index) { recorder_->OnSceneLoaded(index); };
   engine_.SetInputSource(pilot_on_ ? static_cast<engine::InputSource*>(pilot_.get()) : &input_);
@@ -123,7 +113,7 @@ void WebApp::SetHidden(bool hidden) {
 void WebApp::SetAutopilot(bool on, const std::string& until) {
   if (!pilot_) {
     std::string error;
-    pilot_ = headless::MakeAutopilot(engine_, options_, options_.seed.value_or(0), error);
+    pilot_ = session::MakeAutopilot(engine_, options_, options_.seed.value_or(0), error);
     if (!pilot_) return;
   }
   pilot_on_ = on;
@@ -142,14 +132,7 @@ void WebApp::Step() {
 }
 
 bool WebApp::HandBackDue() const {
-  auto wants = [this](const char* word) {
-    return ("|" + until_ + "|").find(std::string("|") + word + "|") != std::string::npos;
-  };
-  if (wants("match") && recorder_->matchesCompleted() > until_matches_) return true;
-  GameManager* gm = GameManager::instance.get();
-  if (!gm) return false;
-  return (wants("bowl") && gm->isBowling && gm->startForceBar) ||
-         (wants("bat") && !gm->isBowling && gm->startThrow);
+  return session::HandBackDue(until_, until_matches_, *recorder_);
 }
 
 void WebApp::Frame() {
@@ -188,79 +171,14 @@ void WebApp::Frame() {
 }
 
 std::string WebApp::TestState() {
-  using headless::JsonLine;
-  JsonLine s;
-  s.Add("scene", engine_.scenes().activeSceneName());
-  s.Add("frame", engine_.frameCount());
-  s.AddSeconds("t", engine_.time());
-  s.Add("coins", GameData::GetCoins());
-  s.Add("overs", GameData::GetCurrentOvers());
-  s.Add("difficulty", GameData::GetCurrentDifficulty());
-  s.Add("team", GameData::GetYourCurrentTeam());
-  s.Add("opponent", GameData::GetOppCurrentTeam());
-  s.Add("inning", GameData::currentInning);
-  s.Add("action", OtherPages::action);
-  s.Add("page", Menu::instance ? Menu::instance->currentPage : std::string());
-  s.Add("squad", OtherPages::intance.get() != nullptr);
-  s.Add("deliveries", static_cast<int>(recorder_->deliveries().size()));
-  s.Add("matches", recorder_->matchesCompleted());
-  s.Add("autopilot", pilot_on_);
-  s.Add("portrait", portrait_);
-  s.Add("bufferWidth", buf_w_);
-  s.Add("bufferHeight", buf_h_);
-  if (GameManager* gm = GameManager::instance.get()) {
-    s.Add("bowling", gm->isBowling);
-    s.Add("forceBar", gm->startForceBar);
-    s.Add("barMilli", gm->forceBar_Fill ? static_cast<int>(gm->forceBar_Fill->fillAmount * 1000) : 0);
-    s.Add("throwing", gm->startThrow);
-    s.Add("swipeHint", gm->swipeToHitPage && gm->swipeToHitPage->activeInHierarchy());
-    s.Add("needleRunning", !gm->stopSwipeTimingNeedle);
-    int needle = 0;
-    if (gm->ball && gm->bowlerSideStump && gm->batsmanSideStump) {
-      const engine::Vec3 stump = gm->batsmanSideStump->position();
-      needle = static_cast<int>(match_rules::NeedleFor(
-          engine::Vec3::Distance(gm->ball->node()->position(), stump),
-          engine::Vec3::Distance(gm->bowlerSideStump->position(), stump)));
-    }
-    s.Add("needle", needle);
-    s.Add("deliveriesEnded", gm->deliveriesEnded);
-    std::string hints;
-    for (engine::Node* hint : {gm->tapToStopHand, gm->moveTargetHand, gm->moveBatsmanHand, gm->swipeToHitPage})
-      if (hint && hint->activeInHierarchy()) hints += (hints.empty() ? "" : "|") + hint->name;
-    s.Add("hints", hints);
-  }
-  if (OtherPages* op = OtherPages::intance.get()) {
-    const std::string mine = GameData::GetYourCurrentTeam();
-    const bool batsmen = op->batsmanSelection && op->batsmanSelection->activeInHierarchy() &&
-                         GameData::GetCurrentInningCountry() == mine;
-    const bool bowler = op->bowlerSelection && op->bowlerSelection->activeInHierarchy() &&
-                        GameData::GetOtherInningCountry() == mine;
-    s.Add("sheet", batsmen ? "batsmen" : bowler ? "bowler" : "");
-    s.Add("reward", op->rewardPanel && op->rewardPanel->activeInHierarchy());
-  }
-  // Every button a tap would reach now, at its place in CSS pixels of the page (origin top left).
-  std::string buttons;
-  auto* ui = engine_.FindSystem<engine::UiEventSystem>();
-  const double sx = css_w_ / std::max(1, buf_w_), sy = css_h_ / std::max(1, buf_h_);
-  for (engine::Button* b : engine_.FindComponents<engine::Button>()) {
-    if (!b->IsClickable()) continue;
-    const engine::Vec2 c = engine::ScreenCenterOf(*b->node());
-    if (ui && ui->ButtonAt(c) != b) continue;
-    const engine::UiRect r = engine::ScreenRectOf(*b->node());
-    const engine::Node* parent = b->node()->parent();
-    JsonLine j;
-    j.Add("name", b->node()->name);
-    j.Add("parent", parent ? parent->name : std::string());
-    j.Add("x", static_cast<int>(std::lround(c.x * sx)));
-    j.Add("y", static_cast<int>(std::lround((buf_h_ - c.y) * sy)));
-    j.Add("w", static_cast<int>(std::lround(r.size.x * sx)));
-    j.Add("h", static_cast<int>(std::lround(r.size.y * sy)));
-    if (!buttons.empty()) buttons += ',';
-    buttons += j.str();
-  }
-  std::string out = s.str();
-  out.pop_back();
-  return out + ",\"buttons\":[" + buttons + "]}";
+  session::DeviceFacts device;
+  device.autopilot = pilot_on_;
+  device.portrait = portrait_;
+  device.bufferWidth = buf_w_;
+  device.bufferHeight = buf_h_;
+  device.cssWidth = css_w_;
+  device.cssHeight = css_h_;
+  return session::StateProbe(engine_, *recorder_, device);
 }
 
 }  // namespace frontend::web

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "frontend/headless/autopilot.h"
-#include "frontend/headless/match_recorder.h"
-#include "frontend/headless/options.h"
 #include "frontend/render/fixed_step_clock.h"
 #include "frontend/render/frame_renderer.h"
 #include "frontend/render/frame_stats.h"
+#include "frontend/session/autopilot.h"
+#include "frontend/session/match_recorder.h"
+#include "frontend/session/options.h"
 #include "frontend/web/web_input.h"
 
 namespace frontend::web {
@@ -28,7 +28,7 @@ class WebApp {
   engine::Engine& engine() { return engine_; }
   // The autopilot plays the player's side from the start, at the game's own pace
   // (`?autopilot=1`, as `--autopilot` on the desktop). Before Start.
-  void UseAutopilot(std::unique_ptr<headless::Autopilot> pilot) {
+  void UseAutopilot(std::unique_ptr<session::Autopilot> pilot) {
     pilot_ = std::move(pilot);
     pilot_on_ = true;
   }
@@ -58,12 +58,12 @@ class WebApp {
 
   Options options_;
   engine::Engine engine_;
-  std::unique_ptr<headless::Autopilot> pilot_;
+  std::unique_ptr<session::Autopilot> pilot_;
   bool pilot_on_ = false;
   bool fast_ = false;  // the test's autopilot: unpaced steps
   std::string until_;
   int until_matches_ = 0;  // matches completed when the autopilot took over
-  std::unique_ptr<headless::MatchRecorder> recorder_;
+  std::unique_ptr<session::MatchRecorder> recorder_;
   std::FILE* trace_ = nullptr;
   WebInput input_;
   std::unique_ptr<render::FrameRenderer> renderer_;  // made once the GL context exists

@@ -15,8 +15,8 @@
 #include "engine/platform/open_url.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
-#include "frontend/headless/headless_run.h"
-#include "frontend/headless/options.h"
+#include "frontend/session/autopilot.h"
+#include "frontend/session/options.h"
 #include "frontend/web/web_app.h"
 
 namespace {
@@ -78,12 +78,12 @@ int main(int argc, char** argv) {
     return true;
   });
 
-  std::unique_ptr<frontend::headless::Autopilot> pilot;
+  std::unique_ptr<frontend::session::Autopilot> pilot;
   gApp = new frontend::web::WebApp(opt);
   content::RegisterScenes(gApp->engine());
   if (opt.autopilot) {
     std::string error;
-    pilot = frontend::headless::MakeAutopilot(gApp->engine(), opt, seed, error);
+    pilot = frontend::session::MakeAutopilot(gApp->engine(), opt, seed, error);
     if (!pilot) std::fprintf(stderr, "cricket: %s\n", error.c_str());
   }
   std::string error;

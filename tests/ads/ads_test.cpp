@@ -6,7 +6,7 @@
 #include "ads/ad_controller.h"
 #include "ads/ads_bridge.h"
 #include "ads/ads_manager.h"
-#include "content/scenes/loader_scene.h"
+#include "content/scenes/loader/loader_scene.h"
 #include "engine/ads_sdk/ads_overlay.h"
 #include "engine/ads_sdk/ads_sdk.h"
 #include "engine/ads_sdk/rewarded_ad.h"
@@ -17,7 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "squad/menu_link.h"
+#include "presentation/menu_link.h"
 #include "tests/support/engine_test.h"
 
 namespace {

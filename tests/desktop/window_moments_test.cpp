@@ -36,17 +36,17 @@
 #include "engine/prefs/prefs_backend.h"
 #include "engine/render/renderers.h"
 #include "frontend/desktop/desktop_app.h"
-#include "frontend/headless/autopilot.h"
 #include "frontend/headless/headless_run.h"
-#include "frontend/headless/options.h"
+#include "frontend/session/autopilot.h"
+#include "frontend/session/options.h"
 #include "match/batsman_controller.h"
+#include "match/batsmen_view.h"
 #include "match/bowler_controller.h"
 #include "match/fielder_controller.h"
+#include "match/fielders_view.h"
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
 #include "match/umpire_controller.h"
-#include "presentation/batsmen_view.h"
-#include "presentation/fielders_view.h"
 #include "tests/desktop/png_image.h"
 
 namespace frontend::desktop {
@@ -203,7 +203,7 @@ class SeededMatch {
     options.seed = seed;
     options.stadium = stadium;
     std::string error;
-    pilot = headless::MakeAutopilot(engine, options, seed, error);
+    pilot = session::MakeAutopilot(engine, options, seed, error);
     watcher = &engine.GetSystem<MomentWatcher>();
     engine.LoadSceneNow(0);
   }
@@ -216,7 +216,7 @@ class SeededMatch {
   }
   engine::Engine engine;
   frontend::Options options;
-  std::unique_ptr<headless::Autopilot> pilot;
+  std::unique_ptr<session::Autopilot> pilot;
   MomentWatcher* watcher = nullptr;
 };
 

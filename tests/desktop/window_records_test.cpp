@@ -19,7 +19,7 @@
 #include "engine/render/renderers.h"
 #include "frontend/desktop/desktop_app.h"
 #include "frontend/headless/headless_run.h"
-#include "frontend/headless/options.h"
+#include "frontend/session/options.h"
 #include "match_state/game_data.h"
 #include "match_state/match_records.h"
 #include "match_state/scorecard.h"

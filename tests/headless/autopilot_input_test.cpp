@@ -25,8 +25,8 @@ TEST(AutopilotInput, PlaysTheMatchOfTheOptionsAsTheWindowStepsIt) {
   engine::Engine e;
   RegisterGameScenes(e);
   std::string error;
-  std::unique_ptr<frontend::headless::Autopilot> pilot =
-      frontend::headless::MakeAutopilot(e, parsed.options, 21, error);
+  std::unique_ptr<frontend::session::Autopilot> pilot =
+      frontend::session::MakeAutopilot(e, parsed.options, 21, error);
   ASSERT_NE(pilot, nullptr) << error;
   e.SetInputSource(pilot.get());
   e.LoadSceneNow(0);
@@ -52,7 +52,7 @@ TEST(AutopilotInput, AnUnknownTeamGivesNoAutopilot) {
   frontend::ParseResult parsed = frontend::ParseOptions({"--autopilot", "--team", "Mars"});
   engine::Engine e;
   std::string error;
-  EXPECT_EQ(frontend::headless::MakeAutopilot(e, parsed.options, 1, error), nullptr);
+  EXPECT_EQ(frontend::session::MakeAutopilot(e, parsed.options, 1, error), nullptr);
   EXPECT_NE(error.find("teams: "), std::string::npos) << error;
 }
 

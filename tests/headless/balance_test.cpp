@@ -14,17 +14,17 @@
 #include <vector>
 
 #include "frontend/headless/balance_stats.h"
-#include "frontend/headless/ball_reading.h"
-#include "frontend/headless/shot_choice.h"
+#include "frontend/session/ball_reading.h"
+#include "frontend/session/shot_choice.h"
 #include "tests/headless/headless_fixture.h"
 
 namespace headless_test {
 namespace {
 
 using frontend::headless::BalanceStats;
-using frontend::headless::BallReading;
-using frontend::headless::DeliveryRecord;
-using frontend::headless::MatchResult;
+using frontend::session::BallReading;
+using frontend::session::DeliveryRecord;
+using frontend::session::MatchResult;
 
 DeliveryRecord Ball(int inning, const std::string& batting, int runs, double released,
                     const std::string& wicket = "none", bool noBall = false) {
@@ -125,24 +125,24 @@ TEST(BallReading, TellsWhenTheBallReachesADepthBeforeAndAfterItPitches) {
       {"on the full past the depth", {{0, 1.2f, 4}, {0, 0, -9}, false, 1.8f}, 2},
   };
   for (const Case& c : cases) {
-    const std::optional<float> t = frontend::headless::SecondsToDepth(c.ball, c.z);
+    const std::optional<float> t = frontend::session::SecondsToDepth(c.ball, c.z);
     ASSERT_TRUE(t.has_value()) << c.name;
     EXPECT_NEAR(*t, SteppedSecondsToDepth(c.ball, c.z), 0.003f) << c.name;
   }
   // Moving away from the depth, or standing still: no reading.
-  EXPECT_FALSE(frontend::headless::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 15}, true}, 1));
-  EXPECT_FALSE(frontend::headless::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 0.1f}, true}, 1));
+  EXPECT_FALSE(frontend::session::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 15}, true}, 1));
+  EXPECT_FALSE(frontend::session::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 0.1f}, true}, 1));
 }
 
 TEST(BallReading, TheLineDriftsLessOffAFastPitch) {
   const engine::Vec3 hand{-0.3f, 2, 20}, aim{0.9f, 0, 8};
   // 1.2 sideways over 12 along: 0.1 a unit before the pitch, half that off a pitch of pace 2.
-  EXPECT_NEAR(frontend::headless::LineAtDepth(hand, aim, 1, 2), 1.5f, 1e-4f);
-  EXPECT_NEAR(frontend::headless::LineAtDepth(hand, aim, 2, 2), 1.2f, 1e-4f);
+  EXPECT_NEAR(frontend::session::LineAtDepth(hand, aim, 1, 2), 1.5f, 1e-4f);
+  EXPECT_NEAR(frontend::session::LineAtDepth(hand, aim, 2, 2), 1.2f, 1e-4f);
 }
 
 TEST(ShotChoice, AFielderWhereAShotComesDownMakesItLikelierToBeCaught) {
-  using frontend::headless::OutlookOf;
+  using frontend::session::OutlookOf;
   // The sweep comes down at x 20 to 24 (and farther in the long tables), on the leg side.
   const auto open = OutlookOf("Sweep", 2, {});
   const auto guarded = OutlookOf("Sweep", 2, {{22, -3}, {22, 8}});

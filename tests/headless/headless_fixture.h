@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "frontend/headless/options.h"
+#include "frontend/session/options.h"
 
 namespace headless_test {
 

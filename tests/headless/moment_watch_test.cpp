@@ -1,7 +1,7 @@
 // A named moment is found at the game time the match's own records give for it, counted from
 // the start of the run; one that never comes stays unknown.
 
-#include "frontend/headless/moment_watch.h"
+#include "frontend/session/moment_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace headless_test {
 namespace {
 
 using frontend::Moment;
-using frontend::headless::DeliveryRecord;
+using frontend::session::DeliveryRecord;
 
 struct Watched {
   std::optional<double> due;
@@ -43,17 +43,17 @@ Watched Play(const std::string& text) {
     frontend::Options o;
     o.overs = 2;
     std::string error;
-    auto pilot = frontend::headless::MakeAutopilot(e, o, 7, error);
-    frontend::headless::MatchRecorder recorder(e, 7, nullptr, nullptr, true);
+    auto pilot = frontend::session::MakeAutopilot(e, o, 7, error);
+    frontend::session::MatchRecorder recorder(e, 7, nullptr, nullptr, true);
     e.scenes().onSceneLoaded = [&](int index) { recorder.OnSceneLoaded(index); };
-    frontend::headless::MomentWatch watch(e, m, &recorder);
+    frontend::session::MomentWatch watch(e, m, &recorder);
     e.SetInputSource(pilot.get());
     e.LoadSceneNow(0);
     while (recorder.matchesCompleted() < 1 && e.time() < frontend::headless::MatchTimeBound(2)) {
       e.Step(frontend::headless::kFrameSeconds);
       recorder.AfterFrame();
       watch.AfterStep();
-      const std::string page = frontend::headless::MomentWatch::PageNow();
+      const std::string page = frontend::session::MomentWatch::PageNow();
       if (w.gameStart < 0 && page == "Preview") w.gameStart = e.time();
       if (w.match < 0 && page == "Bowling") w.match = e.time();
       if (recorder.matchesCompleted() == 0) w.deliveries = recorder.deliveries();

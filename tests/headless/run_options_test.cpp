@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/game_scene.h"
-#include "content/scenes/loader_scene.h"
-#include "content/scenes/menu_scene.h"
-#include "content/scenes/squad_scene.h"
+#include "content/scenes/game/game_scene.h"
+#include "content/scenes/loader/loader_scene.h"
+#include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/squad/squad_scene.h"
 #include "frontend/headless/headless_run.h"
 #include "tests/headless/headless_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "frontend/headless/json_line.h"
+#include "frontend/session/json_line.h"
 
 namespace headless_test {
 namespace {
@@ -215,7 +215,7 @@ TEST(TraceRules, EachBrokenRuleIsReported) {
 }
 
 TEST(JsonLine, QuotesStringsAndFixesTheDecimals) {
-  using frontend::headless::JsonLine;
+  using frontend::session::JsonLine;
   EXPECT_EQ(
       JsonLine().Add("a", "x\"y\\z\n").Add("n", 3).Add("b", false).AddSeconds("t", 1.0 / 3).str(),
       "{\"a\":\"x\\\"y\\\\z\\n\",\"n\":3,\"b\":false,\"t\":0.333}");

@@ -11,7 +11,7 @@
 
 #include "content/art/score_symbols.h"
 #include "content/clips/match_clips.h"
-#include "content/scenes/field_geometry.h"
+#include "content/scenes/game/field_geometry.h"
 #include "engine/core/node.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"

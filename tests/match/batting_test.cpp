@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/scenes/field_geometry.h"
+#include "content/scenes/game/field_geometry.h"
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/physics/rigidbody.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "content/scenes/field_geometry.h"
+#include "content/scenes/game/field_geometry.h"
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/render/renderers.h"

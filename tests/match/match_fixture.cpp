@@ -1,8 +1,8 @@
 #include "tests/match/match_fixture.h"
 
 #include "content/roster/roster.h"
-#include "content/scenes/field_geometry.h"
-#include "content/scenes/game_scene.h"
+#include "content/scenes/game/field_geometry.h"
+#include "content/scenes/game/game_scene.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/game_scene_parts.h"
+#include "content/scenes/game/game_scene_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/node.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/prefabs/ground_dressing.h"
-#include "content/scenes/field_geometry.h"
+#include "content/scenes/game/field_geometry.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/render/mesh.h"

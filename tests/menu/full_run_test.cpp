@@ -1,10 +1,10 @@
 // The whole game once: the loader, the menu set up by taps, the squad scene and a 2-over match
 // played through the pointer, and back to the menu; then what the store keeps.
 
-#include "content/scenes/game_scene.h"
-#include "content/scenes/loader_scene.h"
-#include "content/scenes/squad_scene.h"
-#include "frontend/headless/autopilot.h"
+#include "content/scenes/game/game_scene.h"
+#include "content/scenes/loader/loader_scene.h"
+#include "content/scenes/squad/squad_scene.h"
+#include "frontend/session/autopilot.h"
 #include "presentation/rating_handler.h"
 #include "squad/stadium_fees.h"
 #include "tests/menu/menu_fixture.h"
@@ -56,7 +56,7 @@ TEST_F(FullRunTest, LoaderMenuSquadAndATwoOverMatchBackToTheMenu) {
   EXPECT_EQ(GameData::GetCoins(), 0);
 
   // The squad scene and the match, played through the pointer.
-  frontend::headless::Autopilot pilot(engine, 5, 0.8);
+  frontend::session::Autopilot pilot(engine, 5, 0.8);
   engine.SetInputSource(&pilot);
   const int maxFrames = 60 * 60 * 30;
   int f = 0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/roster/game_save_builder.h"
-#include "content/scenes/menu_scene.h"
+#include "content/scenes/menu/menu_scene.h"
 #include "engine/ads_sdk/ads_sdk.h"
 #include "engine/ads_sdk/scripted_ad_network.h"
 #include "engine/anim/animator.h"

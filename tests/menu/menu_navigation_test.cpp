@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "content/scenes/menu_scene_parts.h"
+#include "content/scenes/menu/menu_scene_parts.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tween.h"

@@ -2,14 +2,14 @@
 // player's side and by the computer for its own, the match scene played through the pointer by
 // the autopilot, from the preview to the result page and the claim.
 
-#include "content/scenes/game_scene.h"
-#include "content/scenes/squad_scene.h"
+#include "content/scenes/game/game_scene.h"
+#include "content/scenes/squad/squad_scene.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "frontend/headless/autopilot.h"
+#include "frontend/session/autopilot.h"
 #include "match_state/game_data.h"
 #include "tests/squad/squad_fixture.h"
 
@@ -103,7 +103,7 @@ TEST_F(FullMatchTest, TwoOverMatchFromPreviewToClaim) {
   Match("Bat", 2);
   GameData::SetCoins(500);
   // With these seeds the player wins (the test holds for a loss too, without the panel).
-  frontend::headless::Autopilot pilot(engine, 4, 0.8);
+  frontend::session::Autopilot pilot(engine, 4, 0.8);
   SquadPlayer player(input);
 
   OtherPages::action = "VS";

@@ -1,7 +1,7 @@
 // The pop-up panel: texts, button groups, actions replaced per message, grow and close.
 
 #include "ads/ads_bridge.h"
-#include "content/scenes/squad_scene_pop_up.h"
+#include "content/scenes/pop_up_panel.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/input.h"
@@ -13,9 +13,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
+#include "presentation/menu_link.h"
 #include "presentation/music_controller.h"
 #include "presentation/pop_up_manager.h"
-#include "squad/menu_link.h"
 #include "tests/support/engine_test.h"
 
 namespace {

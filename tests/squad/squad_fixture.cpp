@@ -3,7 +3,7 @@
 #include "ads/ad_controller.h"
 #include "ads/ads_bridge.h"
 #include "content/roster/game_save_builder.h"
-#include "content/scenes/squad_scene.h"
+#include "content/scenes/squad/squad_scene.h"
 #include "engine/ads_sdk/ads_sdk.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -12,7 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
-#include "squad/menu_link.h"
+#include "presentation/menu_link.h"
 
 namespace squad_test {
 

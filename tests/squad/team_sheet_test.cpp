@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
-#include "squad/menu_link.h"
+#include "presentation/menu_link.h"
 #include "tests/squad/squad_fixture.h"
 
 namespace squad_test {

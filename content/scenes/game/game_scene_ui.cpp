@@ -1,0 +1,219 @@
+// The match screen: scoreboard, over history, force bar, timing needle, help hints, the pause
+// and loading pages. Canvas units, 1280 x 720, origin bottom left.
+
+#include <algorithm>
+#include <string>
+
+#include "content/art/score_symbols.h"
+#include "content/clips/match_clips.h"
+#include "content/scenes/game/field_geometry.h"
+#include "content/scenes/game/game_scene_parts.h"
+#include "engine/core/node.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "match/game_manager.h"
+#include "match/match_rules.h"
+#include "match/swipe_feedback.h"
+#include "match/target_movable.h"
+#include "match_state/game_data.h"
+#include "presentation/skin_controller.h"
+
+namespace content::game_scene {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kNeedleTravel = match_rules::kNeedleTop;  // canvas units the timing needle climbs
+constexpr float kTimingWidth = 34;
+constexpr int kHistoryCells = 12;  // cell 0 is never drawn; 1..11 hold an over with no balls
+constexpr float kHistoryCell = 46, kHistoryCellStep = 52;
+
+// The hit window on the needle, from the hit zones on the usual stance (as far as they reach for
+// the player at this difficulty), the shot clips' zone and contact frames and the pace of the
+// balls off the pitch. Each shot meets the ball in one frame, so where in the band a swing must
+// come depends on the pace: a fast ball wants the band's low end, a slow one its high end, and
+// outside it no swing meets any ball.
+Vec2 HitWindow() {
+  namespace f = content::field;
+  const int difficulty = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
+  const float inFront = f::kBatsmanStumpZ - f::kBatsmanStanceZ;  // of the stumps, his mark
+  float open = clips::kShotWindows[0].zoneOpen, contact = clips::kShotWindows[0].contact;
+  for (const clips::ShotWindow& w : clips::kShotWindows) {
+    open = std::min(open, w.zoneOpen);
+    contact = std::max(contact, w.contact);
+  }
+  const float stumps = f::kBatsmanStumpZ - f::kBowlerStumpZ;
+  // The fastest ball is still short of the zone's far end at the latest contact; the slowest has
+  // not passed its near end when the earliest zone opens.
+  return {match_rules::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
+          match_rules::NeedleFor(
+              inFront + f::kZoneNearPlayerBats[difficulty] + open * f::kBallPaceRange.x, stumps)};
+}
+
+Node* Rect(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos, Vec2 size,
+           Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
+  Node* n = e.CreateNode(name, parent);
+  n->AddComponent<engine::RectTransform>(size, anchor, pivot);
+  n->localPosition = {pos.x, pos.y, 0};
+  return n;
+}
+
+engine::Text* Label(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos, Vec2 size,
+                    const std::string& text, float fontSize = 24, Color c = Color::White(),
+                    Vec2 anchor = {0, 1}) {
+  Node* n = Rect(e, name, parent, pos, size, anchor, {0, 1});
+  auto* t = n->AddComponent<engine::Text>(text);
+  t->fontSize = fontSize;
+  t->color = c;
+  t->alignment = engine::TextAnchor::MiddleLeft;
+  return t;
+}
+
+Node* Panel(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos, Vec2 size, Color c,
+            Vec2 anchor = {0.5f, 0.5f}) {
+  Node* n = Rect(e, name, parent, pos, size, anchor, {0.5f, 0.5f});
+  n->AddComponent<engine::Image>(nullptr, c);
+  return n;
+}
+
+Node* MakeButton(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos, Vec2 size,
+                 const std::string& caption, engine::Behaviour* target, const std::string& op,
+                 Vec2 anchor = {0.5f, 0.5f}) {
+  Node* n = Panel(e, name, parent, pos, size, Color::Hex(0x2a6fd6), anchor);
+  auto* b = n->AddComponent<engine::Button>();
+  b->targetGraphic = n->GetComponent<engine::Image>();
+  Wire(b, target, op);
+  Node* cap = Rect(e, "Caption", n, {0, 0}, size);
+  auto* t = cap->AddComponent<engine::Text>(caption);
+  t->fontSize = 26;
+  t->color = Color::White();
+  return n;
+}
+
+// A hint page with its OK button; the scene shows it through the match controller.
+Node* Hint(engine::Engine& e, const std::string& name, Node* canvas, const std::string& text,
+           GameManager& gm, const std::string& okOperation) {
+  Node* page = Panel(e, name, canvas, {0, -120}, {560, 200}, Color(0, 0, 0, 0.7f));
+  Label(e, "Text", page, {20, -20}, {520, 90}, text, 26, Color::White(), {0, 1});
+  if (!okOperation.empty()) MakeButton(e, "OK", page, {0, -55}, {160, 60}, "OK", &gm, okOperation);
+  page->SetActive(false);
+  return page;
+}
+
+}  // namespace
+
+void BuildMatchUi(engine::Engine& e, GameManager& gm) {
+  Node* canvas = e.CreateNode("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+
+  // Scoreboard, top left.
+  Node* board = Rect(e, "Scoreboard", canvas, {10, -10}, {520, 150}, {0, 1}, {0, 1});
+  board->AddComponent<engine::Image>(nullptr, Color(0, 0, 0.2f, 0.75f))->raycastTarget = false;
+  gm.currentPlayingCountryTxt = Label(e, "BattingTeam", board, {10, -8}, {70, 34}, "", 28);
+  gm.ballVsWicketScoreTxt = Label(e, "Score", board, {85, -8}, {110, 34}, "0-0", 28);
+  gm.totalBallsTxt = Label(e, "Overs", board, {200, -8}, {110, 34}, "(0.0 )", 24);
+  gm.playedOrUnPlayedCountryTxt = Label(e, "FieldingTeam", board, {320, -8}, {70, 34}, "", 24);
+  gm.inningFirstScore = Label(e, "FirstInnings", board, {390, -8}, {130, 34}, "", 20);
+  gm.strickerNameTxt = Label(e, "Striker", board, {10, -48}, {190, 30}, "", 22);
+  gm.strickerScoreTxt = Label(e, "StrikerRuns", board, {200, -48}, {60, 30}, "0", 22);
+  gm.nonStrickerNameTxt = Label(e, "NonStriker", board, {270, -48}, {190, 30}, "", 22);
+  gm.nonStrickerScoreTxt = Label(e, "NonStrikerRuns", board, {460, -48}, {60, 30}, "0", 22);
+  gm.bowlerNameTxt = Label(e, "Bowler", board, {10, -84}, {190, 30}, "", 22);
+  gm.bowlerBalls = Label(e, "BowlerBalls", board, {200, -84}, {70, 30}, "0.0", 22);
+  gm.noBallTxt = Label(e, "NoBalls", board, {280, -84}, {120, 30}, "", 20);
+  gm.youChooseTxt = Label(e, "YouChoose", board, {10, -118}, {500, 28}, "", 20);
+
+  // Over history, under the scoreboard: a symbol a ball, large enough to read on a phone.
+  for (int i = 0; i < art::kScoreSymbolCount; ++i)
+    gm.scoreSymbol.push_back(art::MakeScoreSymbol(i));
+  Node* history = Rect(e, "OverHistory", canvas, {10, -168},
+                       {kHistoryCellStep * (kHistoryCells - 1), kHistoryCell}, {0, 1}, {0, 1});
+  gm.scoreImage.push_back(nullptr);
+  for (int i = 1; i < kHistoryCells; ++i) {
+    Node* cell =
+        Rect(e, "Cell" + std::to_string(i), history,
+             {static_cast<float>(i - 1) * kHistoryCellStep + kHistoryCell / 2, -kHistoryCell / 2},
+             {kHistoryCell, kHistoryCell}, {0, 1});
+    auto* img = cell->AddComponent<engine::RawImage>(gm.scoreSymbol[9]);
+    img->enabled = false;
+    img->raycastTarget = false;
+    gm.scoreImage.push_back(img);
+  }
+
+  // Force bar, right edge: the fill rises and falls; above the line the delivery is a no ball.
+  Node* bar =
+      Panel(e, "ForceBar", canvas, {-60, 0}, {40, 300}, Color(0.1f, 0.1f, 0.1f, 0.8f), {1, 0.5f});
+  bar->GetComponent<engine::Image>()->raycastTarget = false;
+  Node* fill = Rect(e, "Fill", bar, {0, 0}, {32, 292});
+  auto* fillImage = fill->AddComponent<engine::Image>(nullptr, Color::Hex(0x40d040));
+  fillImage->fillMethod = engine::FillMethod::Vertical;
+  fillImage->fillAmount = 0;
+  fillImage->raycastTarget = false;
+  // The no-ball line reaches past both sides of the bar, thick enough to see on a phone.
+  Panel(e, "NoBallLine", bar, {0, 292 * (match_rules::kNoBallLevel - 0.5f)}, {56, 6}, Color::Red())
+      ->GetComponent<engine::Image>()
+      ->raycastTarget = false;
+  gm.forceBar = bar;
+  gm.forceBar_Fill = fillImage;
+  bar->SetActive(false);
+
+  // Timing needle, on the right beside the force bar and clear of the scoreboard, shown while
+  // the player bats: it climbs 0..kNeedleTravel as the ball comes down the pitch, and the green
+  // band is where a swipe meets every ball on the batsman's line.
+  Node* timing = Rect(e, "TimingBar", canvas, {-130, 110}, {kTimingWidth, kNeedleTravel + 20},
+                      {1, 0}, {0.5f, 0});
+  timing->AddComponent<engine::Image>(nullptr, Color(0.1f, 0.1f, 0.1f, 0.7f))->raycastTarget =
+      false;
+  const Vec2 window = HitWindow();
+  Node* band = Rect(e, "HitWindow", timing, {kTimingWidth / 2, window.x},
+                    {kTimingWidth, window.y - window.x}, {0, 0}, {0.5f, 0});
+  band->AddComponent<engine::Image>(nullptr, Color(0.25f, 0.8f, 0.3f, 0.85f))->raycastTarget =
+      false;
+  Node* needle =
+      Rect(e, "Needle", timing, {kTimingWidth / 2, 0}, {kTimingWidth + 20, 8}, {0, 0}, {0.5f, 0});
+  needle->AddComponent<engine::Image>(nullptr, Color::Hex(0xffe040))->raycastTarget = false;
+  gm.needleSwipeTimer = needle->GetComponent<engine::RectTransform>();
+  auto* feedback = gm.node()->AddComponent<SwipeFeedback>();
+  gm.swipeFeedback = feedback;
+  feedback->timingColumn = timing;
+
+  // The word after a swipe that does not connect, over the pitch between the two ends.
+  feedback->word = Label(e, "SwipeFeedback", canvas, {-200, 150}, {400, 70}, "", 52,
+                         Color::Hex(0xffe040), {0.5f, 0.5f});
+  feedback->word->alignment = engine::TextAnchor::MiddleCenter;
+  feedback->word->node()->SetActive(false);
+
+  // Help hints.
+  gm.tapToStopHand =
+      Hint(e, "TapToStopHand", canvas, "Tap to stop the force bar", gm, "OnOkBowlerTapHelp");
+  gm.moveTargetHand =
+      Hint(e, "MoveTargetHand", canvas, "Drag to move the aiming mark", gm, "OnOkBowlerSwipeHelp");
+  gm.moveBatsmanHand =
+      Hint(e, "MoveBatsmanHand", canvas, "Drag to move the batsman", gm, "OnOkBatsManSwipeHelp");
+  gm.swipeToHitPage = Hint(e, "SwipeToHitPage", canvas, "Swipe to play a shot", gm, "");
+
+  // Pause button and page, loading page.
+  gm.pauseBtn =
+      MakeButton(e, "PauseButton", canvas, {-50, -45}, {80, 60}, "II", &gm, "OnPauseClick", {1, 1});
+  Node* pause = Panel(e, "PausePage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 0.75f));
+  MakeButton(e, "Resume", pause, {0, 150}, {300, 70}, "RESUME", &gm, "OnResume");
+  MakeButton(e, "Restart", pause, {0, 60}, {300, 70}, "RESTART", &gm, "OnRestart");
+  MakeButton(e, "Home", pause, {0, -30}, {300, 70}, "HOME", &gm, "OnHome");
+  MakeButton(e, "MoreGames", pause, {0, -120}, {300, 70}, "MORE GAMES", &gm, "OnMoreGames");
+  pause->SetActive(false);
+  gm.pausePage = pause;
+  Node* loading = Panel(e, "LoadingPage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 1));
+  Label(e, "Text", loading, {540, -340}, {300, 40}, "LOADING...", 32, Color::White(), {0, 1});
+  loading->SetActive(false);
+  gm.loadingPage = loading;
+}
+
+}  // namespace content::game_scene

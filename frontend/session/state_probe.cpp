@@ -1,0 +1,108 @@
+#include "frontend/session/state_probe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_event_system.h"
+#include "frontend/session/json_line.h"
+#include "match/game_manager.h"
+#include "match/match_rules.h"
+#include "match/projectile.h"
+#include "match_state/game_data.h"
+#include "menu/menu.h"
+#include "squad/other_pages.h"
+
+namespace frontend::session {
+
+std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
+                       const DeviceFacts& device) {
+  JsonLine s;
+  s.Add("scene", engine.scenes().activeSceneName());
+  s.Add("frame", engine.frameCount());
+  s.AddSeconds("t", engine.time());
+  s.Add("coins", GameData::GetCoins());
+  s.Add("overs", GameData::GetCurrentOvers());
+  s.Add("difficulty", GameData::GetCurrentDifficulty());
+  s.Add("team", GameData::GetYourCurrentTeam());
+  s.Add("opponent", GameData::GetOppCurrentTeam());
+  s.Add("inning", GameData::currentInning);
+  s.Add("action", OtherPages::action);
+  s.Add("page", Menu::instance ? Menu::instance->currentPage : std::string());
+  s.Add("squad", OtherPages::intance.get() != nullptr);
+  s.Add("deliveries", static_cast<int>(recorder.deliveries().size()));
+  s.Add("matches", recorder.matchesCompleted());
+  s.Add("autopilot", device.autopilot);
+  s.Add("portrait", device.portrait);
+  s.Add("bufferWidth", device.bufferWidth);
+  s.Add("bufferHeight", device.bufferHeight);
+  if (GameManager* gm = GameManager::instance.get()) {
+    s.Add("bowling", gm->isBowling);
+    s.Add("forceBar", gm->startForceBar);
+    s.Add("barMilli", gm->forceBar_Fill ? static_cast<int>(gm->forceBar_Fill->fillAmount * 1000) : 0);
+    s.Add("throwing", gm->startThrow);
+    s.Add("swipeHint", gm->swipeToHitPage && gm->swipeToHitPage->activeInHierarchy());
+    s.Add("needleRunning", !gm->stopSwipeTimingNeedle);
+    int needle = 0;
+    if (gm->ball && gm->bowlerSideStump && gm->batsmanSideStump) {
+      const engine::Vec3 stump = gm->batsmanSideStump->position();
+      needle = static_cast<int>(match_rules::NeedleFor(
+          engine::Vec3::Distance(gm->ball->node()->position(), stump),
+          engine::Vec3::Distance(gm->bowlerSideStump->position(), stump)));
+    }
+    s.Add("needle", needle);
+    s.Add("deliveriesEnded", gm->deliveriesEnded);
+    std::string hints;
+    for (engine::Node* hint : {gm->tapToStopHand, gm->moveTargetHand, gm->moveBatsmanHand, gm->swipeToHitPage})
+      if (hint && hint->activeInHierarchy()) hints += (hints.empty() ? "" : "|") + hint->name;
+    s.Add("hints", hints);
+  }
+  if (OtherPages* op = OtherPages::intance.get()) {
+    const std::string mine = GameData::GetYourCurrentTeam();
+    const bool batsmen = op->batsmanSelection && op->batsmanSelection->activeInHierarchy() &&
+                         GameData::GetCurrentInningCountry() == mine;
+    const bool bowler = op->bowlerSelection && op->bowlerSelection->activeInHierarchy() &&
+                        GameData::GetOtherInningCountry() == mine;
+    s.Add("sheet", batsmen ? "batsmen" : bowler ? "bowler" : "");
+    s.Add("reward", op->rewardPanel && op->rewardPanel->activeInHierarchy());
+  }
+  // Every button a tap would reach now, at its place in CSS pixels of the page (origin top left).
+  std::string buttons;
+  auto* ui = engine.FindSystem<engine::UiEventSystem>();
+  const double sx = device.cssWidth / std::max(1, device.bufferWidth);
+  const double sy = device.cssHeight / std::max(1, device.bufferHeight);
+  for (engine::Button* b : engine.FindComponents<engine::Button>()) {
+    if (!b->IsClickable()) continue;
+    const engine::Vec2 c = engine::ScreenCenterOf(*b->node());
+    if (ui && ui->ButtonAt(c) != b) continue;
+    const engine::UiRect r = engine::ScreenRectOf(*b->node());
+    const engine::Node* parent = b->node()->parent();
+    JsonLine j;
+    j.Add("name", b->node()->name);
+    j.Add("parent", parent ? parent->name : std::string());
+    j.Add("x", static_cast<int>(std::lround(c.x * sx)));
+    j.Add("y", static_cast<int>(std::lround((device.bufferHeight - c.y) * sy)));
+    j.Add("w", static_cast<int>(std::lround(r.size.x * sx)));
+    j.Add("h", static_cast<int>(std::lround(r.size.y * sy)));
+    if (!buttons.empty()) buttons += ',';
+    buttons += j.str();
+  }
+  std::string out = s.str();
+  out.pop_back();
+  return out + ",\"buttons\":[" + buttons + "]}";
+}
+
+bool HandBackDue(const std::string& until, int matchesBefore, const MatchRecorder& recorder) {
+  auto wants = [&until](const char* word) {
+    return ("|" + until + "|").find(std::string("|") + word + "|") != std::string::npos;
+  };
+  if (wants("match") && recorder.matchesCompleted() > matchesBefore) return true;
+  GameManager* gm = GameManager::instance.get();
+  if (!gm) return false;
+  return (wants("bowl") && gm->isBowling && gm->startForceBar) ||
+         (wants("bat") && !gm->isBowling && gm->startThrow);
+}
+
+}  // namespace frontend::session

@@ -1,0 +1,31 @@
+#pragma once
+// What a test driving the game from outside (the browser test) may read of it, read-only: the
+// scene, the store, the controllers' public state and every button a tap would reach now. The
+// device adds its own facts; the game's fields are read here, so a front end stays a device.
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "frontend/session/match_recorder.h"
+
+namespace frontend::session {
+
+// The device's own part of the probe: who is playing, how the page is held, and the drawing
+// buffer against the page's CSS size (to place the buttons in CSS pixels).
+struct DeviceFacts {
+  bool autopilot = false, portrait = false;
+  int bufferWidth = 0, bufferHeight = 0;
+  double cssWidth = 0, cssHeight = 0;
+};
+
+// The state as one JSON object; the buttons at their places in CSS pixels of the page, origin
+// top left.
+std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
+                       const DeviceFacts& device);
+
+// Whether the autopilot should hand the player's side back now: `until` joins with '|' the
+// moments that end its stretch, "bowl" (the player's force bar starts), "bat" (the bowler runs
+// in at the player's batsman), "match" (a result has been claimed since `matchesBefore`).
+bool HandBackDue(const std::string& until, int matchesBefore, const MatchRecorder& recorder);
+
+}  // namespace frontend::session
