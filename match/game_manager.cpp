@@ -181,7 +181,7 @@ void GameManager::AfterNoBallCall() {
   } else {
     GameData::SetCurrentBall(1);
     b = GameData::GetCurrentBall();
-    if (b <= match_rules::kBallsInOver) GameData::SetGetTotalBall(1);
+    if (b <= GameData::kBallsInOver) GameData::SetGetTotalBall(1);
   }
   wasNoBall = false;
   isWicket = false;
@@ -194,7 +194,7 @@ void GameManager::AfterNoBallCall() {
     keeperController->moveToDestination = true;
   }
   if (forceBar) forceBar->SetActive(true);
-  if (b <= match_rules::kBallsInOver) GameData::SetBallsOf(bowler, fielding, 1);
+  if (b <= GameData::kBallsInOver) GameData::SetBallsOf(bowler, fielding, 1);
   // The no ball is taken off the bowler's figure only together with the ball bowled again in its
   // place, or his overs would read a ball short of the team's until this delivery is booked.
   if (bowledAgain) SetDetail();
@@ -203,7 +203,7 @@ void GameManager::AfterNoBallCall() {
 
 void GameManager::CheckForOvers() {
   const int b = GameData::GetCurrentBall();
-  if (b <= match_rules::kBallsInOver) {
+  if (b <= GameData::kBallsInOver) {
     if (GameData::GetTotalScore(2) > GameData::GetTotalScore(1) && GameData::currentInning != 1)
       LeaveTo("GameComplete");
     return;
@@ -352,7 +352,7 @@ void GameManager::OnRestart() {
   if (prepared_ && releaseTime_ < 0) {
     const int b = GameData::GetCurrentBall();
     GameData::SetCurrentBall(-1);
-    if (b <= match_rules::kBallsInOver) {
+    if (b <= GameData::kBallsInOver) {
       GameData::SetGetTotalBall(-1);
       GameData::SetBallsOf(GameData::GetCurrentBowler(), GameData::GetOtherInningCountry(), -1);
     }

@@ -49,11 +49,6 @@ int SymbolIndexOf(const std::string& val) {
   return 9;
 }
 
-std::string OversText(int balls) {
-  return std::to_string(balls / kBallsInOver) + "." +
-         std::to_string(balls - kBallsInOver * (balls / kBallsInOver));
-}
-
 std::string ShortName(const std::string& name) {
   return name.size() > 10 ? name.substr(0, 10) + ".." : name;
 }

@@ -10,8 +10,6 @@
 
 namespace match_rules {
 
-inline constexpr int kBallsInOver = 6;  // legal deliveries; the seventh is prepared, never bowled
-
 // Distances of the ball from the centre of the ground, in world units (the rope is at 69.2).
 inline constexpr float kShortRun = 42;            // a ball fielded farther out is worth 2, else 1
 inline constexpr float kAutoReturn = 70;          // past the rope: the ball comes back by itself
@@ -46,8 +44,6 @@ engine::Vec2 HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime, fl
 // The over history's symbol of a cell's text: "0".."6" are 0..6, "Out" 7, "NB" 8, anything
 // else the blank 9.
 int SymbolIndexOf(const std::string& val);
-// Balls as overs and balls of the over: 14 is "2.2".
-std::string OversText(int balls);
 std::string ShortName(const std::string& name);        // 10 characters and ".."
 std::string ShortCountry(const std::string& country);  // first three characters
 

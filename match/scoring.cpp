@@ -18,6 +18,7 @@
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "match_state/game_timings.h"
+#include "match_state/scorecard.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ void GameManager::SetBoradImage(const std::string& val, int currentBall) {
     // bowled-out over does, when the next load prepares its seventh delivery.
     if (wicketTaken_ && !wasNoBall) {
       GameData::ResetCurrentBall();
-      GameData::SetCurrentBall(match_rules::kBallsInOver);
+      GameData::SetCurrentBall(GameData::kBallsInOver);
       return;
     }
     EndOverOrInnings();
@@ -218,10 +219,10 @@ void GameManager::SetDetail() {
   const int balls = GameData::GetBallsOf(bowler, fielding);
   const int noBalls = GameData::GetNoBallsOf(bowler, fielding);
   const int legal = balls - noBalls;
-  if (bowlerBalls) bowlerBalls->text = match_rules::OversText(legal);
+  if (bowlerBalls) bowlerBalls->text = OversText(legal);
   if (noBallTxt && noBalls > 0) noBallTxt->text = "(NB: " + std::to_string(noBalls) + ")";
   const int t = GameData::GetTotalBall();
-  if (totalBallsTxt) totalBallsTxt->text = "(" + match_rules::OversText(t) + " )";
+  if (totalBallsTxt) totalBallsTxt->text = "(" + OversText(t) + " )";
   if (inningFirstScore)
     inningFirstScore->text =
         GameData::currentInning == 2 ? "SCORE : " + std::to_string(GameData::GetTotalScore(1)) : "";

@@ -122,10 +122,6 @@ TEST(Scoreboard, ShortNames) {
   // A team name shorter than three characters is shown whole.
   EXPECT_EQ(match_rules::ShortCountry("Fi"), "Fi");
   EXPECT_EQ(match_rules::ShortCountry(""), "");
-  EXPECT_EQ(match_rules::OversText(0), "0.0");
-  EXPECT_EQ(match_rules::OversText(5), "0.5");
-  EXPECT_EQ(match_rules::OversText(6), "1.0");
-  EXPECT_EQ(match_rules::OversText(14), "2.2");
 }
 
 TEST(Scoreboard, SymbolTable) {
