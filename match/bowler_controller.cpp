@@ -13,6 +13,7 @@
 #include "match/game_manager.h"
 #include "match/projectile.h"
 #include "match_state/game_timings.h"
+#include "presentation/music_controller.h"
 
 void BowlerController::Register(engine::Messages& m) {
   m.Add("RotateToBatsman", &BowlerController::RotateToBatsman);
@@ -113,6 +114,7 @@ engine::Routine BowlerController::TryStartThrowingBall() {
     anim->SetBool("BowlStartThrow", true);
   }
   distance = 100;
+  MusicController::Cue(SoundCue::RunUp);
   co_await engine::WaitSeconds(timings::kBowlerSetOff);
   if (bowlingEndPoint) {
     distance = engine::Vec3::Distance(node()->position(), bowlingEndPoint->position());

@@ -16,6 +16,7 @@
 #include "match/projectile.h"
 #include "match/umpire_controller.h"
 #include "match_state/game_timings.h"
+#include "presentation/music_controller.h"
 
 void FielderController::Register(engine::Messages& m) {
   m.Add("OnStart", &FielderController::OnStart);
@@ -85,6 +86,7 @@ void FielderController::Update() {
         if (anim) anim->SetBool("Catch", true);
         isInCatchingState = true;
         gm->isWicket = true;
+        MusicController::Cue(SoundCue::Caught);
       }
     }
     return;

@@ -19,6 +19,7 @@
 #include "match_state/game_save.h"
 #include "match_state/game_timings.h"
 #include "match_state/scorecard.h"
+#include "presentation/music_controller.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void GameManager::OnBoundaryHit() {
   }
 }
 
-void GameManager::OnBallGroundHit() {}
+void GameManager::OnBallGroundHit() { MusicController::Cue(SoundCue::Pitch); }
 
 void GameManager::ThrowByBoundary() {
   distanceToCalculateScore = DistanceFromCentre(*this);

@@ -76,6 +76,7 @@ constexpr float kLoadMenu = 3.0f;             // the loading page before the men
 // ---- presentation and ads ----
 constexpr float kPopUpScale = 0.45f;     // a pop-up message grows or shrinks
 constexpr float kCrowdFadeTick = 0.01f;  // the crowd's fade moves one volume step a frame
+constexpr float kCrowdAnswer = 0.45f;    // the stands answer the fielders' appeal a moment later
 constexpr float kSplash = 3.0f;          // the loader's splash before the menu
 constexpr float kAdRetry = 2.0f;         // a rewarded video that failed to load is asked for again
 

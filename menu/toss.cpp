@@ -11,6 +11,7 @@
 #include "match_state/game_data.h"
 #include "match_state/game_timings.h"
 #include "menu/menu.h"
+#include "presentation/music_controller.h"
 #include "presentation/skin_controller.h"
 #include "squad/other_pages.h"
 
@@ -36,6 +37,7 @@ void Menu::OnCallChance(const std::string& val) {
   CanClick();
   SetActive(makeACall, false);
   const std::string face = DrawPercent() <= 50 ? "Tails" : "Heads";
+  MusicController::Cue(SoundCue::Toss);
   if (face == val) {
     SetText(headerPanelOnTossTxt, face + " it is! You now control the game!");
     SetActive(batBowlChooses, true);
