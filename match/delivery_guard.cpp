@@ -10,6 +10,7 @@
 #include "match/keeper_controller.h"
 #include "match/match_rules.h"
 #include "match/projectile.h"
+#include "match/umpire_controller.h"
 #include "match_state/game_timings.h"
 
 namespace {
@@ -20,10 +21,22 @@ constexpr float kBowlerGathers = 6;  // a return that died at the bowler's feet
 constexpr float kKeeperFetch = 6;
 }  // namespace
 
-void DeliveryGuard::Watch(GameManager& gm) {
+void DeliveryGuard::Watch(GameManager& gm, bool wicketCounted) {
   if (gm.releaseTime() < 0 || !gm.ball || !gm.ballRigid) return;
   const double now = engine::Time::timeAsDouble();
-  if (gm.isWicket && !gm.wasNoBall) return;  // the umpire's out signal ends the scene
+  if (gm.LegalWicketDecided()) {
+    // The umpire's out signal ends the scene. Should the catch's throw (which counts the
+    // wicket) or the end of the signal never come, the time limit counts it or ends it.
+    if (!timedOut_ && now - gm.releaseTime() > timings::kDeliveryTimeLimit) {
+      engine::Log("Delivery Timed Out");
+      timedOut_ = true;
+      if (!wicketCounted)
+        gm.CheckForCatchOut();
+      else if (UmpireController::instance)
+        UmpireController::instance->OutAnimEnd();
+    }
+    return;
+  }
   engine::Node* ballNode = gm.ball->node();
   const engine::Rigidbody& rigid = *gm.ballRigid;
   const bool still = !rigid.isKinematic && rigid.velocity.Magnitude() < kStillSpeed;

@@ -17,8 +17,9 @@ class Node;
 
 class DeliveryGuard {
  public:
-  // Every frame; it acts only from the release to the end of the delivery.
-  void Watch(GameManager& gm);
+  // Every frame; it acts only from the release to the end of the delivery. `wicketCounted`: the
+  // delivery's wicket has been counted (a catch is decided before its throw counts it).
+  void Watch(GameManager& gm, bool wicketCounted);
   // The ball has left the bowler's hand: no ball is loose yet.
   void OnRelease() { looseSince_ = -1; }
   // A delivery starts: nothing is loose and nothing has timed out.

@@ -85,7 +85,7 @@ void DeliveryRecorder::Watch(const GameManager& gm) {
     w.fact.shot = ShotPointOf(gm, at);
 }
 
-void DeliveryRecorder::Record() {
+void DeliveryRecorder::Record(bool restarted) {
   if (!watch_) return;
   Watched w = std::move(*watch_);
   watch_.reset();
@@ -98,11 +98,20 @@ void DeliveryRecorder::Record() {
   } else {
     f.fielder.clear();  // a catch off a no ball is not out
   }
-  if (GameSave* save = GameSave::instance.get()) {
-    const auto& cells = save->currentScoreData;
-    if (w.cellIndex >= 0 && w.cellIndex < static_cast<int>(cells.size()) &&
-        cells[static_cast<size_t>(w.cellIndex)].val)
-      f.cell = *cells[static_cast<size_t>(w.cellIndex)].val;
+  GameSave* save = GameSave::instance.get();
+  const bool hasCell =
+      save && w.cellIndex >= 0 && w.cellIndex < static_cast<int>(save->currentScoreData.size());
+  if (hasCell && save->currentScoreData[static_cast<size_t>(w.cellIndex)].val)
+    f.cell = *save->currentScoreData[static_cast<size_t>(w.cellIndex)].val;
+  // A restart counts the delivery it leaves (a no ball whose signal was under way included) as
+  // a ball bowled with the runs booked so far: the next load goes on from the ball after it.
+  // Its record and its cell of the over history say so too.
+  if (restarted && f.wicket == "none") {
+    f.noBall = false;
+    if (f.cell.empty() || f.cell == "NB") {
+      f.cell = std::to_string(f.runs);
+      if (hasCell) save->currentScoreData[static_cast<size_t>(w.cellIndex)].val = f.cell;
+    }
   }
   MatchRecords::AddDelivery(f);
 }

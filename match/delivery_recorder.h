@@ -16,7 +16,9 @@ class DeliveryRecorder {
   // Every frame: from the release on, what the delivery has done so far.
   void Watch(const GameManager& gm);
   // The delivery has ended: its facts go to the match records (nothing if none was released).
-  void Record();
+  // After the pause page's restart (`restarted`) a delivery without a wicket counts as a ball
+  // bowled with the runs booked so far, as the store counts it.
+  void Record(bool restarted);
   // A point of the ground in the striker's frame (see ShotPoint).
   static ShotPoint ShotPointOf(const GameManager& gm, engine::Vec3 p);
 

@@ -149,6 +149,9 @@ class GameManager : public engine::Behaviour {
   void OnWicketOut();
   void CheckForCatchOut();
   void ResetWickets();
+  // A catch or the stumps decide a wicket (not out on a no ball).
+  void DecideWicket();
+  bool LegalWicketDecided() const;
   void AfterUmpireCall();
   void KeepStartThrowing();
   void ChangePlayerByDelay();
@@ -195,6 +198,7 @@ class GameManager : public engine::Behaviour {
   void canSwipe();
   void AISetBatsmanMovable();
   void TryShowingBatsmanHandHelp();
+  bool SwipeHintShown() const;
   void OnOkBatsManSwipeHelp();
   void OnBatsManHitBall(engine::Vec2 hitVal);
   void OnBatsManMiss();
@@ -209,6 +213,8 @@ class GameManager : public engine::Behaviour {
  private:
   engine::Routine TryLeaving(std::string sceneName);
   engine::Routine TryLoadParticle(int id);
+  // The game stands still only behind a page the player can answer (the pause page or a hint).
+  void GuardStandstill();
   // Whether this frame's release belongs to a button: it clicked one, or it lands on one.
   bool ReleaseIsAButtons() const;
   void LeaveTo(const std::string& action);
@@ -224,4 +230,5 @@ class GameManager : public engine::Behaviour {
   long long buttonClickFrame_ = -1;  // the frame in which a button of the screen was last clicked
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery
   bool overEnded_ = false;    // this load has ended the over (or the innings) and is leaving
+  bool restarted_ = false;    // the pause page's restart is reloading the scene
 };

@@ -234,6 +234,13 @@ void Menu::OnPlus() {
 // The exit page lies over the title page, which stays: back opens it and back dismisses it.
 void Menu::HandleBackEvent() {
   CanClick();
+  // The rating prompt stands over the page: the back key closes it, as its close button does,
+  // and leaves the page behind it alone (the title's would open the quit question under it).
+  RatingHandler* rating = RatingHandler::instance.get();
+  if (rating && !rating->IsDestroying() && rating->panel && rating->panel->activeInHierarchy()) {
+    rating->OnCancleRate();
+    return;
+  }
   if (currentPage == "Exit") return OnNo();
   const PageSteps* p = StepsOf(currentPage);
   if (!p) return;
