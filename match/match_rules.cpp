@@ -31,17 +31,6 @@ float NeedleFor(float d, float L) {
   return y;
 }
 
-engine::Vec2 HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime, float contactTime,
-                               engine::Vec2 pace, float stumpDistance) {
-  // A swipe with the ball d units out hits when the ball reaches the zone by the contact frame
-  // (d <= zoneFar + contactTime * v) and has not passed it when the zone opens
-  // (d >= zoneNear + openTime * v); for every pace, the slowest ball bounds the first and the
-  // fastest the second.
-  const float latestFar = zoneFar + contactTime * pace.x;
-  const float earliestNear = zoneNear + openTime * pace.y;
-  return {NeedleFor(latestFar, stumpDistance), NeedleFor(earliestNear, stumpDistance)};
-}
-
 int SymbolIndexOf(const std::string& val) {
   static const char* kTexts[] = {"0", "1", "2", "3", "4", "5", "6", "Out", "NB"};
   for (int i = 0; i < 9; ++i)

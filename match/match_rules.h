@@ -1,12 +1,10 @@
 #pragma once
 // The match's own rules that are pure functions of their arguments: the runs of a ball fielded
 // inside the rope, the computer's forced no balls, the force bar's no-ball level, the timing
-// needle and its hit window, and the scoreboard's symbols and short names. The match controller
-// applies them; tests/match/rules_test.cpp holds each one to its table.
+// needle, and the scoreboard's symbols and short names. The match controller applies them;
+// tests/match/rules_test.cpp holds each one to its table.
 
 #include <string>
-
-#include "engine/math/vec2.h"
 
 namespace match_rules {
 
@@ -33,13 +31,6 @@ inline bool IsNoBallLevel(float barLevel) {
 // top with the ball at the batsman's.
 inline constexpr float kNeedleTop = 477;
 float NeedleFor(float distanceToBatsman, float stumpDistance);
-
-// The needle readings at which a swipe hits every ball on the batsman's line: the hit zone
-// reaches from `zoneFar` to `zoneNear` units in front of the stumps, opens `openTime` and
-// meets the ball `contactTime` seconds after the swipe, and the ball comes at `pace.x` to
-// `pace.y` units a second. x is the lowest reading, y the highest.
-engine::Vec2 HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime, float contactTime,
-                               engine::Vec2 pace, float stumpDistance);
 
 // The over history's symbol of a cell's text: "0".."6" are 0..6, "Out" 7, "NB" 8, anything
 // else the blank 9.

@@ -115,6 +115,9 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       SDL_Quit();
       return 1;
     }
+    // A screenshot is the same picture however busy the machine is, unless the run is there to
+    // measure the frames as a player would get them.
+    if (options.screenshotPath && !wantStats) renderer.HoldFullQuality(true);
     AudioDevice audio;
     if (!options.mute) audio.Open(engine.GetSystem<engine::AudioMixer>());
 
@@ -179,6 +182,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
                                      : "screenshot-" + std::to_string(++shotCount) + ".png";
         if (render::WritePng(path, metrics.drawableWidth, metrics.drawableHeight, pixels)) {
           std::printf("screenshot %s at %.2f s\n", path.c_str(), engine.time());
+          std::fflush(stdout);  // whoever watches the game (a script, a test) sees it as it comes
         } else {
           std::fprintf(stderr, "cricket: cannot write the screenshot %s\n", path.c_str());
           if (timedShot) status = 1;
@@ -188,7 +192,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       window.Swap();
       if (stats.frames() == 0) stats.FirstFrameDrawn();
       double work = Now() - frameStart;
-      stats.AddFrame(work, stepped - frameStart, drawn - stepped, renderStats.drawCalls);
+      stats.AddFrame(work, stepped - frameStart, drawn - stepped, renderStats.drawCalls, renderStats.drawScale);
       // Under a driver that does not wait for the display, keep to 60 frames a second.
       if (running && work < kFrameBudget) SDL_Delay(static_cast<Uint32>((kFrameBudget - work) * 1000));
     }
