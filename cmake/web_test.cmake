@@ -13,3 +13,10 @@ add_test(NAME web_phone
 set_tests_properties(web_phone PROPERTIES
                      ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
                      LABELS web TIMEOUT 600 RUN_SERIAL TRUE)
+# The game's sound in the browser: the first tap, the AudioWorklet, the background.
+add_test(NAME web_sound
+         COMMAND "${NODE_PROGRAM}" --test --test-reporter=spec "${CMAKE_SOURCE_DIR}/tests/web/sound.test.mjs"
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(web_sound PROPERTIES
+                     ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
+                     LABELS web TIMEOUT 300 RUN_SERIAL TRUE)

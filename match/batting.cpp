@@ -2,6 +2,7 @@
 // and stance, the help hints and the hand-over of a hit to the ball.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
@@ -22,6 +23,14 @@ constexpr float kNeedleTop = 477;    // canvas units the needle climbs
 constexpr float kAiMoment = 320;     // needle at which the computer batsman plays
 constexpr float kSweepReach = 1.5f;  // batsman this close to the aiming mark plays the sweep
 constexpr float kAiMarkOffsetX = 1.1f;
+constexpr float kEdgePower = 0.25f;  // a hit landing this short of the rope sounds off the edge
+
+// How far the shot is going, 0 at the centre to 1 at the rope: how hard it sounds.
+float HitPower(const GameManager& gm, engine::Vec2 landing) {
+  if (!gm.centerPoint) return 0.6f;
+  const engine::Vec3 c = gm.centerPoint->position();
+  return std::hypot(landing.x - c.x, landing.y - c.z) / gm.boundarySize;
+}
 }  // namespace
 
 float GameManager::NeedleFor(float d, float L) {
@@ -132,7 +141,10 @@ void GameManager::OnOkBatsManSwipeHelp() {
 }
 
 void GameManager::OnBatsManHitBall(engine::Vec2 hitVal) {
-  if (MusicController::instance) MusicController::instance->OnBallHit();
+  if (MusicController::instance) {
+    const float power = HitPower(*this, hitVal);
+    MusicController::instance->OnBallHit(power, power < kEdgePower);
+  }
   if (keeperController) keeperController->OnBatsManHit();
   isBatsManHit = true;
   stopSwipeTimingNeedle = true;

@@ -12,6 +12,7 @@
 #include "match/cricket_camera.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
+#include "presentation/music_controller.h"
 
 void BowlerController::Register(engine::Messages& m) {
   m.Add("RotateToBatsman", &BowlerController::RotateToBatsman);
@@ -112,6 +113,7 @@ engine::Routine BowlerController::TryStartThrowingBall() {
     anim->SetBool("BowlStartThrow", true);
   }
   distance = 100;
+  MusicController::Cue(SoundCue::RunUp);
   co_await engine::WaitSeconds(0.1f);
   if (bowlingEndPoint) {
     distance = engine::Vec3::Distance(node()->position(), bowlingEndPoint->position());

@@ -15,6 +15,7 @@
 #include "match/keeper_controller.h"
 #include "match/projectile.h"
 #include "match/umpire_controller.h"
+#include "presentation/music_controller.h"
 
 void FielderController::Register(engine::Messages& m) {
   m.Add("OnStart", &FielderController::OnStart);
@@ -84,6 +85,7 @@ void FielderController::Update() {
         if (anim) anim->SetBool("Catch", true);
         isInCatchingState = true;
         gm->isWicket = true;
+        MusicController::Cue(SoundCue::Caught);
       }
     }
     return;

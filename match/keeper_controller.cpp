@@ -14,6 +14,7 @@
 #include "match/game_manager.h"
 #include "match/ground_moves.h"
 #include "match/projectile.h"
+#include "presentation/music_controller.h"
 
 namespace {
 constexpr float kPickUpReach = 1.5f;
@@ -169,6 +170,7 @@ void KeeperController::SideReport(engine::Collider& other, const std::string& ms
 }
 
 void KeeperController::Picked() {
+  MusicController::Cue(SoundCue::KeeperTake);
   engine::LogError("Disabled Hered");
   if (GameManager* gm = GameManager::instance.get()) {
     if (gm->ballRenderer) gm->ballRenderer->enabled = false;

@@ -16,6 +16,7 @@
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "presentation/music_controller.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void GameManager::OnBoundaryHit() {
   }
 }
 
-void GameManager::OnBallGroundHit() {}
+void GameManager::OnBallGroundHit() { MusicController::Cue(SoundCue::Pitch); }
 
 void GameManager::ThrowByBoundary() {
   distanceToCalculateScore = DistanceFromCentre(*this);

@@ -7,6 +7,7 @@
 #include "match/game_manager.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "presentation/music_controller.h"
 #include "squad/other_pages.h"
 
 engine::Ref<UmpireController> UmpireController::instance;
@@ -50,10 +51,12 @@ void UmpireController::ShowIndicationForScore(int score) {
   if (score == 6) {
     if (isIndicatingScore) return;
     isIndicatingScore = true;
+    MusicController::Cue(SoundCue::Six);
     Effect(0);
     CameraOnUmpire();
     if (anim) anim->SetTrigger("Six");
   } else if (score == 4) {
+    MusicController::Cue(SoundCue::Four);
     Effect(1);
     CameraOnUmpire();
     if (anim) anim->SetTrigger("Four");
@@ -70,6 +73,7 @@ void UmpireController::OnSixHalfWay() {
 }
 
 void UmpireController::PlayNoBallAnimation() {
+  MusicController::Cue(SoundCue::NoBall);
   Effect(3);
   CameraOnUmpire();
   if (anim) anim->SetTrigger("NoBall");
@@ -85,6 +89,7 @@ void UmpireController::PlayOutAnimation() {
 }
 
 void UmpireController::NoBallAndNotOutAnimEnd() {
+  MusicController::Cue(SoundCue::NoBall);
   Effect(3);
   CameraOnUmpire();
   if (anim) anim->SetTrigger("NotOutAndNoBall");

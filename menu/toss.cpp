@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
+#include "presentation/music_controller.h"
 #include "presentation/skin_controller.h"
 #include "squad/other_pages.h"
 
@@ -35,6 +36,7 @@ void Menu::OnCallChance(const std::string& val) {
   CanClick();
   SetActive(makeACall, false);
   const std::string face = DrawPercent() <= 50 ? "Tails" : "Heads";
+  MusicController::Cue(SoundCue::Toss);
   if (face == val) {
     SetText(headerPanelOnTossTxt, face + " it is! You now control the game!");
     SetActive(batBowlChooses, true);

@@ -12,6 +12,7 @@
 #include "match_state/game_save.h"
 #include "match_state/match_records.h"
 #include "presentation/captain_prefabs.h"
+#include "presentation/music_controller.h"
 #include "squad/other_pages.h"
 #include "squad/stadium_fees.h"
 
@@ -29,6 +30,7 @@ void SetText(engine::Text* t, const std::string& s) {
 void OtherPages::OnGameComplete() {
   GameData::canRate = true;
   SetWinner();
+  MusicController::Cue(youWin ? SoundCue::Won : SoundCue::Lost);
   MatchRecords::FinishMatch(youWin);
 }
 

@@ -8,18 +8,69 @@
 namespace engine {
 namespace {
 
-// Adds `frames` frames of `clip` from sample `start` at one sample per output frame.
-void AddSameRate(const AudioClip& clip, int start, int frames, float gain, float* out) {
-  const float* in = clip.data().data() + static_cast<size_t>(start) * clip.channels();
-  if (clip.channels() == 1) {
-    for (int i = 0; i < frames; ++i) {
-      float s = in[i] * gain;
-      out[2 * i] += s;
-      out[2 * i + 1] += s;
-    }
-  } else {
-    for (int i = 0; i < 2 * frames; ++i) out[i] += in[i] * gain;
+// Adds `frames` frames of a playhead to `out`, its gain moving toward `target`: at once for a
+// fresh start, by `head.fade` a frame when it has one (a fade in or out), else evenly across the
+// block (a volume change is a glide, not a step). `left` and `right` are the pan's weights.
+// False once a non-looping clip has run out or a fade out has reached silence.
+bool MixHead(AudioSource::Playhead& head, float target, float left, float right, int rate,
+             float* out, int frames) {
+  const AudioClip& clip = *head.clip;
+  const int n = clip.samples();
+  if (n == 0) return false;
+  if (head.fresh) {
+    head.gain = target;
+    head.fresh = false;
   }
+  const float even = (target - head.gain) / static_cast<float>(frames);
+  const float* in = clip.data().data();
+  const int ch = clip.channels();
+  // One clip sample per output frame when the rates agree: the position stays whole and every
+  // sample is taken as it is.
+  const double step = static_cast<double>(clip.frequency()) / rate;
+  double pos = head.position;
+  float gain = head.gain;
+  if (step == 1.0 && head.fade == 0 && even == 0) {
+    // The common case, a sound at its level at the mixer's rate: sample for sample.
+    int p = static_cast<int>(pos);
+    for (int i = 0; i < frames; ++i, ++p) {
+      if (p >= n) {
+        if (!head.loop) return false;
+        p = 0;
+      }
+      const float l = in[p * ch], r = ch == 2 ? in[p * ch + 1] : l;
+      out[2 * i] += l * gain * left;
+      out[2 * i + 1] += r * gain * right;
+    }
+    head.position = p;
+    return head.loop || p < n;
+  }
+  for (int i = 0; i < frames; ++i) {
+    if (pos >= n) {
+      if (!head.loop) {
+        head.gain = gain;
+        return false;
+      }
+      pos = std::fmod(pos, static_cast<double>(n));
+    }
+    if (head.fade != 0) {
+      gain = head.fade > 0 && target > 0 ? std::min(target, gain + head.fade)
+                                         : std::max(0.0f, gain - std::fabs(head.fade));
+      if (gain >= target && head.fade > 0) head.fade = 0;  // faded in: from now on it follows
+    } else {
+      gain += even;
+    }
+    const int i0 = static_cast<int>(pos);
+    const int i1 = i0 + 1 < n ? i0 + 1 : (head.loop ? 0 : i0);
+    const float t = static_cast<float>(pos - i0);
+    const float l = in[i0 * ch] + (in[i1 * ch] - in[i0 * ch]) * t;
+    const float r = ch == 2 ? in[i0 * ch + 1] + (in[i1 * ch + 1] - in[i0 * ch + 1]) * t : l;
+    out[2 * i] += l * gain * left;
+    out[2 * i + 1] += r * gain * right;
+    pos += step;
+  }
+  head.position = pos;
+  head.gain = gain;
+  return head.loop || pos < n;
 }
 
 }  // namespace
@@ -66,73 +117,64 @@ void AudioMixer::Render(float* out, int frames) {
   const float listener = listenerVolume();
   const int rate = sampleRate();
 
-  std::lock_guard lock(mutex_);
-  for (AudioSource* source : sources_) {
-    AudioSource::Voice& v = source->voice_;
-    if (!v.playing) continue;
-    const AudioClip& clip = *v.clip;
-    const int n = clip.samples();
-    const float gain = v.volume * listener;  // a muted sound still moves on in time
-    auto finish = [&v] {
-      v.playing = false;
-      v.position = 0;
-    };
-    if (n == 0) {
-      finish();
-      continue;
-    }
-
-    if (clip.frequency() == rate) {
-      int pos = static_cast<int>(v.position);
-      int done = 0;
-      while (done < frames) {
-        if (pos >= n) {
-          if (!v.loop) break;
-          pos = 0;
-        }
-        int chunk = std::min(frames - done, n - pos);
-        if (gain != 0) AddSameRate(clip, pos, chunk, gain, out + static_cast<size_t>(done) * 2);
-        pos += chunk;
-        done += chunk;
+  {
+    std::lock_guard lock(mutex_);
+    for (AudioSource* source : sources_) {
+      AudioSource::Voice& v = source->voice_;
+      // The balance law: the centre plays both sides at full, a pan turns the far side down.
+      const float left = v.pan > 0 ? 1 - v.pan : 1, right = v.pan < 0 ? 1 + v.pan : 1;
+      if (v.tailing) {
+        AudioSource::Playhead& t = v.tail;
+        if (t.fade > 0) t.fade = -t.fade;
+        v.tailing = MixHead(t, 0, left, right, rate, out, frames) && t.gain > 0;
+        if (!v.tailing) t = AudioSource::Playhead{};
       }
-      if (!v.loop && pos >= n)
-        finish();
-      else
-        v.position = pos;
-      continue;
-    }
-
-    // Another rate: step through the clip by the ratio of rates, between neighbouring samples.
-    const double step = static_cast<double>(clip.frequency()) / rate;
-    const float* in = clip.data().data();
-    const int ch = clip.channels();
-    double pos = v.position;
-    bool ended = false;
-    for (int i = 0; i < frames; ++i) {
-      if (pos >= n) {
-        if (!v.loop) {
-          ended = true;
-          break;
-        }
-        pos = std::fmod(pos, static_cast<double>(n));
+      if (!v.playing) continue;
+      // A muted sound still moves on in time.
+      if (!MixHead(v.head, v.volume * listener, left, right, rate, out, frames)) {
+        v.playing = false;
+        v.head = AudioSource::Playhead{};
       }
-      int i0 = static_cast<int>(pos);
-      int i1 = i0 + 1 < n ? i0 + 1 : (v.loop ? 0 : i0);
-      float t = static_cast<float>(pos - i0);
-      float left = in[i0 * ch] + (in[i1 * ch] - in[i0 * ch]) * t;
-      float right = ch == 2 ? in[i0 * ch + 1] + (in[i1 * ch + 1] - in[i0 * ch + 1]) * t : left;
-      out[2 * i] += left * gain;
-      out[2 * i + 1] += right * gain;
-      pos += step;
     }
-    if (ended || (!v.loop && pos >= n))
-      finish();
-    else
-      v.position = pos;
   }
+  Limit(out, frames);
+}
 
-  for (size_t i = 0; i < static_cast<size_t>(frames) * kChannels; ++i)
-    out[i] = std::clamp(out[i], -1.0f, 1.0f);
+namespace {
+
+// Above the threshold, samples are rounded off toward the ceiling, never reaching it: a peak
+// the limiter has not yet caught is bent, not cut flat.
+float SoftCeiling(float x) {
+  // (Its asymptote a hair under the ceiling: float's tanh reaches 1 long before infinity.)
+  constexpr float t = AudioMixer::kLimiterThreshold, room = 0.995f * (AudioMixer::kCeiling - t);
+  const float a = std::fabs(x);
+  if (a <= t) return x;
+  return std::copysign(t + room * std::tanh((a - t) / room), x);
+}
+
+}  // namespace
+
+void AudioMixer::Limit(float* out, int frames) {
+  // A peak limiter: a frame above the threshold turns the gain down within a fraction of a
+  // millisecond, and the gain comes back up over about a tenth of a second, so a roar on top of
+  // the music ducks everything smoothly instead of clipping; what passes the threshold while
+  // the gain comes down is rounded off under the ceiling. Below the threshold nothing changes.
+  const float rate = static_cast<float>(sampleRate());
+  const float attack = 1.0f - std::exp(-1.0f / (kLimiterAttackSeconds * rate));
+  const float release = 1.0f - std::exp(-1.0f / (kLimiterReleaseSeconds * rate));
+  float g = limiter_gain_;
+  for (int i = 0; i < frames; ++i) {
+    float& l = out[2 * i];
+    float& r = out[2 * i + 1];
+    if (!std::isfinite(l)) l = 0;
+    if (!std::isfinite(r)) r = 0;
+    const float peak = std::max(std::fabs(l), std::fabs(r));
+    const float want = peak > kLimiterThreshold ? kLimiterThreshold / peak : 1.0f;
+    g += (want - g) * (want < g ? attack : release);
+    l = SoftCeiling(l * g);
+    r = SoftCeiling(r * g);
+  }
+  limiter_gain_ = g;
 }
 
 }  // namespace engine

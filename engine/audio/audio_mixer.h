@@ -9,7 +9,11 @@
 // before the Engine is destroyed. Headless nothing calls Render and the game is silent.
 //
 // Output: interleaved stereo float (left, right), at sampleRate() (48000 Hz unless the device
-// asks for another), clamped to [-1, 1]. Mono clips play on both channels at full volume.
+// asks for another), always under kCeiling: a peak limiter turns a sum above kLimiterThreshold
+// down within kLimiterAttackSeconds and lets it back up over kLimiterReleaseSeconds, and what
+// passes the threshold meanwhile is rounded off under the ceiling, so a loud moment is never
+// clipped. Below the threshold the sum is untouched. Mono clips at the centre play on both
+// channels at full volume; a source's pan turns the far side down.
 // Clips at another rate than the mixer's are resampled by linear interpolation.
 
 #include <atomic>
@@ -26,6 +30,11 @@ class AudioMixer : public EngineSystem {
  public:
   static constexpr int kDefaultSampleRate = 48000;
   static constexpr int kChannels = 2;
+  // 0.8 is -1.9 dBFS: room for the peaks between samples that a phone's converter makes.
+  static constexpr float kCeiling = 0.8f;
+  static constexpr float kLimiterThreshold = 0.7f;
+  static constexpr float kLimiterAttackSeconds = 0.0002f;
+  static constexpr float kLimiterReleaseSeconds = 0.12f;
 
   explicit AudioMixer(Engine& engine) {}
   ~AudioMixer() override;
@@ -50,6 +59,7 @@ class AudioMixer : public EngineSystem {
 
  private:
   friend class AudioSource;
+  void Limit(float* out, int frames);  // the audio thread's; no lock needed
   void Add(AudioSource* source);
   void Remove(AudioSource* source);
 
@@ -57,6 +67,7 @@ class AudioMixer : public EngineSystem {
   std::vector<AudioSource*> sources_;  // creation order; under mutex_
   std::atomic<int> sample_rate_{kDefaultSampleRate};
   std::atomic<float> listener_volume_{1.0f};
+  float limiter_gain_ = 1;  // Render's own: only one thread renders at a time
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "engine/audio/audio_mixer.h"
@@ -12,6 +13,15 @@ namespace {
 float ClampVolume(float v) {
   return v > 0 ? std::min(v, 1.0f) : 0.0f;
 }  // NaN reads as 0
+
+// The gain may lift a sound above full volume but never below silence; NaN reads as 1.
+float ClampGain(float g) {
+  return g >= 0 ? std::min(g, 64.0f) : (g < 0 ? 0.0f : 1.0f);
+}
+
+float ClampPan(float p) {
+  return p > -1 ? std::min(p, 1.0f) : (p <= -1 ? -1.0f : 0.0f);
+}  // NaN reads as the centre
 
 }  // namespace
 
@@ -41,23 +51,37 @@ void AudioSource::Play() {
 }
 
 void AudioSource::StartLocked() {
-  if (!clip || !activeNow()) {
-    voice_.playing = false;
-    voice_.position = 0;
-    return;
-  }
-  voice_.clip = clip;
-  voice_.volume = ClampVolume(volume);
-  voice_.loop = loop;
+  const bool blend = crossfade > kDeclickSeconds;
+  StopLocked(blend ? crossfade : kDeclickSeconds);
+  if (!clip || !activeNow()) return;
+  Playhead& h = voice_.head;
+  h.clip = clip;
+  h.position = 0;
+  h.loop = loop;
+  h.gain = 0;
+  h.fresh = !blend;
+  h.fade = blend ? 1.0f / (crossfade * static_cast<float>(mixer_->sampleRate())) : 0;
+  voice_.volume = ClampVolume(volume) * ClampGain(gain);
+  voice_.pan = ClampPan(pan);
   voice_.playing = true;
-  voice_.position = 0;
 }
 
-void AudioSource::Stop() {
+void AudioSource::Stop(float fadeSeconds) {
   if (!mixer_) return;
   std::lock_guard lock(mixer_->mutex_);
+  StopLocked(fadeSeconds);
+}
+
+void AudioSource::StopLocked(float fadeSeconds) {
+  if (voice_.playing && voice_.head.gain > 0) {
+    // What was playing fades out from where it is; a fade already under way is cut short by it.
+    voice_.tail = voice_.head;
+    const float frames = std::max(1.0f, fadeSeconds * static_cast<float>(mixer_->sampleRate()));
+    voice_.tail.fade = voice_.tail.gain / frames;
+    voice_.tailing = true;
+  }
   voice_.playing = false;
-  voice_.position = 0;
+  voice_.head = Playhead{};
 }
 
 bool AudioSource::isPlaying() const {
@@ -69,8 +93,8 @@ bool AudioSource::isPlaying() const {
 float AudioSource::time() const {
   if (!mixer_) return 0;
   std::lock_guard lock(mixer_->mutex_);
-  if (!voice_.playing || !voice_.clip) return 0;
-  return static_cast<float>(voice_.position / voice_.clip->frequency());
+  if (!voice_.playing || !voice_.head.clip) return 0;
+  return static_cast<float>(voice_.head.position / voice_.head.clip->frequency());
 }
 
 void AudioSource::PublishLocked() {
@@ -80,13 +104,13 @@ void AudioSource::PublishLocked() {
     if (playOnAwake) StartLocked();
   }
   if (!voice_.playing) return;
-  if (!active || voice_.clip != clip) {
-    voice_.playing = false;
-    voice_.position = 0;
+  if (!active || voice_.head.clip != clip) {
+    StopLocked(kDeclickSeconds);
     return;
   }
-  voice_.volume = ClampVolume(volume);
-  voice_.loop = loop;
+  voice_.volume = ClampVolume(volume) * ClampGain(gain);
+  voice_.pan = ClampPan(pan);
+  voice_.head.loop = loop;
 }
 
 }  // namespace engine

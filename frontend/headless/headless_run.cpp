@@ -6,6 +6,7 @@
 
 #include "content/roster/roster.h"
 #include "engine/core/node.h"
+#include "frontend/headless/audio_out.h"
 #include "frontend/headless/balance_stats.h"
 #include "frontend/headless/commentary.h"
 #include "frontend/session/autopilot.h"
@@ -63,6 +64,12 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
                    options.statsPath->c_str());
       return 2;
     }
+  }
+
+  std::unique_ptr<AudioOut> audioOut;
+  if (options.audioOutPath) {
+    audioOut = std::make_unique<AudioOut>(engine, *options.audioOutPath);
+    if (!audioOut->ok()) return 2;
   }
 
   const int matches = static_cast<int>(planned.plans.size());
@@ -129,10 +136,12 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
       break;
     }
     engine.Step(kFrameSeconds);
+    if (audioOut) audioOut->AfterFrame(kFrameSeconds);
     recorder.AfterFrame();
     watch.AfterFrame(stats);
   }
   recorder.Finish();
+  if (audioOut) audioOut->Finish();
   if (statsFile)
     std::fprintf(statsFile.get(), "%s\n%s\n%s\n", BalanceStats::TableHeader().c_str(),
                  stats.TableRow().c_str(), stats.Json().c_str());

@@ -141,6 +141,12 @@ const std::vector<OptionSpec>& Specs() {
          o.statsPath = v;
          return std::string();
        }},
+      {"--audio-out", true,
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("is not a file name");
+         o.audioOutPath = v;
+         return std::string();
+       }},
       {"--quiet", false, [](Options& o, const std::string&) { o.quiet = true; return std::string(); }},
       {"--verbose", false, [](Options& o, const std::string&) { o.verbose = true; return std::string(); }},
       {"--window", true,
@@ -233,6 +239,8 @@ std::string UsageText() {
          "  --skill X          how well the autopilot times and aims, 0 to 1 (default 0.7)\n"
          "  --trace FILE       write one JSON object per event to FILE\n"
          "  --stats FILE       write the run's balance figures to FILE (see tools/balance)\n"
+         "  --audio-out FILE   write the sound the game plays to FILE (48 kHz stereo float WAV)\n"
+         "                     and the moments' times to FILE.marks (see tools/sound/measure)\n"
          "  --quiet            no commentary\n"
          "  --verbose          write every line of the game's log to stderr\n"
          "desktop window:\n"

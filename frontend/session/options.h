@@ -42,6 +42,7 @@ struct Options {
   double skill = 0.7;  // how well the autopilot times and aims, 0 to 1
   std::optional<std::string> tracePath;
   std::optional<std::string> statsPath;  // the run's balance figures (tools/balance)
+  std::optional<std::string> audioOutPath;  // headless: the sound the game plays, as a WAV file
   bool quiet = false;
   bool verbose = false;  // every log line of the game to stderr
 

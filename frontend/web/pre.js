@@ -116,41 +116,148 @@
   });
 
   // ---- sound: started by the first gesture ----
+  // The game's mixer renders on this thread a little ahead of the speaker, and an AudioWorklet
+  // plays the blocks from the audio thread, so a slow frame delays the next block but does not
+  // starve the speaker. Browsers without AudioWorklet pull the mixer through a ScriptProcessor.
+  const AHEAD = 0.06;  // seconds rendered ahead: a frame up to 60 ms long is not heard
+  const BLOCK = 256;   // frames a render
+  const WORKLET = `
+    class CricketMix extends AudioWorkletProcessor {
+      constructor() {
+        super();
+        this.queue = [];
+        this.offset = 0;
+        this.played = 0;
+        this.port.onmessage = (e) => this.queue.push(e.data);
+      }
+      process(inputs, outputs) {
+        const left = outputs[0][0], right = outputs[0][1] || outputs[0][0];
+        let i = 0;
+        while (i < left.length && this.queue.length) {
+          const block = this.queue[0];
+          const n = Math.min(left.length - i, block.length / 2 - this.offset);
+          for (let k = 0; k < n; k++) {
+            left[i + k] = block[2 * (this.offset + k)];
+            right[i + k] = block[2 * (this.offset + k) + 1];
+          }
+          i += n;
+          this.offset += n;
+          if (this.offset * 2 >= block.length) {
+            this.queue.shift();
+            this.offset = 0;
+          }
+        }
+        left.fill(0, i);
+        right.fill(0, i);
+        this.played += left.length;
+        if (this.played % 512 === 0) this.port.postMessage(this.played);  // about every 10 ms
+        return true;
+      }
+    }
+    registerProcessor('cricket-mix', CricketMix);
+  `;
   let audio = null, audioWanted = false;
   page.audioReady = () => { audioWanted = true; };
   page.audioStop = () => {
     audioWanted = false;
-    if (audio) audio.ctx.close().catch(() => {});
+    if (audio) {
+      clearInterval(audio.timer);
+      audio.ctx.close().catch(() => {});
+    }
     audio = null;
   };
   page.audioState = () => (audio ? audio.ctx.state : 'none');
+  // For the browser test: which way the sound goes, the frames the speaker has taken, and the
+  // loudest sample rendered since the last look.
+  page.audioPath = () => (audio ? audio.path : 'none');
+  page.audioPlayed = () => (audio ? audio.played : 0);
+  page.audioPeak = () => {
+    if (!audio) return 0;
+    const peak = audio.peak;
+    audio.peak = 0;
+    return peak;
+  };
+
+  // Renders `frames` of the mix into the shared buffer; false when the game has no mixer.
+  function render(frames) {
+    if (!Module._cricket_audio_render(audio.buffer, frames)) return null;
+    const mix = HEAPF32.subarray(audio.buffer >> 2, (audio.buffer >> 2) + frames * 2);
+    for (let i = 0; i < mix.length; i++) audio.peak = Math.max(audio.peak, Math.abs(mix[i]));
+    return mix;
+  }
+
+  function pump() {
+    if (!audio || !audio.node || audio.ctx.state !== 'running') return;
+    const ahead = Math.round(AHEAD * audio.ctx.sampleRate);
+    while (audio.sent - audio.played < ahead) {
+      const mix = render(BLOCK);
+      if (!mix) return;
+      const block = mix.slice();  // its own buffer, handed over to the audio thread
+      audio.node.port.postMessage(block, [block.buffer]);
+      audio.sent += BLOCK;
+    }
+  }
+
+  function workletPath(ctx) {
+    const url = URL.createObjectURL(new Blob([WORKLET], { type: 'text/javascript' }));
+    ctx.audioWorklet.addModule(url).then(() => {
+      URL.revokeObjectURL(url);
+      if (!audio || audio.ctx !== ctx) return;
+      const node = new AudioWorkletNode(ctx, 'cricket-mix', { numberOfInputs: 0, outputChannelCount: [2] });
+      node.port.onmessage = (e) => {
+        audio.played = e.data;
+        pump();
+      };
+      node.connect(ctx.destination);
+      audio.node = node;
+      // Also from a timer: the speaker's messages stop while the context is suspended.
+      audio.timer = setInterval(pump, 10);
+      pump();
+    }).catch((e) => {
+      console.warn('cricket: no sound here (' + e + ')');
+    });
+  }
+
+  function scriptPath(ctx) {
+    const frames = 2048;  // about 43 ms at 48 kHz: a block the main thread can always keep up with
+    const node = ctx.createScriptProcessor(frames, 0, 2);
+    audio.buffer = Module._malloc(frames * 2 * 4);
+    node.onaudioprocess = (event) => {
+      const left = event.outputBuffer.getChannelData(0), right = event.outputBuffer.getChannelData(1);
+      const mix = render(frames);
+      if (!mix) {
+        left.fill(0);
+        right.fill(0);
+        return;
+      }
+      for (let i = 0; i < frames; i++) {
+        left[i] = mix[2 * i];
+        right[i] = mix[2 * i + 1];
+      }
+      audio.played += frames;
+    };
+    node.connect(ctx.destination);
+    audio.node = node;
+  }
+
   function startAudio() {
     if (!audioWanted || !ready()) return;
     if (!audio) {
       try {
         const Context = window.AudioContext || window.webkitAudioContext;
         const ctx = new Context({ latencyHint: 'interactive' });
-        const frames = 2048;  // about 43 ms at 48 kHz: a block the main thread can always keep up with
-        const node = ctx.createScriptProcessor(frames, 0, 2);
-        const buffer = Module._malloc(frames * 2 * 4);
         Module._cricket_audio_rate(ctx.sampleRate);
-        node.onaudioprocess = (event) => {
-          const left = event.outputBuffer.getChannelData(0), right = event.outputBuffer.getChannelData(1);
-          if (!Module._cricket_audio_render(buffer, frames)) {
-            left.fill(0);
-            right.fill(0);
-            return;
-          }
-          const mix = HEAPF32.subarray(buffer >> 2, (buffer >> 2) + frames * 2);
-          for (let i = 0; i < frames; i++) {
-            left[i] = mix[2 * i];
-            right[i] = mix[2 * i + 1];
-          }
-        };
-        node.connect(ctx.destination);
-        audio = { ctx, node };
+        const worklet = !!(ctx.audioWorklet && window.AudioWorkletNode);
+        audio = { ctx, node: null, path: worklet ? 'worklet' : 'script', sent: 0, played: 0, peak: 0, timer: 0 };
+        if (worklet) {
+          audio.buffer = Module._malloc(BLOCK * 2 * 4);
+          workletPath(ctx);
+        } else {
+          scriptPath(ctx);
+        }
       } catch (e) {
         audioWanted = false;
+        audio = null;
         console.warn('cricket: no sound here (' + e + ')');
         return;
       }

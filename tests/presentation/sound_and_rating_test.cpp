@@ -89,12 +89,15 @@ class MusicServiceTest : public test_support::EngineTest {
 };
 
 TEST_F(MusicServiceTest, ServiceHoldsItsSourcesAndSurvivesALoad) {
+  Step(10);  // the crowd's sounds are made over the first frames
   for (engine::AudioSource* s : {music->music, music->buttonClickSource, music->crowdSource,
                                  music->ballHit, music->wicketHit, music->changeOfInning}) {
     ASSERT_NE(s, nullptr);
     EXPECT_NE(s->clip, nullptr);
   }
   EXPECT_TRUE(music->crowdSource->loop);
+  EXPECT_TRUE(music->crowdSource->isPlaying()) << "the crowd loops from the start, silent";
+  EXPECT_TRUE(music->crowdSwell->isPlaying());
   EXPECT_EQ(music->crowdSource->volume, 0);
   engine.scenes().Add("Empty", [](engine::Engine&) {});
   Step();

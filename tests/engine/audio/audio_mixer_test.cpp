@@ -1,5 +1,6 @@
 // What the device hears: the sum of the playing sources times their volumes times the listener
-// volume, sources that end or go inactive dropping out, and rendering from the audio thread.
+// volume, gliding to new volumes, fading out when stopped, panned, limited under the ceiling,
+// sources that end or go inactive dropping out, and rendering from the audio thread.
 
 #include "engine/audio/audio_mixer.h"
 
@@ -70,13 +71,16 @@ TEST_F(AudioMixerTest, SumsSourcesTimesVolumesAndTheListenerVolume) {
   EXPECT_FALSE(a->isPlaying());
   EXPECT_TRUE(b->isPlaying());
 
-  // Muted, B still moves on in time: 8 + 2 frames in, the loop is back at its second frame.
+  // Muting glides to silence across the next block (frame 9 at half gain), and B still moves
+  // on in time: 8 + 2 + 1 frames in, the loop is at its third frame.
   AudioListener::SetVolume(0);
-  ExpectSamples(Render(2), {0, 0, 0, 0});
+  ExpectSamples(Render(2), {-0.025f, 0.1f, 0, 0});
+  ExpectSamples(Render(1), {0, 0});
   EXPECT_TRUE(b->isPlaying());
 
   AudioListener::SetVolume(0.5f);
-  ExpectSamples(Render(2), {0.05f, 0.0f, -0.025f, 0.1f});
+  ExpectSamples(Render(1), {-0.025f, 0.1f});
+  ExpectSamples(Render(1), {0.025f, -0.05f});
 }
 
 TEST_F(AudioMixerTest, ListenerVolumeIsClampedAndStartsAtOneWithEveryEngine) {
@@ -117,12 +121,28 @@ TEST_F(AudioMixerTest, EndingInsideABufferLeavesTheRestSilent) {
   EXPECT_FALSE(s->isPlaying());
 }
 
-TEST_F(AudioMixerTest, StopSilencesAtOnceAndPlayWithoutAClipPlaysNothing) {
-  auto* s = MakeSource(Constant(0.5f, 100), 1, true);
+TEST_F(AudioMixerTest, StopFadesOutWithoutAClickAndPlayWithoutAClipPlaysNothing) {
+  auto* s = MakeSource(Constant(0.5f, 1000), 1, true);
   s->Play();
+  ExpectSamples(Render(1), {0.5f, 0.5f});
   s->Stop();
   EXPECT_FALSE(s->isPlaying());
+  // 5 ms down to silence, no step bigger than an even fade's.
+  const std::vector<float> fade = Render(240);
+  EXPECT_LT(fade[0], 0.5f);
+  EXPECT_GT(fade[0], 0.49f);
+  for (size_t i = 2; i < fade.size(); i += 2) {
+    EXPECT_LE(fade[i], fade[i - 2]);
+    EXPECT_LT(fade[i - 2] - fade[i], 0.0022f) << "frame " << i / 2;
+  }
+  EXPECT_NEAR(fade[fade.size() - 2], 0, 1e-4f);
   ExpectSamples(Render(1), {0, 0});
+
+  // A slower fade takes its time: half way down after half of it.
+  s->Play();
+  Render(1);
+  s->Stop(0.1f);
+  EXPECT_NEAR(Render(2400)[2 * 2399], 0.25f, 0.01f);
 
   auto* empty = MakeSource(nullptr);
   empty->Play();
@@ -140,12 +160,12 @@ class AudioSourceOffTest : public AudioMixerTest, public ::testing::WithParamInt
 
 TEST_P(AudioSourceOffTest, StopsContributingFromTheFrameItGoesOff) {
   auto* parent = engine.CreateNode("Music");
-  auto* keep = MakeSource(Constant(0.25f, 100), 1, true);
-  auto* s = MakeSource(Constant(0.5f, 100), 1, true, parent);
+  auto* keep = MakeSource(Constant(0.2f, 100), 1, true);
+  auto* s = MakeSource(Constant(0.4f, 100), 1, true, parent);
   keep->Play();
   s->Play();
   Step();
-  ExpectSamples(Render(1), {0.75f, 0.75f});
+  ExpectSamples(Render(1), {0.6f, 0.6f});
 
   switch (GetParam()) {
     case Off::NodeInactive:
@@ -162,7 +182,11 @@ TEST_P(AudioSourceOffTest, StopsContributingFromTheFrameItGoesOff) {
       break;
   }
   Step();
-  ExpectSamples(Render(1), {0.25f, 0.25f});
+  if (GetParam() != Off::Destroyed) {
+    const std::vector<float> fade = Render(240);  // fades out (a destroyed one is gone at once)
+    EXPECT_GT(fade[0], 0.55f);
+  }
+  ExpectSamples(Render(1), {0.2f, 0.2f});
   if (GetParam() == Off::Destroyed) return;
   EXPECT_FALSE(s->isPlaying());
 
@@ -171,9 +195,9 @@ TEST_P(AudioSourceOffTest, StopsContributingFromTheFrameItGoesOff) {
   s->enabled = true;
   Step();
   EXPECT_FALSE(s->isPlaying());
-  ExpectSamples(Render(1), {0.25f, 0.25f});
+  ExpectSamples(Render(1), {0.2f, 0.2f});
   s->Play();
-  ExpectSamples(Render(1), {0.75f, 0.75f});
+  ExpectSamples(Render(1), {0.6f, 0.6f});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AudioSourceOffTest,
@@ -206,6 +230,7 @@ TEST_F(AudioMixerTest, FieldsReachAPlayingSoundOnceAFrame) {
   s->clip = Constant(0.1f, 10);  // a new clip waits for Play
   Step();
   EXPECT_FALSE(s->isPlaying());
+  Render(240);  // while the old one fades out
   s->Play();
   ExpectSamples(Render(1), {0.1f, 0.1f});
 }
@@ -225,24 +250,67 @@ TEST_F(AudioMixerTest, PlayOnAwakeStartsInTheFirstFrame) {
   EXPECT_FALSE(crowd->isPlaying()) << "play on awake plays once";
 }
 
-TEST_F(AudioMixerTest, OutputIsClampedToFullScale) {
+TEST_F(AudioMixerTest, LoudSumsAreLimitedUnderTheCeilingAndComeBackSmoothly) {
   MakeSource(Constant(0.8f, 10))->Play();
   MakeSource(Constant(-0.9f, 10, 2))->Play();
   MakeSource(Constant(0.7f, 10))->Play();
-  ExpectSamples(Render(1), {0.6f, 0.6f});
-  MakeSource(Constant(0.9f, 10))->Play();
-  ExpectSamples(Render(1), {1.0f, 1.0f});
+  ExpectSamples(Render(1), {0.6f, 0.6f});  // under the threshold nothing changes
+  MakeSource(Constant(0.9f, 200))->Play();
+  Render(9);  // the first three end; 0.9 alone is over the threshold
+  MakeSource(Constant(0.6f, 200))->Play();
+  // A sum of 1.5 arrives: its first frames are rounded off just under the ceiling, never flat
+  // at it, while the gain comes down to hold it at the threshold within a millisecond or so.
+  const std::vector<float> hit = Render(100);
+  EXPECT_LT(hit[0], AudioMixer::kCeiling);
+  EXPECT_GT(hit[0], AudioMixer::kLimiterThreshold);
+  for (size_t i = 2; i < hit.size(); i += 2) EXPECT_LE(hit[i], hit[i - 2]) << "frame " << i / 2;
+  EXPECT_NEAR(hit[2 * 99], AudioMixer::kLimiterThreshold, 0.005f);
+  Render(100);  // the loud clips end
+
+  // The gain stays down after them and recovers over the release, never stepping.
+  auto* after = MakeSource(Constant(0.5f, 48000));
+  after->Play();
+  const std::vector<float> out = Render(24000);
+  EXPECT_LT(out[0], 0.5f * AudioMixer::kLimiterThreshold / 1.5f + 0.01f);
+  for (size_t i = 2; i < out.size(); i += 2) EXPECT_LE(out[i] - out[i - 2], 0.001f);
+  EXPECT_NEAR(out[out.size() - 2], 0.5f, 0.01f);
+
+  // However loud the sum, nothing reaches the ceiling.
+  for (int i = 0; i < 6; ++i) MakeSource(Constant(0.95f, 480))->Play();
+  for (float s : Render(480)) EXPECT_LT(s, AudioMixer::kCeiling);
+}
+
+TEST_F(AudioMixerTest, PanTurnsTheFarSideDownAndAReplayCrossfades) {
+  auto* s = MakeSource(Constant(0.5f, 48000), 1, true);
+  s->pan = -0.5f;
+  s->Play();
+  ExpectSamples(Render(1), {0.5f, 0.25f});
+  s->pan = 1;
+  Step();
+  Render(1);
+  ExpectSamples(Render(1), {0, 0.5f});
+
+  // Music replayed with a crossfade: half way through, the old is half down and the new half up.
+  auto* music = MakeSource(AudioClip::Create("ramp", 1, 48000, std::vector<float>(48000, 0.4f)));
+  music->crossfade = 0.1f;
+  s->Stop();
+  music->Play();
+  Render(4800);
+  music->Play();
+  EXPECT_NEAR(Render(2400)[2 * 2399], 0.4f, 0.01f) << "the two halves add to the whole";
+  EXPECT_NEAR(Render(2400)[2 * 2399], 0.4f, 0.01f);
+  EXPECT_NEAR(music->time(), 0.1f, 1e-3f) << "the new one started from the beginning";
 }
 
 TEST_F(AudioMixerTest, ClipsAtAnotherRateAreResampledLinearly) {
-  auto* s = MakeSource(AudioClip::Create("low", 1, 24000, {0.0f, 1.0f, 0.5f}));
+  auto* s = MakeSource(AudioClip::Create("low", 1, 24000, {0.0f, 0.5f, 0.25f}));
   s->Play();
   // Half a clip sample per output frame; past the last sample it holds, then the clip ends.
   std::vector<float> out = Render(8);
   std::vector<float> left;
   for (size_t i = 0; i < out.size(); i += 2) left.push_back(out[i]);
   EXPECT_THAT(left, ::testing::Pointwise(::testing::FloatNear(1e-6f),
-                                         std::vector<float>{0, 0.5f, 1, 0.75f, 0.5f, 0.5f, 0, 0}));
+                                         std::vector<float>{0, 0.25f, 0.5f, 0.375f, 0.25f, 0.25f, 0, 0}));
   EXPECT_FALSE(s->isPlaying());
 
   // A device at 24 kHz plays a 48 kHz stereo clip at every other sample.
