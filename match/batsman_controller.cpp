@@ -29,9 +29,12 @@ void BatsmanController::Awake() {
   anim = node()->GetComponent<engine::Animator>();
 }
 
+// The swipe hint is put away by a swipe, so swipes are read while it shows even when the window
+// has closed: the contact frame of a shot swiped early can close it in the very frame the hint
+// came up, and the game would stand still for good.
 void BatsmanController::Update() {
   GameManager* gm = GameManager::instance.get();
-  if (gm && !gm->stopSwipeTimingNeedle) Swipe();
+  if (gm && (!gm->stopSwipeTimingNeedle || gm->SwipeHintShown())) Swipe();
 }
 
 std::string BatsmanController::ShotForSwipe(engine::Vec2 s) {
@@ -68,6 +71,7 @@ void BatsmanController::Swipe() {
     GameData::SetSwipeHelpShownTo(1);
     gm->swipeToHitPage->SetActive(false);
   }
+  if (gm->stopSwipeTimingNeedle) return;  // the hint's swipe after the window closed plays no shot
   const std::string shot = ShotForSwipe(currentSwipe);
   if (shot.empty()) return;
   if (anim) anim->SetTrigger(shot);

@@ -110,6 +110,10 @@ void GameManager::TryAIBatting(int id) {
   }
 }
 
+bool GameManager::SwipeHintShown() const {
+  return swipeToHitPage && swipeToHitPage->activeInHierarchy();
+}
+
 void GameManager::canSwipe() {
   stopSwipeTimingNeedle = false;
 }

@@ -99,11 +99,20 @@ void GameManager::RecordDelivery() {
   } else {
     f.fielder.clear();  // a catch off a no ball is not out
   }
-  if (GameSave* save = GameSave::instance.get()) {
-    const auto& cells = save->currentScoreData;
-    if (w.cellIndex >= 0 && w.cellIndex < static_cast<int>(cells.size()) &&
-        cells[static_cast<size_t>(w.cellIndex)].val)
-      f.cell = *cells[static_cast<size_t>(w.cellIndex)].val;
+  GameSave* save = GameSave::instance.get();
+  const bool hasCell =
+      save && w.cellIndex >= 0 && w.cellIndex < static_cast<int>(save->currentScoreData.size());
+  if (hasCell && save->currentScoreData[static_cast<size_t>(w.cellIndex)].val)
+    f.cell = *save->currentScoreData[static_cast<size_t>(w.cellIndex)].val;
+  // A restart counts the delivery it leaves (a no ball whose signal was under way included) as
+  // a ball bowled with the runs booked so far: the next load goes on from the ball after it.
+  // Its record and its cell of the over history say so too.
+  if (restarted_ && f.wicket == "none") {
+    f.noBall = false;
+    if (f.cell.empty() || f.cell == "NB") {
+      f.cell = std::to_string(f.runs);
+      if (hasCell) save->currentScoreData[static_cast<size_t>(w.cellIndex)].val = f.cell;
+    }
   }
   MatchRecords::AddDelivery(f);
 }

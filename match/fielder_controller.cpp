@@ -84,7 +84,7 @@ void FielderController::Update() {
         if (catchTrigger) catchTrigger->SetActive(false);
         if (anim) anim->SetBool("Catch", true);
         isInCatchingState = true;
-        gm->isWicket = true;
+        gm->DecideWicket();
         MusicController::Cue(SoundCue::Caught);
       }
     }

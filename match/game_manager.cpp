@@ -104,8 +104,19 @@ void GameManager::Update() {
   ControlForceBar();
   if (!stopSwipeTimingNeedle) SwipeTiming();
   if (isBowling) HandleBatsManAI();
+  GuardStandstill();
   GuardDelivery();
   WatchDelivery();
+}
+
+// Delayed calls, routines and clips all stop while the time scale is 0, so a standstill with no
+// page up that ends it would freeze the match for good: the time runs again instead.
+void GameManager::GuardStandstill() {
+  if (engine::Time::timeScale() != 0) return;
+  for (const engine::Node* page : {pausePage, moveTargetHand, moveBatsmanHand, swipeToHitPage})
+    if (page && page->activeInHierarchy()) return;
+  engine::Log("Standstill Without A Page");
+  engine::Time::SetTimeScale(1);
 }
 
 // Leaving the scene ends a delivery still in play: its figures are all in the store by now.
@@ -116,7 +127,7 @@ void GameManager::OnDestroy() {
 void GameManager::OnStart() {
   // A wicket that counts ends the scene with the umpire's out signal; a return that reaches the
   // bowler before the signal is over must not start (and count) another delivery.
-  if (isWicket && !wasNoBall && releaseTime_ >= 0) return;
+  if (LegalWicketDecided()) return;
   if (releaseTime_ >= 0) ++deliveriesEnded;
   releaseTime_ = -1;
   prepared_ = false;
@@ -146,8 +157,8 @@ void GameManager::OnStart() {
     if (moveBatsmanHand) moveBatsmanHand->SetActive(false);
   }
   if (wasNoBall) {
+    // The no ball is recorded once the store books it, with the ball bowled again in its place.
     if (!isWicket && currentBallScore == 0) SetScoreDetailOnBoard("NB");
-    RecordDelivery();
     if (UmpireController::instance) UmpireController::instance->PlayNoBallAnimation();
     Invoke("AfterNoBallCall", 2.0f);
     return;
@@ -179,6 +190,7 @@ void GameManager::AfterNoBallCall() {
   const bool bowledAgain = wasNoBall;
   if (wasNoBall) {
     GameData::SetNoBallsOf(bowler, fielding, 1);
+    RecordDelivery();
   } else {
     GameData::SetCurrentBall(1);
     b = GameData::GetCurrentBall();
@@ -245,7 +257,7 @@ void GameManager::LeaveTo(const std::string& action) {
 void GameManager::OnWicketOut() {
   if (!TakeWicket()) return;
   if (MusicController::instance) MusicController::instance->OnWicketHit();
-  isWicket = true;
+  DecideWicket();
   if (wicketAnim) wicketAnim->SetBool("Out", true);
   Invoke("ResetWickets", 2.0f);
 }
@@ -261,14 +273,23 @@ bool GameManager::TakeWicket() {
   if (!wasNoBall) {
     GameData::SetTotalWicket(1);
     SetScoreDetailOnBoard("Out");
-    // The batsman is recorded out only at the end of the umpire's signal, which also leaves the
-    // scene: no pause (and so no restart or home) in between, or the wicket would stand with
-    // the same batsman still in.
-    if (pauseBtn) pauseBtn->SetActive(false);
+    DecideWicket();
   } else {
     SetScoreDetailOnBoard("NB");  // not out
   }
   return true;
+}
+
+// The batsman is recorded out only at the end of the umpire's signal, which also leaves the
+// scene: from the moment the stumps or a catch decide a wicket on a legal ball there is no pause
+// (and so no restart or home) in between, or the wicket would stand with the same batsman in.
+void GameManager::DecideWicket() {
+  isWicket = true;
+  if (!wasNoBall && pauseBtn) pauseBtn->SetActive(false);
+}
+
+bool GameManager::LegalWicketDecided() const {
+  return isWicket && !wasNoBall && releaseTime_ >= 0;
 }
 
 void GameManager::ResetWickets() {
@@ -318,6 +339,7 @@ void GameManager::ChangePlayerByDelay() {
 }
 
 void GameManager::OnPauseClick() {
+  if (LegalWicketDecided()) return;  // a click in the frame of the wicket
   engine::Time::SetTimeScale(0);
   if (pauseBtn) pauseBtn->SetActive(false);
   if (pausePage) pausePage->SetActive(true);
@@ -330,6 +352,9 @@ void GameManager::OnResume() {
 }
 
 void GameManager::OnHome() {
+  // A wicket decided while the page was up (a catch in the frame of the pause) stands: the
+  // page only lets the umpire's signal go on.
+  if (LegalWicketDecided()) return OnResume();
   engine::Time::SetTimeScale(1);
   if (pauseBtn) pauseBtn->SetActive(true);
   if (pausePage) pausePage->SetActive(false);
@@ -346,7 +371,9 @@ engine::Routine GameManager::TryLeaving(std::string sceneName) {
 // The pause page's restart: the time scale outlives the scene, so it is set back to 1 first, or
 // the match would load standing still behind a hidden pause page.
 void GameManager::OnRestart() {
+  if (LegalWicketDecided()) return OnResume();  // as for home
   engine::Time::SetTimeScale(1);
+  restarted_ = true;
   // A delivery prepared but not yet bowled is prepared again by the new load: its counts are
   // given back first, so that the new preparation brings them to where they stood (a ball
   // bowled again after a no ball included) rather than counting a ball nobody bowled.
@@ -397,7 +424,19 @@ void GameManager::SetTheme() {
 void GameManager::GuardDelivery() {
   if (releaseTime_ < 0 || !ball || !ballRigid) return;
   const double now = engine::Time::timeAsDouble();
-  if (isWicket && !wasNoBall) return;  // the umpire's out signal ends the scene
+  if (LegalWicketDecided()) {
+    // The umpire's out signal ends the scene. Should the catch's throw (which counts the
+    // wicket) or the end of the signal never come, the time limit counts it or ends it.
+    if (!timedOut_ && now - releaseTime_ > deliveryTimeLimit) {
+      engine::Log("Delivery Timed Out");
+      timedOut_ = true;
+      if (!wicketTaken_)
+        CheckForCatchOut();
+      else if (UmpireController::instance)
+        UmpireController::instance->OutAnimEnd();
+    }
+    return;
+  }
   engine::Node* ballNode = ball->node();
   constexpr float kStillSpeed = 0.3f;  // m/s
   const bool still = !ballRigid->isKinematic && ballRigid->velocity.Magnitude() < kStillSpeed;

@@ -157,6 +157,9 @@ class GameManager : public engine::Behaviour {
   void OnWicketOut();
   void CheckForCatchOut();
   void ResetWickets();
+  // A catch or the stumps decide a wicket (not out on a no ball).
+  void DecideWicket();
+  bool LegalWicketDecided() const;
   void AfterUmpireCall();
   void KeepStartThrowing();
   void ChangePlayerByDelay();
@@ -212,6 +215,7 @@ class GameManager : public engine::Behaviour {
   void canSwipe();
   void AISetBatsmanMovable();
   void TryShowingBatsmanHandHelp();
+  bool SwipeHintShown() const;
   void OnOkBatsManSwipeHelp();
   void OnBatsManHitBall(engine::Vec2 hitVal);
   void OnBatsManMiss();
@@ -244,6 +248,8 @@ class GameManager : public engine::Behaviour {
   engine::Routine TryLeaving(std::string sceneName);
   engine::Routine TryLoadParticle(int id);
   void GuardDelivery();
+  // The game stands still only behind a page the player can answer (the pause page or a hint).
+  void GuardStandstill();
   // Whether this frame's release belongs to a button: it clicked one, or it lands on one.
   bool ReleaseIsAButtons() const;
   void LeaveTo(const std::string& action);
@@ -264,4 +270,5 @@ class GameManager : public engine::Behaviour {
   bool timedOut_ = false;
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery
   bool overEnded_ = false;    // this load has ended the over (or the innings) and is leaving
+  bool restarted_ = false;    // the pause page's restart is reloading the scene
 };

@@ -185,10 +185,15 @@ void Projectile::OnCollisionEnter(const engine::Collision& collision) {
   GameManager* gm = GameManager::instance.get();
   if (!gm) return;
   const std::string& name = collision.node->name;
-  if (name == "Platform") {
+  // A shot's first touch of the ground is its bounce on whichever ground it comes down: a pull
+  // that lands on the pitch can no more be caught than one landing on the outfield, and it
+  // keeps its pace (the pitch's pace is the delivery's).
+  const bool shotLands =
+      name == "Platform" && gm->isBatsManHit && !gm->onBounceFirst && throwTo != "Bowler";
+  if (name == "Platform" && !shotLands) {
     if (rigid) rigid->velocity.z *= gm->GetForceValue();
     gm->OnBallGroundHit();
-  } else if (name == "BouncePoint") {
+  } else if (name == "BouncePoint" || shotLands) {
     if (catchTrigger) catchTrigger->SetActive(false);
     gm->OnBallFirstBounce();
     return;

@@ -204,6 +204,13 @@ void Menu::OnPlus() {
 
 void Menu::HandleBackEvent() {
   CanClick();
+  // The rating prompt stands over the page: the back key closes it, as its close button does,
+  // and leaves the page behind it alone (the title's would open the quit question under it).
+  RatingHandler* rating = RatingHandler::instance.get();
+  if (rating && !rating->IsDestroying() && rating->panel && rating->panel->activeInHierarchy()) {
+    rating->OnCancleRate();
+    return;
+  }
   const std::string page = currentPage;
   if (page == "Title") {
     ShowExitPage();

@@ -232,7 +232,7 @@ void Autopilot::ThinkBatting(GameManager& gm) {
     if (vy < -0.5f) ballFalling_ = true;
     if (ballFalling_ && vy > 0.5f) ballPitched_ = true;
   }
-  if (gm.stopSwipeTimingNeedle || (swiped_ && !waitingForSwipe)) return;
+  if (!waitingForSwipe && (gm.stopSwipeTimingNeedle || swiped_)) return;
   if (readField_) {
     readField_ = false;
     shot_ = BestShot(gm);

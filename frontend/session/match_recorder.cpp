@@ -28,14 +28,22 @@ void MatchRecorder::OnSceneLoaded(int index) {
   const std::string& scene = engine_.scenes().NameOf(index);
   const std::string action = OtherPages::action;
   const int inning = GameData::currentInning;
-  const std::string sceneLine = JsonLine()
-                                    .Add("event", "scene")
-                                    .Add("frame", engine_.frameCount())
-                                    .AddSeconds("t", engine_.time())
-                                    .Add("scene", scene)
-                                    .Add("action", action)
-                                    .Add("inning", inning)
-                                    .str();
+  JsonLine line;
+  line.Add("event", "scene")
+      .Add("frame", engine_.frameCount())
+      .AddSeconds("t", engine_.time())
+      .Add("scene", scene)
+      .Add("action", action)
+      .Add("inning", inning);
+  // What the store counts as the match scene loads, for the records to be checked against (a
+  // restart goes on from these).
+  if (scene == "Game")
+    line.Add("storeBall", GameData::GetCurrentBall())
+        .Add("storeBalls", GameData::GetTotalBall())
+        .Add("storeWickets", GameData::GetTotalWicket())
+        .Add("storeNoBalls", GameData::GetNoBallsOf(GameData::GetCurrentBowler(),
+                                                    GameData::GetOtherInningCountry()));
+  const std::string sceneLine = line.str();
   // The match line comes first: the toss that set the match was decided before this load.
   if (!(scene == "GameStart" && action == "VS")) Trace(sceneLine);
 

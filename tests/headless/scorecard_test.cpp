@@ -4,14 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/image.h"
+#include "match/game_manager.h"
 #include "match_state/game_data.h"
 #include "match_state/match_records.h"
 #include "match_state/scorecard.h"
 #include "tests/headless/headless_fixture.h"
+#include "tests/headless/trace_rules.h"
 
 namespace headless_test {
 namespace {
@@ -19,21 +26,63 @@ namespace {
 struct Seeded {
   const char* seed;
   const char* difficulty;
+  bool restarts = false;  // the pause page's RESTART is pressed now and then
 };
 void PrintTo(const Seeded& s, std::ostream* os) {
-  *os << "seed " << s.seed << " " << s.difficulty;
+  *os << "seed " << s.seed << " " << s.difficulty << (s.restarts ? " with restarts" : "");
 }
+
+// Presses RESTART on the pause page (as its button does) in every umpire's signal of a no ball,
+// and in turn, one load in four each, a second after a release or while the force bar runs.
+// Once a load at most, so that a restarted load plays on.
+class Restarter : public engine::Behaviour {
+ public:
+  static inline int restarts = 0, inNoBallSignal = 0;
+  void Update() override {
+    GameManager* gm = GameManager::instance.get();
+    const int load = engine().scenes().loadedCount();
+    if (!gm || load == doneLoad_) return;
+    const double now = engine().time();
+    const bool signal = gm->wasNoBall && gm->releaseTime() < 0 && !gm->startThrow &&
+                        !gm->startForceBar;
+    const bool inFlight = load % 4 == 1 && gm->releaseTime() >= 0 && now - gm->releaseTime() > 1;
+    const bool barRuns = load % 4 == 2 && gm->startForceBar && gm->forceBar_Fill &&
+                         gm->forceBar_Fill->fillAmount > 0.3f;
+    if (!signal && !inFlight && !barRuns) return;
+    doneLoad_ = load;
+    ++restarts;
+    if (signal) ++inNoBallSignal;
+    gm->OnPauseClick();
+    gm->OnRestart();
+  }
+
+ private:
+  int doneLoad_ = -1;
+};
 
 class HeadlessScorecard : public ::testing::TestWithParam<Seeded> {};
 
 TEST_P(HeadlessScorecard, AddsUpToTheMatchAndAgreesWithTheTrace) {
   const std::string path = TempPath(std::string("card_") + GetParam().seed);
+  Restarter::restarts = Restarter::inNoBallSignal = 0;
+  const auto restarter = [](engine::Engine& e) {
+    engine::Node* n = e.CreateNode("Restarter");
+    n->AddComponent<Restarter>();
+    e.KeepAcrossLoads(n);
+  };
   testing::internal::CaptureStdout();
   RunOutcome r = RunHeadless({"--seed", GetParam().seed, "--difficulty", GetParam().difficulty,
-                              "--overs", "2", "--trace", path});
+                              "--overs", "2", "--trace", path},
+                             GetParam().restarts ? restarter : std::function<void(engine::Engine&)>{});
   const std::string terminal = testing::internal::GetCapturedStdout();
   std::remove(path.c_str());
   ASSERT_EQ(r.status, 0);
+  // The rules hold ball by ball, and a restart goes on from the records' counts.
+  EXPECT_EQ(CheckTrace(r.trace), std::vector<std::string>{});
+  if (GetParam().restarts) {
+    EXPECT_GT(Restarter::restarts, Restarter::inNoBallSignal);
+    EXPECT_GT(Restarter::inNoBallSignal, 0);
+  }
   const std::optional<MatchRecord> match = MatchRecords::Latest();
   ASSERT_TRUE(match);
   ASSERT_TRUE(match->finished);
@@ -47,6 +96,8 @@ TEST_P(HeadlessScorecard, AddsUpToTheMatchAndAgreesWithTheTrace) {
     EXPECT_EQ(in.total, GameData::GetTotalScore(i + 1));
     EXPECT_EQ(in.wickets, engine::Prefs::GetInt(GameData::TotalWicketKey(i + 1)));
     EXPECT_EQ(in.total, i == 0 ? match->firstTotal : match->secondTotal);
+    // The first innings ends with its last ball bowled: the store counted every one once.
+    if (i == 0) { EXPECT_EQ(in.balls, engine::Prefs::GetInt(GameData::TotalBallKey(1))); }
 
     // The card adds up.
     int batRuns = 0, faced = 0, out = 0, bowlRuns = 0, bowlWickets = 0, bowlBalls = 0;
@@ -113,15 +164,18 @@ TEST_P(HeadlessScorecard, AddsUpToTheMatchAndAgreesWithTheTrace) {
   }
   // The seeds are chosen so that the sums above meet wickets (and, hard, no balls).
   EXPECT_GT(dismissalsSeen, 0);
-  if (std::string(GetParam().difficulty) == "hard") {
+  // (Every no ball of the restarted run is restarted in its signal, and so bowled as a ball.)
+  if (std::string(GetParam().difficulty) == "hard" && !GetParam().restarts) {
     EXPECT_GT(noBallsSeen, 0);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessScorecard,
-                         ::testing::Values(Seeded{"8", "medium"}, Seeded{"16", "hard"}),
+                         ::testing::Values(Seeded{"8", "medium"}, Seeded{"16", "hard"},
+                                           Seeded{"16", "hard", true}),
                          [](const ::testing::TestParamInfo<Seeded>& info) {
-                           return std::string("Seed") + info.param.seed + info.param.difficulty;
+                           return std::string("Seed") + info.param.seed + info.param.difficulty +
+                                  (info.param.restarts ? "Restarted" : "");
                          });
 
 }  // namespace

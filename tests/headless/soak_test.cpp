@@ -72,6 +72,13 @@ TEST(HeadlessSoak, FortyMatchesOnOneStoreObeyTheRules) {
   EXPECT_GT(hits, 40);
 }
 
+// A seed whose first ball to the player came with the swipe hint in the frame his early shot
+// missed: the game stood still behind the hint for good. Both matches end now.
+TEST(HeadlessSoak, TheSwipeHintInTheFrameOfAMissDoesNotFreezeTheChase) {
+  SoakRun({"--seed", "183137", "--skill", "0.5", "--difficulty", "hard", "--stadium", "2"},
+          "seed183137", 2, true);
+}
+
 template <class T>
 std::set<T> Distinct(const std::vector<T>& v) {
   return std::set<T>(v.begin(), v.end());

@@ -20,6 +20,7 @@ struct Innings {
   int over = 1, ball = 1;    // where the next delivery must fall
   int deliveriesInOver = 0;  // also no balls
   int legalInOver = 0;
+  int noBallsInOver = 0;
   bool ended = false;
   std::set<std::string> dismissed;
 };
@@ -96,7 +97,10 @@ class Checker {
   }
 
   void Scene(const TraceEvent& e) {
+    const bool restart = lastScene_ == "Game" && e["scene"] == "Game";
+    lastScene_ = e["scene"];
     if (!inMatch_) return;
+    if (restart) Restart(e);
     const std::string& action = e["action"];
     // A wicket ends its stretch of play: the next load is the squad scene's, with the batsman out.
     if (wicketPending_) {
@@ -113,7 +117,7 @@ class Checker {
              " legal balls");
       ++in.over;
       in.ball = 1;
-      in.legalInOver = in.deliveriesInOver = 0;
+      in.legalInOver = in.deliveriesInOver = in.noBallsInOver = 0;
       if (InningsOver(inning_ - 1) && !(inning_ == 2 && in.total > inn_[0].total))
         Fail("the innings goes on after its end");
     } else if (action == "InningComplete") {
@@ -129,6 +133,23 @@ class Checker {
     } else if (action == "Out") {
       if (in.wickets >= 10) Fail("a new batsman after the tenth wicket");
     }
+  }
+
+  // A restart goes on from the store's counts: they must be the records'. The ball that was
+  // prepared and not bowled is given back, so the store stands at the last ball bowled (a no
+  // ball's number is bowled again, and counted once).
+  void Restart(const TraceEvent& e) {
+    if (!e.Has("storeBalls")) return;
+    const Innings& in = inn_[static_cast<size_t>(inning_ - 1)];
+    const auto expect = [&](const char* what, const char* key, int records) {
+      if (e.Int(key) != records)
+        Fail("after a restart the store's " + std::string(what) + " are " + e[key] +
+             ", the records' " + std::to_string(records));
+    };
+    expect("wickets", "storeWickets", in.wickets);
+    expect("balls", "storeBalls", in.balls - (in.lastWasNoBall ? 1 : 0));
+    expect("balls of the over", "storeBall", in.ball - 1);
+    expect("no balls of the over", "storeNoBalls", in.noBallsInOver);
   }
 
   static std::string Score(const Innings& in) {
@@ -202,6 +223,7 @@ class Checker {
       ++in.ball;  // a no ball is bowled again with its number
     }
     ++in.deliveriesInOver;
+    if (noBall) ++in.noBallsInOver;
     if (e.Int("total") != in.total) {
       Fail("total " + e["total"] + ", expected " + std::to_string(in.total));
       in.total = e.Int("total");
@@ -248,6 +270,7 @@ class Checker {
   bool youBatFirst_ = true;
   bool gameComplete_ = false;
   bool wicketPending_ = false;  // a wicket was taken and its stretch has not been left yet
+  std::string lastScene_;       // the scene loaded last
   int overs_ = 2, stadium_ = 1, inning_ = 1;
   std::string team_, opponent_;
   std::array<Innings, 2> inn_;

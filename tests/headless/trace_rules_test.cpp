@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "frontend/session/json_line.h"
@@ -149,6 +150,54 @@ void Bowled(std::vector<TraceEvent>& t, TraceEvent& d, const std::string& scene,
   d.f["hit"] = "false";
   const auto at = std::find_if(t.begin(), t.end(), [&](const TraceEvent& e) { return &e == &d; });
   t.insert(at + 1, Ev({{"event", "scene"}, {"scene", scene}, {"action", action}, {"inning", "1"}}));
+}
+
+// The sound match restarted by the pause page after its first delivery, a no ball, once the ball
+// to be bowled again was prepared: the new load of the match scene goes on from the store's
+// counts in `store` (ball of the over, balls, wickets, no balls of the over).
+std::vector<TraceEvent> RestartedAfterTheNoBall(std::array<int, 4> store) {
+  std::vector<TraceEvent> t = SoundMatch();
+  const auto noBall = std::find_if(t.begin(), t.end(), [](const TraceEvent& e) {
+    return e["event"] == "delivery" && e["noBall"] == "true";
+  });
+  const auto at = t.insert(
+      noBall, Ev({{"event", "scene"}, {"scene", "Game"}, {"action", "BowlerTeam"}, {"inning", "1"}}));
+  t.insert(at + 2, Ev({{"event", "scene"},
+                       {"scene", "Game"},
+                       {"action", "BowlerTeam"},
+                       {"inning", "1"},
+                       {"storeBall", std::to_string(store[0])},
+                       {"storeBalls", std::to_string(store[1])},
+                       {"storeWickets", std::to_string(store[2])},
+                       {"storeNoBalls", std::to_string(store[3])}}));
+  return t;
+}
+
+// The store the restart goes on from must count what the records hold: the no ball booked, its
+// ball still to be bowled.
+TEST(TraceRules, ARestartGoesOnFromCountsThatAgreeWithTheRecords) {
+  struct Case {
+    const char* name;
+    std::array<int, 4> store;
+    const char* says;  // none: sound
+  };
+  const Case cases[] = {
+      {"the store agrees", {0, 0, 0, 1}, nullptr},
+      {"the no ball counted as a legal ball", {1, 1, 0, 0}, "store's balls are 1"},
+      {"a ball of the over too many", {1, 0, 0, 1}, "store's balls of the over are 1"},
+      {"a wicket the records do not hold", {0, 0, 1, 1}, "store's wickets are 1"},
+      {"the no ball not booked", {0, 0, 0, 0}, "store's no balls of the over are 0"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> errors = CheckTrace(RestartedAfterTheNoBall(c.store));
+    if (!c.says) {
+      EXPECT_EQ(errors, std::vector<std::string>{}) << c.name;
+      continue;
+    }
+    bool found = false;
+    for (const std::string& e : errors) found = found || e.find(c.says) != std::string::npos;
+    EXPECT_TRUE(found) << c.name << ": " << testing::PrintToString(errors);
+  }
 }
 
 // Each mutation of the sound match breaks one rule; the checker names it.

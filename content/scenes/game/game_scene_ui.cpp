@@ -200,10 +200,17 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   gm.pauseBtn =
       MakeButton(e, "PauseButton", canvas, {-50, -45}, {80, 60}, "II", &gm, "OnPauseClick", {1, 1});
   Node* pause = Panel(e, "PausePage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 0.75f));
-  MakeButton(e, "Resume", pause, {0, 150}, {300, 70}, "RESUME", &gm, "OnResume");
-  MakeButton(e, "Restart", pause, {0, 60}, {300, 70}, "RESTART", &gm, "OnRestart");
-  MakeButton(e, "Home", pause, {0, -30}, {300, 70}, "HOME", &gm, "OnHome");
-  MakeButton(e, "MoreGames", pause, {0, -120}, {300, 70}, "MORE GAMES", &gm, "OnMoreGames");
+  // Two columns of three, each button a thumb's size on a phone held sideways (the canvas's 720
+  // units span about 390 points there, so 96 units are some 52 points): the play on the left,
+  // the roles and the maker's games on the right.
+  const Vec2 button{360, 96};
+  const float column = 200, row = 140;
+  MakeButton(e, "Resume", pause, {-column, row}, button, "RESUME", &gm, "OnResume");
+  MakeButton(e, "Restart", pause, {-column, 0}, button, "RESTART", &gm, "OnRestart");
+  MakeButton(e, "Home", pause, {-column, -row}, button, "HOME", &gm, "OnHome");
+  MakeButton(e, "Batting", pause, {column, row}, button, "BATTING", &gm, "OnBatting");
+  MakeButton(e, "Bowling", pause, {column, 0}, button, "BOWLING", &gm, "OnBowling");
+  MakeButton(e, "MoreGames", pause, {column, -row}, button, "MORE GAMES", &gm, "OnMoreGames");
   pause->SetActive(false);
   gm.pausePage = pause;
   Node* loading = Panel(e, "LoadingPage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 1));
