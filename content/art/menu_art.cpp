@@ -95,41 +95,36 @@ const MenuSprites& GetMenuSprites() {
   return sprites;
 }
 
-std::shared_ptr<Texture> MakeCrowdSheet(int columns, int rows, unsigned seed) {
-  constexpr int kFrame = 32;
-  auto tex = std::make_shared<Texture>("menu_crowd_sheet_" + std::to_string(seed),
-                                       kFrame * std::max(columns, 1), kFrame * std::max(rows, 1));
-  tex->Fill(Color::Hex(0x30343c));
-  static constexpr std::uint32_t kShirts[] = {0xd03030, 0x3060d0, 0xf0d040,
-                                              0x30a050, 0xf0f0f0, 0xa040c0};
-  const int frames = std::max(columns, 1) * std::max(rows, 1);
-  for (int f = 0; f < frames; ++f) {
-    const int fx = (f % std::max(columns, 1)) * kFrame, fy = (f / std::max(columns, 1)) * kFrame;
-    // Four spectators a frame, each rising and sitting on their own phase of the cheer.
-    for (int k = 0; k < 4; ++k) {
-      const unsigned h = (seed * 2654435761u) ^ (k * 40503u);
-      const float phase = static_cast<float>(f) / frames * 6.2831853f + static_cast<float>(h % 7);
-      const int lift = static_cast<int>(3 + 3 * std::sin(phase));
-      const int cx = fx + 4 + k * 8;
-      const Color shirt = Color::Hex(kShirts[(h >> 3) % 6]);
-      for (int y = 0; y < 14; ++y)
-        for (int x = -3; x <= 3; ++x) tex->SetPixel(cx + x, fy + kFrame - 1 - y - lift, shirt);
-      for (int y = 0; y < 5; ++y)
-        for (int x = -2; x <= 2; ++x)
-          tex->SetPixel(cx + x, fy + kFrame - 1 - 15 - y - lift, Color::Hex(0xc09070));
-    }
-  }
-  return tex;
-}
-
 namespace {
 
 // A sky from the horizon (`horizon`) up to the top (`zenith`), on a sphere round the eye: the
-// texture's rows run from the top of the sky (first row) down to below the horizon.
+// texture's rows run from the top of the sky (first row) down to below the horizon, its columns
+// once round. `clouds` (0: a clear sky) scatters fair-weather clouds over the lower sky.
 std::shared_ptr<engine::Material> SkyGradient(const char* name, Color zenith, Color horizon,
-                                              Color below, Color glow, float glowWidth) {
+                                              Color below, Color glow, float glowWidth, float clouds) {
   constexpr int kRows = 128;
-  auto tex = std::make_shared<engine::Texture>(std::string(name), 4, kRows);
+  const int columns = clouds > 0 ? 512 : 4;
+  auto tex = std::make_shared<engine::Texture>(std::string(name), columns, kRows);
+  // Value noise that wraps round the sky: its lattice repeats every `period` cells across.
+  auto lattice = [](int i, int k, int period) {
+    std::uint32_t h = static_cast<std::uint32_t>(((i % period) + period) % period) * 0x8DA6B343u ^
+                      static_cast<std::uint32_t>(k) * 0xD8163841u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffff) / 65535.0f;
+  };
+  auto noise = [&](float u, float v, int period) {
+    const float fu = std::floor(u), fv = std::floor(v);
+    const int i = static_cast<int>(fu), k = static_cast<int>(fv);
+    float a = u - fu, b = v - fv;
+    a = a * a * (3 - 2 * a);
+    b = b * b * (3 - 2 * b);
+    const float top = lattice(i, k, period) + (lattice(i + 1, k, period) - lattice(i, k, period)) * a;
+    const float bottom =
+        lattice(i, k + 1, period) + (lattice(i + 1, k + 1, period) - lattice(i, k + 1, period)) * a;
+    return top + (bottom - top) * b;
+  };
   for (int y = 0; y < kRows; ++y) {
     // Elevation of this row: +1 straight up, 0 at the horizon, -1 straight down.
     const float elevation = 1 - 2 * (static_cast<float>(y) + 0.5f) / kRows;
@@ -144,7 +139,23 @@ std::shared_ptr<engine::Material> SkyGradient(const char* name, Color zenith, Co
       c = Color::Lerp(horizon, below, std::min(1.0f, -elevation * 4));
     }
     c.a = 1;
-    for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, c);
+    for (int x = 0; x < columns; ++x) {
+      Color p = c;
+      if (clouds > 0 && elevation > 0.02f && elevation < 0.6f) {
+        // Flattened toward the horizon, as clouds far off are seen edge on.
+        const float u = static_cast<float>(x) / columns, v = elevation / (0.25f + elevation);
+        const float n = 0.55f * noise(u * 16, v * 6, 16) + 0.3f * noise(u * 40, v * 14, 40) +
+                        0.15f * noise(u * 96, v * 30, 96);
+        const float band = std::clamp((elevation - 0.02f) * 12, 0.0f, 1.0f) *
+                           std::clamp((0.6f - elevation) * 4, 0.0f, 1.0f);
+        const float cover = std::clamp((n - (1 - clouds * 0.62f)) * 4.5f, 0.0f, 1.0f) * band;
+        // Sunlit tops, a greyer underside.
+        const Color cloud = Color::Lerp(Color::Hex(0xc4ccd6), Color::Hex(0xfbfcfd), std::clamp(n * 1.4f - 0.3f, 0.0f, 1.0f));
+        p = Color::Lerp(c, cloud, cover * 0.92f);
+        p.a = 1;
+      }
+      tex->SetPixel(x, y, p);
+    }
   }
   auto m = engine::Material::Colored(name, Color::White());
   m->texture = tex;
@@ -156,12 +167,12 @@ std::shared_ptr<engine::Material> SkyGradient(const char* name, Color zenith, Co
 
 std::shared_ptr<engine::Material> MakeSkyDay() {
   return SkyGradient("SkyDay", Color::Hex(0x2f6fc4), Color::Hex(0xbcd8ef), Color::Hex(0x9fb8c8),
-                     Color::Hex(0xe8f0f4, 0.5f), 0.08f);
+                     Color::Hex(0xe8f0f4, 0.5f), 0.08f, 0.8f);
 }
 
 std::shared_ptr<engine::Material> MakeSkyNight() {
   return SkyGradient("SkyNight", Color::Hex(0x02040f), Color::Hex(0x1a2450), Color::Hex(0x0b1030),
-                     Color::Hex(0x5a6a9a, 0.8f), 0.12f);
+                     Color::Hex(0x5a6a9a, 0.8f), 0.12f, 0);
 }
 
 }  // namespace content::art

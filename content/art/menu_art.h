@@ -1,6 +1,6 @@
 #pragma once
 // The menu's procedural art: button faces, the logo, the sound switch faces, stars, the lock
-// mark, the coin, the two skies and the crowd's sprite sheets.
+// mark, the coin and the two skies.
 
 #include <memory>
 
@@ -21,10 +21,6 @@ struct MenuSprites {
 
 // Drawn once and shared; the textures never change.
 const MenuSprites& GetMenuSprites();
-
-// A crowd sheet of `columns` × `rows` frames (each frame the stand's faces at another point of
-// their cheer), laid out left to right and top to bottom; `seed` varies the faces per stand.
-std::shared_ptr<engine::Texture> MakeCrowdSheet(int columns, int rows, unsigned seed);
 
 std::shared_ptr<engine::Material> MakeSkyDay();
 std::shared_ptr<engine::Material> MakeSkyNight();

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "content/prefabs/building_blocks.h"
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
+#include "engine/math/vec2.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers.h"
 
@@ -59,6 +61,33 @@ const Color kStripeLight = Color::Hex(0x45853a), kStripeDark = Color::Hex(0x3972
 const Color kSquare = Color::Hex(0x4c8a3c);  // cut shorter: a little paler and yellower
 const Color kPitchStraw = Color::Hex(0xa38e62), kPitchWorn = Color::Hex(0x86704c);
 const Color kPitchEdge = Color::Hex(0x7c8a50);  // grass creeping in at the sides
+const Color kGrassDry = Color::Hex(0x8a9a4c);   // a dry patch, a worn run-up
+constexpr float kGrassCell = 2.4f;  // metres: the grid the grass's shading varies on
+constexpr float kFineReach = 80;    // metres from the centre: to the fence, where it is seen
+
+// Smooth noise on the ground, x in -1..1 for brightness, y for dryness: two octaves of hashed
+// values on square lattices, so the same place always gets the same shade.
+engine::Vec2 GrassNoise(float x, float z) {
+  auto lattice = [](int i, int k, std::uint32_t salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(i) * 0x8DA6B343u ^ static_cast<std::uint32_t>(k) * 0xD8163841u ^ salt;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffff) / 32767.5f - 1;
+  };
+  auto smooth = [&](float u, float v, std::uint32_t salt) {
+    const float fu = std::floor(u), fv = std::floor(v);
+    const int i = static_cast<int>(fu), k = static_cast<int>(fv);
+    float a = u - fu, b = v - fv;
+    a = a * a * (3 - 2 * a);
+    b = b * b * (3 - 2 * b);
+    const float top = lattice(i, k, salt) + (lattice(i + 1, k, salt) - lattice(i, k, salt)) * a;
+    const float bottom = lattice(i, k + 1, salt) + (lattice(i + 1, k + 1, salt) - lattice(i, k + 1, salt)) * a;
+    return top + (bottom - top) * b;
+  };
+  return {0.65f * smooth(x / 9, z / 9, 1u) + 0.35f * smooth(x / 3.2f, z / 3.2f, 2u),
+          smooth(x / 14, z / 14, 3u)};
+}
 
 Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
@@ -108,6 +137,38 @@ Node* MakeTurf(engine::Engine& e, Vec3 centre, float halfSize, float pitchHalfWi
   const float left = centre.x - halfSize, right = centre.x + halfSize;
   const float squareFrom = pitchFrom - kSquareOverhang, squareTo = pitchTo + kSquareOverhang;
   const float squareLeft = -kSquareHalfWidth, squareRight = kSquareHalfWidth;
+  // The grass is never one flat colour: patches a few metres across a shade lighter or darker,
+  // a little yellower here and there, and on the square the bowlers' run-ups worn paler.
+  const float ends[] = {pitchFrom, pitchTo};
+  auto grass = [&](float x, float z, Color c) {
+    const engine::Vec2 n = GrassNoise(x - centre.x, z - centre.z);
+    c = Color(c.r * (1 + 0.12f * n.x), c.g * (1 + 0.12f * n.x), c.b * (1 + 0.08f * n.x), 1);
+    c = Mix(c, kGrassDry, std::max(0.0f, n.y) * 0.3f);
+    if (std::fabs(x - centre.x) < kSquareHalfWidth && z > squareFrom && z < squareTo) {
+      float worn = 0;
+      for (float end : ends) {
+        const float dz = (z - end) / 4.5f, dx = (x - centre.x) / 2.2f;
+        worn = std::max(worn, std::exp(-(dx * dx + dz * dz)));
+      }
+      c = Mix(c, kGrassDry, worn * 0.45f);
+    }
+    return c;
+  };
+  // A piece of grass cut into cells of the fine grid inside the fence, each corner its own shade.
+  auto cells = [&](float x0, float z0, float x1, float z1, Color c) {
+    auto cuts = [&](float a, float b, float mid) {
+      std::vector<float> v{a};
+      for (float g = std::ceil((std::max(a, mid - kFineReach)) / kGrassCell) * kGrassCell; g < std::min(b, mid + kFineReach); g += kGrassCell)
+        if (g > a + 1e-3f) v.push_back(g);
+      v.push_back(b);
+      return v;
+    };
+    const std::vector<float> xs = cuts(x0, x1, centre.x), zs = cuts(z0, z1, centre.z);
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+      for (size_t k = 0; k + 1 < zs.size(); ++k)
+        turf.Quad(xs[i], zs[k], xs[i + 1], zs[k + 1], kGrassTop, grass(xs[i], zs[k], c),
+                  grass(xs[i + 1], zs[k], c), grass(xs[i + 1], zs[k + 1], c), grass(xs[i], zs[k + 1], c));
+  };
   // Stripes counted from the middle of the pitch, so the pattern sits square on it.
   const float middle = (pitchFrom + pitchTo) / 2;
   const int stripes = static_cast<int>(std::ceil(halfSize / kStripeWidth)) + 1;
@@ -120,19 +181,19 @@ Node* MakeTurf(engine::Engine& e, Vec3 centre, float halfSize, float pitchHalfWi
     // The square interrupts the stripes that cross it.
     const float in0 = std::max(z0, squareFrom), in1 = std::min(z1, squareTo);
     if (in1 <= in0) {
-      turf.Quad(left, z0, right, z1, kGrassTop, c);
+      cells(left, z0, right, z1, c);
       continue;
     }
-    if (in0 > z0) turf.Quad(left, z0, right, in0, kGrassTop, c);
-    if (in1 < z1) turf.Quad(left, in1, right, z1, kGrassTop, c);
-    turf.Quad(left, in0, squareLeft, in1, kGrassTop, c);
-    turf.Quad(squareRight, in0, right, in1, kGrassTop, c);
+    if (in0 > z0) cells(left, z0, right, in0, c);
+    if (in1 < z1) cells(left, in1, right, z1, c);
+    cells(left, in0, squareLeft, in1, c);
+    cells(squareRight, in0, right, in1, c);
   }
   // The square's grass round the pitch, the pitch left out.
-  turf.Quad(squareLeft, squareFrom, squareRight, pitchFrom, kGrassTop, kSquare);
-  turf.Quad(squareLeft, pitchTo, squareRight, squareTo, kGrassTop, kSquare);
-  turf.Quad(squareLeft, pitchFrom, -pitchHalfWidth, pitchTo, kGrassTop, kSquare);
-  turf.Quad(pitchHalfWidth, pitchFrom, squareRight, pitchTo, kGrassTop, kSquare);
+  cells(squareLeft, squareFrom, squareRight, pitchFrom, kSquare);
+  cells(squareLeft, pitchTo, squareRight, squareTo, kSquare);
+  cells(squareLeft, pitchFrom, -pitchHalfWidth, pitchTo, kSquare);
+  cells(pitchHalfWidth, pitchFrom, squareRight, pitchTo, kSquare);
   // The pitch in bands along its length and across its width: worn where the ball lands short of
   // each popping crease and where the batsmen stand, straw in between, greener at the sides.
   const float creases[] = {batsmanStumpsZ + (bowlerStumpsZ > batsmanStumpsZ ? kPoppingCrease : -kPoppingCrease),
@@ -240,17 +301,24 @@ Node* MakeCreases(engine::Engine& e, Vec3 batsmanStumps, Vec3 bowlerStumps) {
 
 Node* MakeSightScreens(engine::Engine& e, Vec3 centre, Vec3 alongPitch, float distance) {
   Node* root = e.CreateNode("SightScreens");
-  auto white = Material::Colored("SightScreen", Color::Hex(0xeeeeea));
-  white->unlit = true;  // a screen the batsman picks the ball out against: white in any light
-  auto frame = Material::Colored("SightScreenFrame", Color::Hex(0x505660));
+  // White boards the batsman picks the ball out against, lit as everything else is (so no
+  // glaring slab at night), in a dark frame on a plinth.
+  auto white = Material::Colored("SightScreen", Color::Hex(0xf2f2ee));
+  auto frame = Material::Colored("SightScreenFrame", Color::Hex(0x3a4048));
+  auto plinth = Material::Colored("SightScreenBase", Color::Hex(0x5a6068));
   const Vec3 along = Vec3{alongPitch.x, 0, alongPitch.z}.Normalized();
+  constexpr float kWidth = 16, kHeight = 7, kBottom = 0.9f, kBar = 0.35f;
   for (float side : {-1.0f, 1.0f}) {
     Node* screen = e.CreateNode("SightScreen", root);
     screen->localPosition = centre + along * (side * distance);
     screen->localRotation = Quat::LookRotation(along * -side);
-    Mesh(e, "Screen", screen, {0, 4.2f, 0}, {16, 7, 0.3f}, Primitive::Box, white);
-    for (float x : {-7.5f, 0.0f, 7.5f})
-      Mesh(e, "Leg", screen, {x, 0.4f, -0.6f}, {0.3f, 0.8f, 1.6f}, Primitive::Box, frame);
+    const float middle = kBottom + kHeight / 2;
+    Mesh(e, "Screen", screen, {0, middle, 0}, {kWidth - kBar, kHeight - kBar, 0.3f}, Primitive::Box, white);
+    for (float y : {kBottom, kBottom + kHeight})
+      Mesh(e, "Rail", screen, {0, y, 0}, {kWidth + kBar, kBar, 0.5f}, Primitive::Box, frame);
+    for (float x : {-kWidth / 2, 0.0f, kWidth / 2})
+      Mesh(e, "Post", screen, {x, middle, x == 0 ? -0.3f : 0}, {kBar, kHeight, 0.5f}, Primitive::Box, frame);
+    Mesh(e, "Base", screen, {0, kBottom / 2, -0.2f}, {kWidth + 1, kBottom, 1.6f}, Primitive::Box, plinth);
   }
   return root;
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/art/board_art.h"
+#include "content/art/crowd_art.h"
+#include "content/art/light_art.h"
 #include "content/art/menu_art.h"
 #include "content/prefabs/building_blocks.h"
 #include "engine/core/node.h"
@@ -22,7 +24,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr int kCrowdColumns = 4, kCrowdRows = 2;
+constexpr int kCrowdColumns = art::kCrowdSheetColumns, kCrowdRows = art::kCrowdSheetRows;
 constexpr int kTiers = 3;
 constexpr float kTierRise = 2.6f, kTierDepth = 3.2f;  // metres
 constexpr float kStandWidth = 30;
@@ -38,7 +40,7 @@ Vec3 OnRing(Vec3 centre, float radius, float angleDeg) {
 // on the front, and a roof over the top tier. The crowd of a stand cycles through the sheet.
 void Stand(engine::Engine& e, Node* parent, int index, float angleDeg, Vec3 centre, float radius,
            const std::shared_ptr<Material>& tiers, const std::shared_ptr<engine::Texture>& crowd,
-           const std::shared_ptr<Material>& roof, bool cycling) {
+           const std::shared_ptr<Material>& roof, bool cycling, StadiumDressing& out) {
   Node* stand = e.CreateNode("Stand" + std::to_string(index), parent);
   stand->localPosition = OnRing(centre, radius, angleDeg);
   stand->localRotation = Quat::Euler(0, angleDeg + 180, 0);
@@ -47,6 +49,9 @@ void Stand(engine::Engine& e, Node* parent, int index, float angleDeg, Vec3 cent
   sheet->texture = crowd;
   sheet->textureScale = {1.0f / kCrowdColumns, 1.0f / kCrowdRows};
   sheet->unlit = true;
+  // Seated: the sheet's first frame, the one a still crowd keeps.
+  sheet->textureOffset = {0, 1 - 1.0f / kCrowdRows};
+  out.crowdSheets.push_back(sheet);
   float below = 0.4f;
   for (int i = 0; i < kTiers; ++i) {
     const float top = kTierRise * static_cast<float>(i + 1);
@@ -94,14 +99,15 @@ void Boards(engine::Engine& e, Node* parent, Vec3 centre, float radius) {
 }
 
 Node* Dressing(engine::Engine& e, Node* parent, int stadium, Vec3 centre, float radius,
-               float boardsRadius, Color stands, Color roofs, bool cycling) {
+               float boardsRadius, Color stands, Color roofs, bool cycling,
+               const std::vector<Color>& supporters, StadiumDressing& out) {
   Node* root = e.CreateNode("Stadium" + std::to_string(stadium) + "Dressing", parent);
   auto tiers = Material::Colored("StandTiers", stands);
   auto roof = Material::Colored("StandRoof", roofs);
-  auto crowd = art::MakeCrowdSheet(kCrowdColumns, kCrowdRows, static_cast<unsigned>(stadium * 10));
+  auto crowd = art::MakeCrowdSheet(supporters, static_cast<unsigned>(stadium * 10));
   // Six stands, leaving the two ends of the pitch open for the sight screens.
   for (int i = 0; i < 6; ++i)
-    Stand(e, root, i, 30.0f + 60.0f * i, centre, radius, tiers, crowd, roof, cycling);
+    Stand(e, root, i, 30.0f + 60.0f * i, centre, radius, tiers, crowd, roof, cycling, out);
   Boards(e, root, centre, boardsRadius);
   return root;
 }
@@ -109,15 +115,16 @@ Node* Dressing(engine::Engine& e, Node* parent, int stadium, Vec3 centre, float 
 }  // namespace
 
 StadiumDressing MakeStadiumDressings(engine::Engine& e, Node* parent, Vec3 centre, float radius,
-                                     float boardsRadius, bool cyclingCrowd) {
+                                     float boardsRadius, bool cyclingCrowd,
+                                     const std::vector<Color>& supporters) {
   if (boardsRadius <= 0) boardsRadius = radius - 4;
   StadiumDressing d;
   d.theme1Stuff.push_back(Dressing(e, parent, 1, centre, radius, boardsRadius, Color::Hex(0xb89a70),
-                                   Color::Hex(0xe8e4dc), cyclingCrowd));
+                                   Color::Hex(0xe8e4dc), cyclingCrowd, supporters, d));
   d.theme2Stuff.push_back(Dressing(e, parent, 2, centre, radius, boardsRadius, Color::Hex(0xc0703a),
-                                   Color::Hex(0x6a4a30), cyclingCrowd));
+                                   Color::Hex(0x6a4a30), cyclingCrowd, supporters, d));
   Node* night = Dressing(e, parent, 3, centre, radius, boardsRadius, Color::Hex(0x4a5068),
-                         Color::Hex(0x2a2e3a), cyclingCrowd);
+                         Color::Hex(0x2a2e3a), cyclingCrowd, supporters, d);
   // Six floodlight towers, their lamps lit, in the gaps between the stands: two rise behind the
   // sight screens, where the camera looks when it follows a straight hit, and the others show
   // over the open ends of the stands when it follows a shot square.
@@ -127,6 +134,12 @@ StadiumDressing MakeStadiumDressings(engine::Engine& e, Node* parent, Vec3 centr
   // Over the roofs (11) but low enough that the camera, following a ball to the rope, sees the
   // lamps above the sight screen.
   const float towerHeight = 17;
+  auto lampGlow = Material::Colored("LampGlow", Color(1, 0.96f, 0.82f, 0.55f));
+  lampGlow->texture = art::MakeSoftDisc("LampGlow", 3);
+  lampGlow->unlit = true;
+  auto lightPool = Material::Colored("LightPool", Color(1, 0.97f, 0.86f, 0.2f));
+  lightPool->texture = art::MakeSoftDisc("LightPool", 1.2f);
+  lightPool->unlit = true;
   for (int i = 0; i < 6; ++i) {
     const float angle = 60.0f * i;
     Node* light = e.CreateNode("Floodlight", night);
@@ -142,6 +155,13 @@ StadiumDressing MakeStadiumDressings(engine::Engine& e, Node* parent, Vec3 centr
       for (int col = 0; col < 4; ++col)
         Mesh(e, "Lamp", head, {-3.0f + 2.0f * col, row ? 0.6f : -0.6f, 0.0f}, {1.7f, 1.0f, 0.12f},
              Primitive::Box, lamps);
+    // The lamps' glow in the night air, in front of the frame (a quad faces its -z: turned).
+    Node* glow = Mesh(e, "LampGlow", head, {0, 0, 0.4f}, {16, 9, 1}, Primitive::Quad, lampGlow);
+    glow->localRotation = Quat::Euler(0, 180, 0);
+    // The pool it throws on the field, from the square out toward the rope on its side.
+    Node* pool = Mesh(e, "LightPool", night, OnRing(centre, radius * 0.33f, angle) + Vec3{0, 0.04f, 0},
+                      {54, 54, 1}, Primitive::Quad, lightPool);
+    pool->localRotation = Quat::Euler(90, 0, 0);  // face up
   }
   d.theme3Stuff.push_back(night);
   d.skyDay = art::MakeSkyDay();

@@ -61,6 +61,12 @@ DressData MakeKit(std::string country, std::uint32_t shirt, std::uint32_t pant,
 
 }  // namespace
 
+engine::Color ShirtColourOf(const std::string& country) {
+  for (const KitColours& k : kKits)
+    if (country.find(k.country) != std::string::npos) return Color::Hex(k.shirt);
+  return Color::Hex(kCream);
+}
+
 std::vector<DressData> MakeDressData() {
   std::vector<DressData> kits;
   for (const KitColours& k : kKits)

@@ -115,6 +115,9 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       SDL_Quit();
       return 1;
     }
+    // A screenshot is the same picture however busy the machine is, unless the run is there to
+    // measure the frames as a player would get them.
+    if (options.screenshotPath && !wantStats) renderer.HoldFullQuality(true);
     AudioDevice audio;
     if (!options.mute) audio.Open(engine.GetSystem<engine::AudioMixer>());
 
@@ -188,7 +191,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       window.Swap();
       if (stats.frames() == 0) stats.FirstFrameDrawn();
       double work = Now() - frameStart;
-      stats.AddFrame(work, stepped - frameStart, drawn - stepped, renderStats.drawCalls);
+      stats.AddFrame(work, stepped - frameStart, drawn - stepped, renderStats.drawCalls, renderStats.drawScale);
       // Under a driver that does not wait for the display, keep to 60 frames a second.
       if (running && work < kFrameBudget) SDL_Delay(static_cast<Uint32>((kFrameBudget - work) * 1000));
     }

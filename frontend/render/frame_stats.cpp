@@ -50,7 +50,9 @@ double FrameStats::PeakMemoryMegabytes() {
 #endif
 }
 
-void FrameStats::AddFrame(double workSeconds, double stepSeconds, double drawSeconds, int drawCalls) {
+void FrameStats::AddFrame(double workSeconds, double stepSeconds, double drawSeconds, int drawCalls,
+                          float drawScale) {
+  scales_.push_back(drawScale);
   work_.push_back(workSeconds);
   step_.push_back(stepSeconds);
   draw_.push_back(drawSeconds);
@@ -75,7 +77,21 @@ std::string FrameStats::Summary() const {
                 Percentile(draw, 0.99) * 1e3,
                 Percentile(steadyDraws, 0.5), steadyDraws.empty() ? 0 : *std::max_element(steadyDraws.begin(), steadyDraws.end()),
                 first_frame_ * 1e3, PeakMemoryMegabytes());
-  return buf;
+  // Where the drawing scale settled, and how long it was anywhere else.
+  std::vector<float> scales(scales_.begin() + std::min<size_t>(scales_.size(), 10), scales_.end());
+  std::string out = buf;
+  if (!scales.empty()) {
+    char line[160];
+    auto share = [&](float lo, float hi) {
+      auto n = std::count_if(scales.begin(), scales.end(), [&](float s) { return s > lo && s <= hi; });
+      return 100.0 * static_cast<double>(n) / static_cast<double>(scales.size());
+    };
+    std::snprintf(line, sizeof line, "drawing scale last %.2f; frames at 1: %.0f%%, 0.75: %.0f%%, below: %.0f%%\n",
+                  static_cast<double>(scales.back()), share(0.99f, 1.0f), share(0.7f, 0.99f),
+                  share(0.0f, 0.7f));
+    out += line;
+  }
+  return out;
 }
 
 }  // namespace frontend::render

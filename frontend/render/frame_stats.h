@@ -13,8 +13,10 @@ class FrameStats {
   static double SecondsSinceProcessStart();
   static double PeakMemoryMegabytes();  // in the browser: the module's memory, which only grows
 
-  // The whole frame's work, and the parts of it spent stepping the game and drawing (before swap).
-  void AddFrame(double workSeconds, double stepSeconds, double drawSeconds, int drawCalls);
+  // The whole frame's work, and the parts of it spent stepping the game and drawing (before swap);
+  // the scale the world was drawn at.
+  void AddFrame(double workSeconds, double stepSeconds, double drawSeconds, int drawCalls,
+                float drawScale = 1);
   void FirstFrameDrawn() { FirstFrameDrawn(SecondsSinceProcessStart()); }
   // The browser knows the time since the navigation began better than the process does.
   void FirstFrameDrawn(double secondsSinceStart) { first_frame_ = secondsSinceStart; }
@@ -25,6 +27,7 @@ class FrameStats {
  private:
   std::vector<double> work_, step_, draw_;
   std::vector<int> draws_;
+  std::vector<float> scales_;
   double first_frame_ = -1;
 };
 

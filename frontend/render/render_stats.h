@@ -7,6 +7,7 @@ struct RenderStats {
   int drawCalls = 0;
   int meshes = 0;     // mesh renderers drawn
   int uiQuads = 0;
+  float drawScale = 1;  // of the world's pixels against the drawable's
 
   void Reset() { *this = RenderStats{}; }
 };

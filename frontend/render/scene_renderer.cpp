@@ -26,45 +26,92 @@ layout(location = 8) in vec3 iNormal1;
 layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iUvTransform;
-layout(location = 12) in float iUnlit;
+layout(location = 12) in vec2 iShade;
 layout(location = 13) in vec4 aColor;
 uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform vec4 uHaze;  // rgb linear, a: metres from the eye where it begins
+uniform float uHazeDensity;
 out vec3 vNormal;
+out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
-out float vUnlit;
+out vec2 vShade;
+out float vHaze;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-  gl_Position = uViewProj * (model * vec4(aPosition, 1.0));
+  vec4 world = model * vec4(aPosition, 1.0);
+  gl_Position = uViewProj * world;
+  vWorld = world.xyz;
+  // The air's haze by a vertex's distance: it changes slowly enough for that.
+  float distance = length(uEye - world.xyz);
+  vHaze = iShade.x > 1.5 ? 0.0 : 1.0 - exp(-max(distance - uHaze.a, 0.0) * uHazeDensity);
   vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
   vUv = aUv * iUvTransform.xy + iUvTransform.zw;
   vColor = iColor * aColor;
-  vUnlit = iUnlit;
+  vShade = iShade;
 }
 )";
 
+// Light is added in linear space and the sum written out in sRGB, so a lit kit keeps its colour
+// where the old sum of sRGB values washed it out. The fill is a hemisphere: sky from above,
+// grass-green bounce from below. The sun gives a soft highlight to what is glossy (kit, helmet,
+// pads, ball, stumps); far things sink into the air's haze. vShade: x 1 unlit (2 the sky, which
+// is the haze's colour itself), y gloss.
 const char* kMeshFragment = R"(
 in vec3 vNormal;
+in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
-in float vUnlit;
+in vec2 vShade;
+in float vHaze;
 uniform sampler2D uTexture;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+uniform vec3 uToLight;
+uniform vec3 uSun;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uEye;
+uniform vec4 uHaze;
 uniform float uCutoff;
+uniform mat4 uShadowMatrix;
+uniform float uShadowOn;
+uniform highp sampler2DShadow uShadowMap;
 layout(location = 0) out vec4 fragColor;
+// How much of the sun reaches this point: one filtered tap of the map (four depth tests
+// blended), a soft edge at a quarter of the cost of four taps.
+float sunVisible(vec3 world, vec3 n) {
+  if (uShadowOn < 0.5) return 1.0;
+  vec4 p = uShadowMatrix * vec4(world + n * 0.03, 1.0);
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  return texture(uShadowMap, p.xyz);
+}
+// Gamma 2 for the conversions: a square and a square root, close to sRGB's curve and far
+// cheaper on a phone or a software rasteriser than a power.
+vec3 toLinear(vec3 c) { return c * c; }
+vec3 toSrgb(vec3 c) { return sqrt(clamp(c, 0.0, 1.0)); }
 void main() {
   // Texture rows start at the top; uv v = 0 is the bottom of the picture.
   vec4 c = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
 #ifdef CUTOUT
   if (c.a < uCutoff) discard;
 #endif
+  vec3 albedo = toLinear(c.rgb);
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  float diffuse = max(dot(n, uLightDir), 0.0);
-  vec3 lit = c.rgb * (uAmbient + uLightColor * diffuse);
-  fragColor = vec4(mix(lit, c.rgb, vUnlit), c.a);
+  float visible = vShade.x > 1.5 ? 1.0 : sunVisible(vWorld, n);
+  float facing = dot(n, uToLight);
+  float sun = max(facing, 0.0) * visible;
+  vec3 fill = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  vec3 lit = albedo * (fill + uSun * sun);
+  if (vShade.y > 0.0 && facing > 0.0) {
+    vec3 h = normalize(uToLight + normalize(uEye - vWorld));
+    float highlight = pow(max(dot(n, h), 0.0), 28.0) * 0.35 * vShade.y;
+    lit += uSun * (highlight * visible);
+  }
+  // Unlit things (the white sight screens, the painted crowd) take no shading but still a shadow.
+  lit = mix(lit, albedo * mix(0.5, 1.0, visible), min(vShade.x, 1.0));
+  lit = mix(lit, uHaze.rgb, vHaze);
+  fragColor = vec4(toSrgb(lit), c.a);
 }
 )";
 
@@ -89,6 +136,10 @@ constexpr float kIdentity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 constexpr float kOpaqueCutoff = 0.5f;   // cut-out edges of sprite sheets (crowd, flags)
 constexpr float kShadowGround = 0.02f;  // metres above the ground, clear of the outfield
 constexpr float kShadowFadeHeight = 8;  // metres: a ball this high casts only a faint blob
+constexpr float kHazeStart = 45;       // metres from the eye: the field is clear, the stands hazy
+constexpr float kHazeDensity = 0.006f;  // a metre past the start: the far stands about a quarter
+constexpr float kShadowReach = 40;     // metres from the eye to the middle of the shadowed ground
+constexpr float kGlossyRadius = 2.5f;   // metres: bigger than a player is scenery, never glossy
 
 const engine::Camera* FindCamera(engine::Engine& e) {
   for (engine::Camera* c : e.FindComponents<engine::Camera>())
@@ -115,7 +166,7 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init() {
   if (!solid_.Build("mesh", false) || !cutout_.Build("mesh cut-out", true) ||
-      !trail_program_.Build("trail", kTrailVertex, kTrailFragment))
+      !trail_program_.Build("trail", kTrailVertex, kTrailFragment) || !sun_shadow_.Init())
     return false;
   u_trail_view_proj_ = trail_program_.Uniform("uViewProj");
 
@@ -214,9 +265,16 @@ bool SceneRenderer::MeshProgram::Build(const char* name, bool cutout) {
   std::string fragment = std::string(cutout ? "#define CUTOUT\n" : "") + kMeshFragment;
   if (!program.Build(name, kMeshVertex, fragment.c_str())) return false;
   viewProj = program.Uniform("uViewProj");
-  lightDir = program.Uniform("uLightDir");
-  lightColor = program.Uniform("uLightColor");
-  ambient = program.Uniform("uAmbient");
+  toLight = program.Uniform("uToLight");
+  sun = program.Uniform("uSun");
+  sky = program.Uniform("uSky");
+  ground = program.Uniform("uGround");
+  eye = program.Uniform("uEye");
+  haze = program.Uniform("uHaze");
+  hazeDensity = program.Uniform("uHazeDensity");
+  shadowMatrix = program.Uniform("uShadowMatrix");
+  shadowOn = program.Uniform("uShadowOn");
+  shadowMap = program.Uniform("uShadowMap");
   cutoff = program.Uniform("uCutoff");
   texture = program.Uniform("uTexture");
   return true;
@@ -226,11 +284,49 @@ void SceneRenderer::SetUniforms(const FrameLight& f) {
   for (MeshProgram* p : {&solid_, &cutout_}) {
     glUseProgram(p->program.id());
     glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, f.viewProj);
-    glUniform3f(p->lightDir, f.toLight.x, f.toLight.y, f.toLight.z);
-    glUniform3f(p->lightColor, f.light.r, f.light.g, f.light.b);
-    glUniform3f(p->ambient, f.ambient.r, f.ambient.g, f.ambient.b);
+    glUniform3f(p->toLight, f.toLight.x, f.toLight.y, f.toLight.z);
+    glUniform3f(p->sun, f.sun.r, f.sun.g, f.sun.b);
+    glUniform3f(p->sky, f.sky.r, f.sky.g, f.sky.b);
+    glUniform3f(p->ground, f.ground.r, f.ground.g, f.ground.b);
+    glUniform3f(p->eye, f.eye.x, f.eye.y, f.eye.z);
+    glUniform4f(p->haze, f.haze.r, f.haze.g, f.haze.b, f.hazeStart);
+    glUniform1f(p->hazeDensity, f.hazeDensity);
+    glUniform1f(p->shadowOn, f.shadowMatrix ? 1.0f : 0.0f);
+    if (f.shadowMatrix) glUniformMatrix4fv(p->shadowMatrix, 1, GL_FALSE, f.shadowMatrix);
+    glUniform1i(p->shadowMap, 1);
     glUniform1i(p->texture, 0);
   }
+}
+
+SceneRenderer::FrameLight SceneRenderer::Light(const engine::RenderSettings& settings, const Mat4& viewProj,
+                                               Vec3 eye) {
+  auto linear = [](engine::Color c) {
+    return engine::Color{c.r * c.r, c.g * c.g, c.b * c.b, 1};  // gamma 2, as the shader
+  };
+  FrameLight f;
+  f.viewProj = viewProj.m.data();
+  f.eye = eye;
+  f.toLight = -settings.lightDirection.Normalized();
+  // The scene's ambient is the fill's strength: a blue sky above, the grass's green bounce
+  // bounce below. The sun over the scene's light, as a linear sum needs for a sunny day.
+  const engine::Color fill = linear(settings.ambient);
+  f.sun = linear(settings.lightColor) * engine::Color{1.3f, 1.3f, 1.3f};
+  f.sky = fill * engine::Color{1.1f, 1.25f, 1.5f};
+  f.ground = fill * engine::Color{0.4f, 0.5f, 0.3f};
+  f.haze = linear(engine::Color::Hex(0xbcd0e0));
+  f.hazeStart = kHazeStart;
+  f.hazeDensity = kHazeDensity;
+  if (settings.night) {
+    // Floodlights from high above, cooler; the fill from the lit stands, the night's air a
+    // deep blue haze.
+    f.toLight = (f.toLight * 0.5f + Vec3{0, 0.85f, 0}).Normalized();
+    f.sun = linear({0.85f, 0.88f, 0.95f}) * engine::Color{0.8f, 0.8f, 0.8f};  // the pools add the rest
+    f.sky = fill * engine::Color{0.6f, 0.65f, 0.85f};  // the stands' lamps light the air too
+    f.ground = fill * engine::Color{0.3f, 0.36f, 0.3f};
+    f.haze = linear(engine::Color::Hex(0x141c3a));
+    f.hazeDensity = kHazeDensity * 0.8f;
+  }
+  return f;
 }
 
 void SceneRenderer::SetCutoff(float cutoff) {
@@ -250,7 +346,25 @@ void SceneRenderer::BindInstances(size_t first) {
     glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, normal) + c * 12));
   glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
   glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, uvTransform)));
-  glVertexAttribPointer(12, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
+  glVertexAttribPointer(12, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, shade)));
+}
+
+Vec3 SceneRenderer::LookedAt(Vec3 eye, engine::Quat rotation) {
+  // Where the view's middle meets the ground, no farther than the shadowed square reaches.
+  const Vec3 forward = rotation * Vec3{0, 0, 1};
+  float along = kShadowReach;
+  if (forward.y < -1e-3f) along = std::min(along, eye.y / -forward.y);
+  const Vec3 at = eye + forward * along;
+  return {at.x, 0, at.z};
+}
+
+float SceneRenderer::Gloss(const engine::MeshRenderer& mr, float radius) {
+  // What a player wears and plays with shines a little in the sun; the ground, the stands and
+  // the boards are matt.
+  if (radius > kGlossyRadius) return 0;
+  if (!mr.mesh && (mr.primitive == engine::Primitive::Plane || mr.primitive == engine::Primitive::Quad))
+    return 0;
+  return 1;
 }
 
 float SceneRenderer::BoundingRadius(engine::Primitive p, const Mat4& world) {
@@ -293,7 +407,7 @@ void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache
     float radius = mr->mesh ? mr->mesh->boundsRadius * BoundingRadius(engine::Primitive::Sphere, world) * 2
                             : BoundingRadius(mr->primitive, world);
     bool visible = InView(centre, radius);
-    if (!visible && !mr->castsShadow) continue;
+    if (!visible && !(mr->castsShadow && !sun_shadow_.ready())) continue;
     Item item;
     item.shape = ShapeOf(*mr);
     item.texture = textures.Get(mat.texture);
@@ -306,10 +420,12 @@ void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache
     item.instance.uvTransform[1] = mat.textureScale.y;
     item.instance.uvTransform[2] = mat.textureOffset.x;
     item.instance.uvTransform[3] = mat.textureOffset.y;
-    item.instance.unlit = mat.unlit ? 1.0f : 0.0f;
+    item.instance.shade[0] = mat.unlit ? 1.0f : 0.0f;
+    item.instance.shade[1] = Gloss(*mr, radius);
+    item.caster = item.instance.shade[1] > 0;  // a player's part, his bat, a stump, the ball
     if (visible) (mat.color.a < 0.999f ? transparent_ : opaque_).push_back(item);
 
-    if (mr->castsShadow) {
+    if (mr->castsShadow && !sun_shadow_.ready()) {
       Vec3 x = world.TransformVector({1, 0, 0}), z = world.TransformVector({0, 0, 1});
       // A little wider than the part itself, as a soft sun from above would throw it.
       float size = mr->mesh ? radius * 2.2f : std::max(std::hypot(x.x, x.z), std::hypot(z.x, z.z)) * 2.0f;
@@ -327,14 +443,15 @@ void SceneRenderer::Collect(engine::Node& node, const Mat4& parent, TextureCache
       SetColor(shadow.instance.color, {0, 0, 0, 0.5f * lift});
       float uv[4] = {1, 1, 0, 0};
       std::memcpy(shadow.instance.uvTransform, uv, sizeof uv);
-      shadow.instance.unlit = 1;
+      shadow.instance.shade[0] = 1;
+      shadow.instance.shade[1] = 0;
       shadows_.push_back(shadow);
     }
   }
   for (engine::Node* child : node.children()) Collect(*child, world, textures, eye);
 }
 
-void SceneRenderer::DrawBatches(const std::vector<Item>& items, RenderStats& stats) {
+void SceneRenderer::DrawBatches(const std::vector<Item>& items, RenderStats& stats, bool casters) {
   if (items.empty()) return;
   upload_.clear();
   for (const Item& it : items) upload_.push_back(it.instance);
@@ -349,13 +466,15 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, RenderStats& sta
            items[end].texture == items[start].texture)
       ++end;
     auto p = static_cast<size_t>(items[start].shape);
-    if (two_sided_[p])
-      glDisable(GL_CULL_FACE);
-    else
-      glEnable(GL_CULL_FACE);
-    GLuint program = items[start].texture == white_ ? solid_.program.id() : cutout_.program.id();
-    if (program != current) glUseProgram(current = program);
-    glBindTexture(GL_TEXTURE_2D, items[start].texture);
+    if (!casters) {
+      if (two_sided_[p])
+        glDisable(GL_CULL_FACE);
+      else
+        glEnable(GL_CULL_FACE);
+      GLuint program = items[start].texture == white_ ? solid_.program.id() : cutout_.program.id();
+      if (program != current) glUseProgram(current = program);
+      glBindTexture(GL_TEXTURE_2D, items[start].texture);
+    }
     BindInstances(start);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(ranges_[p].count), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(static_cast<size_t>(ranges_[p].first) * 4),
@@ -402,16 +521,28 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureC
   std::stable_sort(transparent_.begin(), transparent_.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
-  // Day: the scene's sun. Night: floodlights from high above, cooler and a darker fill.
-  Vec3 toLight = -settings.lightDirection.Normalized();
-  engine::Color light = settings.lightColor, ambient = settings.ambient;
-  if (settings.night) {
-    toLight = (toLight * 0.3f + Vec3{0, 1, 0}).Normalized();
-    light = {0.85f, 0.88f, 0.95f};
-    ambient = ambient * engine::Color{0.5f, 0.55f, 0.75f};
-  }
+  FrameLight light = Light(settings, viewProj, eye);
   white_ = textures.white();
-  SetUniforms({viewProj.m.data(), toLight, light, ambient});
+  const float* shadowMatrix = nullptr;
+  casters_.clear();
+  if (sun_shadow_.ready())
+    for (const Item& it : opaque_)
+      if (it.caster) casters_.push_back(it);
+  if (!casters_.empty()) {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    sun_shadow_.Aim(light.toLight, LookedAt(eye, camNode.rotation()));
+    glBindVertexArray(vao_);
+    UploadShapes();
+    sun_shadow_.Begin();
+    DrawBatches(casters_, stats, true);
+    sun_shadow_.End(static_cast<GLuint>(framebuffer), width, height);
+    shadowMatrix = sun_shadow_.mapMatrix().m.data();
+  }
+  light.shadowMatrix = shadowMatrix;
+  SetUniforms(light);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, sun_shadow_.texture());
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   UploadShapes();
@@ -454,7 +585,8 @@ void SceneRenderer::DrawSky(const engine::Material& sky, Vec3 eye, float farClip
   SetColor(item.instance.color, {sky.color.r, sky.color.g, sky.color.b, 1});
   float uv[4] = {sky.textureScale.x, sky.textureScale.y, sky.textureOffset.x, sky.textureOffset.y};
   std::memcpy(item.instance.uvTransform, uv, sizeof uv);
-  item.instance.unlit = 1;
+  item.instance.shade[0] = 2;  // the haze's own colour: none added
+  item.instance.shade[1] = 0;
   item.shape = static_cast<int>(engine::Primitive::Sphere);
   item.texture = textures.Get(sky.texture);
   glDepthMask(GL_FALSE);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D world of the running scene from its first active, enabled camera: the sky, every
-// enabled MeshRenderer (instanced: one draw call per primitive and texture), blob shadows, see-
-// through materials back to front, and ball trails.
+// enabled MeshRenderer (instanced: one draw call per primitive and texture) lit by sun and sky,
+// the sun's shadows (soft blobs where the device has no shadow map), see-through materials back
+// to front, and ball trails.
 
 #include "frontend/render/gl.h"
 
@@ -16,6 +17,7 @@
 #include "frontend/render/mat4.h"
 #include "frontend/render/primitive_meshes.h"
 #include "frontend/render/render_stats.h"
+#include "frontend/render/sun_shadow.h"
 #include "frontend/render/texture_cache.h"
 
 namespace frontend::render {
@@ -37,12 +39,13 @@ class SceneRenderer {
     float normal[9];
     float color[4];
     float uvTransform[4];  // scale xy, offset zw
-    float unlit;
+    float shade[2];  // 1 unlit (2 the sky), gloss
   };
   struct Item {
     int shape;  // a primitive, or a mesh of the game's own after them
     GLuint texture;
     float depth;  // distance from the camera, for see-through sorting
+    bool caster = false;  // throws a shadow in the sun's map
     Instance instance;
   };
   struct Range {
@@ -61,7 +64,8 @@ class SceneRenderer {
   void SetFrustum(const Mat4& viewProj);
   bool InView(engine::Vec3 centre, float radius) const;
   // Draws runs of equal primitive and texture, one instanced call per run, in the given order.
-  void DrawBatches(const std::vector<Item>& items, RenderStats& stats);
+  // With `casters`, only their depth into the bound shadow map.
+  void DrawBatches(const std::vector<Item>& items, RenderStats& stats, bool casters = false);
   void DrawTrails(engine::Engine& engine, const Mat4& viewProj, engine::Vec3 eye, RenderStats& stats);
   void DrawSky(const engine::Material& sky, engine::Vec3 eye, float farClip, TextureCache& textures,
                RenderStats& stats);
@@ -71,14 +75,22 @@ class SceneRenderer {
   // reject hidden pixels before shading them), with it for textures that have holes.
   struct MeshProgram {
     GlProgram program;
-    GLint viewProj = -1, lightDir = -1, lightColor = -1, ambient = -1, cutoff = -1, texture = -1;
+    GLint viewProj = -1, toLight = -1, sun = -1, sky = -1, ground = -1, eye = -1, haze = -1,
+          hazeDensity = -1, shadowMatrix = -1, shadowOn = -1, shadowMap = -1,
+          cutoff = -1, texture = -1;
     bool Build(const char* name, bool cutout);
   };
+  // The frame's light, colours in linear space.
   struct FrameLight {
-    const float* viewProj;
-    engine::Vec3 toLight;
-    engine::Color light, ambient;
+    const float* viewProj = nullptr;
+    engine::Vec3 eye, toLight;
+    engine::Color sun, sky, ground, haze;
+    float hazeStart = 0, hazeDensity = 0;
+    const float* shadowMatrix = nullptr;  // none: no shadow map this frame
   };
+  static engine::Vec3 LookedAt(engine::Vec3 eye, engine::Quat rotation);
+  static FrameLight Light(const engine::RenderSettings& settings, const Mat4& viewProj, engine::Vec3 eye);
+  static float Gloss(const engine::MeshRenderer& mr, float radius);
   void SetUniforms(const FrameLight& f);
   void SetCutoff(float cutoff);
 
@@ -94,7 +106,8 @@ class SceneRenderer {
   std::vector<MeshVertex> vertices_;   // of every shape, as uploaded
   std::vector<std::uint32_t> indices_;
   bool shapes_dirty_ = false;
-  std::vector<Item> opaque_, transparent_, shadows_;
+  std::vector<Item> opaque_, transparent_, shadows_, casters_;
+  SunShadow sun_shadow_;
   std::vector<Instance> upload_;
   std::vector<TrailVertex> trail_vertices_;
   Vec4 frustum_[6];  // inward planes of this frame's view: (normal, distance)

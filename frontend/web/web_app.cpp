@@ -45,7 +45,7 @@ bool WebApp::Start(std::string& error) {
   a.alpha = EM_FALSE;
   a.depth = EM_TRUE;
   a.stencil = EM_FALSE;
-  a.antialias = EM_FALSE;  // as the desktop window: the same picture, and cheaper on a phone
+  a.antialias = EM_TRUE;  // smooth edges; a phone's tiled GPU resolves the samples almost for free
   a.premultipliedAlpha = EM_FALSE;
   a.preserveDrawingBuffer = EM_FALSE;
   a.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
@@ -154,7 +154,8 @@ void WebApp::Frame() {
   const double stepped = NowSeconds();
   renderer_->Draw(engine_, buf_w_, buf_h_, engine_.unscaledTime(), render_stats_);
   const double drawn = NowSeconds();
-  stats_.AddFrame(drawn - start, stepped - start, drawn - stepped, render_stats_.drawCalls);
+  stats_.AddFrame(drawn - start, stepped - start, drawn - stepped, render_stats_.drawCalls,
+                 render_stats_.drawScale);
   if (first) {
     stats_.FirstFrameDrawn(NowSeconds());  // performance.now(): since the navigation began
     EM_ASM({ if (Module.cricketPage) Module.cricketPage.firstFrame(); });

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "content/prefabs/player_figure.h"
 #include "engine/core/engine.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/canvas.h"
@@ -167,8 +168,9 @@ TEST_F(WindowRender, TexturesTileAndSlideAsTheirMaterialSays) {
   }
 }
 
-// A ball flying across the view leaves its trail behind it and throws a blob on the ground.
-TEST_F(WindowRender, BallLeavesATrailAndABlobShadow) {
+// A ball flying across the view leaves its trail behind it and throws its shadow on the ground
+// (the sun straight overhead: straight below it).
+TEST_F(WindowRender, BallLeavesATrailAndAShadow) {
   struct Fly : engine::Behaviour {
     void Update() override { node()->localPosition = {-3 + 6 * static_cast<float>(engine().time()), 1.2f, 0}; }
   };
@@ -184,6 +186,7 @@ TEST_F(WindowRender, BallLeavesATrailAndABlobShadow) {
   ball->localScale = Vec3::One() * 0.3f;
   ball->GetComponent<engine::MeshRenderer>()->castsShadow = true;
   ball->AddComponent<Fly>();
+  engine::RenderSettings::Current().lightDirection = {0, -1, 0};
   auto* trail = ball->AddComponent<engine::TrailRenderer>();
   trail->time = 0.5f;
   trail->width = 0.15f;
@@ -197,11 +200,63 @@ TEST_F(WindowRender, BallLeavesATrailAndABlobShadow) {
   Centroid trailAt = img.CentroidOf([](Rgb p) { return p.b > 120 && p.r < 100 && p.b > p.g; });
   EXPECT_GT(trailAt.count, 300);
   EXPECT_LT(trailAt.x, ballAt.x - 50);
-  // The blob: grey on the white ground, straight below the ball in the picture.
-  Centroid blob = img.CentroidOf([](Rgb p) { return p.r > 60 && p.r < 200 && std::abs(p.r - p.g) < 8 && std::abs(p.g - p.b) < 8; });
-  EXPECT_GT(blob.count, 100);
+  // The shadow: grey on the white ground, straight below the ball in the picture (looked for
+  // round the ball only: the ground's smoothed far edge against the black is grey too).
+  Centroid blob;
+  for (int y = static_cast<int>(ballAt.y); y < std::min(img.height, static_cast<int>(ballAt.y) + 250); ++y)
+    for (int x = static_cast<int>(ballAt.x) - 150; x < static_cast<int>(ballAt.x) + 150; ++x) {
+      const Rgb p = img.At(x, y);
+      if (p.r > 60 && p.r < 200 && std::abs(p.r - p.g) < 8 && std::abs(p.g - p.b) < 8) {
+        blob.x += x;
+        blob.y += y;
+        ++blob.count;
+      }
+    }
+  ASSERT_GT(blob.count, 100);
+  blob.x /= blob.count;
+  blob.y /= blob.count;
   EXPECT_NEAR(blob.x, ballAt.x, 30);
   EXPECT_GT(blob.y, ballAt.y + 20);
+}
+
+// A player standing on the pitch in a low sun: his shadow lies on the side away from the sun,
+// whichever side that is, and the pitch on the sun's side of him stays in the light.
+TEST_F(WindowRender, AFiguresShadowFallsOnThePitchAwayFromTheSun) {
+  for (float sunSide : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(sunSide < 0 ? "sun on the left" : "sun on the right");
+    engine::Engine e;
+    e.BeginBuild();
+    // Looking down on the pitch from high over it, the +x side on the right of the picture.
+    Node* cam = e.CreateNode("Camera");
+    cam->localPosition = {0, 9, -1.5f};
+    cam->localRotation = engine::Quat::LookRotation(Vec3{0, 0, 0} - cam->localPosition);
+    cam->AddComponent<engine::Camera>()->background = Color::Black();
+    Box(e, "Pitch", {0, 0, 0}, Color::Hex(0xa38e62), Primitive::Plane);
+    content::prefabs::MakeFigure(e, "Fielder", nullptr, {0, 0, 0}, {0, 0, -1},
+                                 content::prefabs::FigureKind::Fielder);
+    // The sun 40 degrees up: a shadow about twice his height long.
+    engine::RenderSettings::Current().lightDirection = Vec3{-sunSide * 0.77f, -0.64f, 0};
+    e.EndBuild();
+    PngImage img = Shoot(e);
+    ASSERT_FALSE(img.pixels.empty());
+    // Pixels of pitch in shadow (clearly darker than the open pitch far from him), counted beside
+    // him on each side: his own pixels lie within 30 of the middle.
+    const Rgb open = img.At(640, 620);
+    const int lit = open.r + open.g + open.b;
+    auto shaded = [&](int from, int to) {
+      int n = 0;
+      for (int y = 320; y < 410; ++y)
+        for (int x = from; x < to; ++x) {
+          const Rgb p = img.At(x, y);
+          if (p.r + p.g + p.b < lit * 0.8 && p.r > p.b) ++n;  // darker, and still the pitch's hue
+        }
+      return n;
+    };
+    const int left = shaded(640 - 170, 640 - 30), right = shaded(640 + 30, 640 + 170);
+    const int away = sunSide < 0 ? right : left, sunny = sunSide < 0 ? left : right;
+    EXPECT_GT(away, 1000) << "left " << left << ", right " << right;
+    EXPECT_LT(sunny, 50) << "left " << left << ", right " << right;
+  }
 }
 
 // The canvas keeps its 16:9 shape and sits in the middle of a taller window.

@@ -71,11 +71,20 @@ TEST(Turf, FacesUpAndCoversTheGroundOnceWithThePitchOnTop) {
     else
       EXPECT_GT(h.colour.g, h.colour.r * 1.3f) << "no grass at " << x << ", " << z;
   }
-  // Mown stripes: far out along the pitch, the colour changes every few metres and comes back.
+  // Mown stripes: far out along the pitch, the green turns lighter and darker every few metres
+  // and back. Each sample is the mean across the ground, which the grass's patches (varying
+  // along both ways) leave alone and the stripes (across it) do not.
   std::vector<float> greens;
-  for (float z = 30.1f; z < 60; z += 1.0f) greens.push_back(Under(mesh, 0.2f, z).colour.g);
+  for (float z = 30.1f; z < 60; z += 1.0f) {
+    float sum = 0;
+    int n = 0;
+    for (float x = -60.3f; x < 60; x += 1.7f, ++n) sum += Under(mesh, x, z).colour.g;
+    greens.push_back(sum / static_cast<float>(n));
+  }
+  float mean = 0;
+  for (float g : greens) mean += g / static_cast<float>(greens.size());
   int changes = 0;
-  for (size_t i = 1; i < greens.size(); ++i) changes += greens[i] != greens[i - 1];
+  for (size_t i = 1; i < greens.size(); ++i) changes += (greens[i] > mean) != (greens[i - 1] > mean);
   EXPECT_GE(changes, 4);
   EXPECT_LE(changes, 10);
 }

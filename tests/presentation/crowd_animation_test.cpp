@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/math/vec2.h"
 #include "engine/render/renderers.h"
+#include "presentation/crowd_cheer.h"
 #include "presentation/uv_animation.h"
 #include "tests/support/engine_test.h"
 
@@ -120,4 +121,58 @@ TEST_F(CrowdAnimationTest, SheetWithoutRowsOrColumnsShowsNoAnimation) {
   }
 }
 
+// The match's crowd: seated frames (the sheet's first half) until a signal shows, then on its
+// feet stand after stand, back in its seats a moment after; all without the seeded generator.
+class CrowdCheerTest : public test_support::EngineTest {
+ protected:
+  void SetUp() override {
+    Build([&] {
+      cue = engine.CreateNode("FourEffect");
+      cue->SetActive(false);
+      crowd = engine.CreateNode("Crowd")->AddComponent<CrowdCheer>();
+      for (int i = 0; i < 6; ++i) crowd->sheets.push_back(engine::Material::Colored("CrowdSheet", engine::Color::White()));
+      crowd->cues = {cue};
+    });
+  }
+  // The sheet's row each stand shows: 0 seated (top row of frames), 1 on their feet.
+  std::vector<int> Rows() const {
+    std::vector<int> rows;
+    for (const auto& m : crowd->sheets) rows.push_back(m->textureOffset.y < 0.25f ? 1 : 0);
+    return rows;
+  }
+  engine::Node* cue = nullptr;
+  CrowdCheer* crowd = nullptr;
+};
+
+TEST_F(CrowdCheerTest, SitsSwayingRisesStandByStandAtASignalAndSitsAgain) {
+  engine::Random::InitState(11);
+  std::vector<Vec2> swaying;
+  for (int i = 0; i < 120; ++i) {
+    Step();
+    EXPECT_EQ(Rows(), std::vector<int>(6, 0));
+    const Vec2 o = crowd->sheets[0]->textureOffset;
+    if (swaying.empty() || swaying.back().x != o.x) swaying.push_back(o);
+  }
+  EXPECT_GE(swaying.size(), 3u) << "seated, it still sways";
+
+  cue->SetActive(true);
+  Step();
+  EXPECT_EQ(Rows(), (std::vector<int>{1, 0, 0, 0, 0, 0}));  // the first stand up at once
+  Step(30);
+  EXPECT_EQ(Rows(), (std::vector<int>{1, 1, 1, 1, 1, 0}));  // the others in turn
+  Step(30);
+  EXPECT_EQ(Rows(), std::vector<int>(6, 1));
+  cue->SetActive(false);
+  Step(60);
+  EXPECT_EQ(Rows(), std::vector<int>(6, 1)) << "a moment on their feet after the signal";
+  Step(60);
+  EXPECT_EQ(Rows(), std::vector<int>(6, 0));
+
+  // None of it drew from the match's generator.
+  const float next = engine::Random::Value();
+  engine::Random::InitState(11);
+  EXPECT_EQ(engine::Random::Value(), next);
+}
+
 }  // namespace
+

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/art/celebration_art.h"
+#include "content/art/crowd_art.h"
 #include "content/clips/figure_poses.h"
 #include "content/clips/match_clips.h"
 #include "content/prefabs/building_blocks.h"
@@ -12,6 +13,7 @@
 #include "content/prefabs/player_figure.h"
 #include "content/prefabs/stadium_dressing.h"
 #include "content/roster/game_save_builder.h"
+#include "content/roster/kits.h"
 #include "content/scenes/game/field_geometry.h"
 #include "content/scenes/game/game_scene_parts.h"
 #include "engine/anim/animator.h"
@@ -40,6 +42,7 @@
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "presentation/crowd_cheer.h"
 #include "presentation/skin_controller.h"
 
 namespace content {
@@ -404,11 +407,18 @@ void BuildUmpireAndCamera(engine::Engine& e) {
 }
 
 // Stands of the three stadiums and their skies; SetTheme shows the current one. The boards
-// stand just inside the fence. The crowd here keeps still: a cycling one would draw its start
-// delays from the seeded generator and change every seeded match.
+// stand just inside the fence. The crowd, in the two sides' colours, moves by the game's clock
+// (CrowdCheer): a cycling one would draw its start delays from the seeded generator and change
+// every seeded match.
 void BuildThemes(engine::Engine& e, GameManager& gm) {
+  const std::vector<Color> supporters = {ShirtColourOf(GameData::GetYourCurrentTeam()),
+                                         ShirtColourOf(GameData::GetOppCurrentTeam())};
   prefabs::StadiumDressing d = prefabs::MakeStadiumDressings(
-      e, nullptr, f::kCentre, f::kStandRadius - 10, f::kFenceRadius - 0.6f, false);
+      e, nullptr, f::kCentre, f::kStandRadius - 10, f::kFenceRadius - 0.6f, false, supporters);
+  auto* crowd = e.CreateNode("Crowd")->AddComponent<CrowdCheer>();
+  crowd->sheets = d.crowdSheets;
+  crowd->columns = art::kCrowdSheetColumns;
+  crowd->rows = art::kCrowdSheetRows;
   gm.theme1Stuff = d.theme1Stuff;
   gm.theme2Stuff = d.theme2Stuff;
   gm.theme3Stuff = d.theme3Stuff;
@@ -441,6 +451,9 @@ void BuildEffects(engine::Engine& e, GameManager& gm) {
     fx->SetActive(false);
     gm.particleEffects.push_back(fx);
   }
+  // The crowd rises while the umpire signals a six, a four or a wicket.
+  for (CrowdCheer* crowd : e.FindComponents<CrowdCheer>())
+    crowd->cues.assign(gm.particleEffects.begin(), gm.particleEffects.begin() + 3);
 }
 
 }  // namespace

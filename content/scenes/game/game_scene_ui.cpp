@@ -33,6 +33,7 @@ constexpr float kNeedleTravel = 477;  // canvas units the timing needle climbs
 constexpr float kTimingWidth = 34;
 constexpr int kHistoryCells = 12;  // cell 0 is never drawn; 1..11 hold an over with no balls
 constexpr float kHistoryCell = 46, kHistoryCellStep = 52;
+constexpr float kBarHeight = 52;  // the scoreboard's, along the bottom edge
 
 // The hit window on the needle, from the hit zones on the usual stance (as far as they reach for
 // the player at this difficulty), the shot clips' zone and contact frames and the pace of the
@@ -112,27 +113,50 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   Node* canvas = e.CreateNode("Canvas");
   canvas->AddComponent<engine::Canvas>();
 
-  // Scoreboard, top left.
-  Node* board = Rect(e, "Scoreboard", canvas, {10, -10}, {520, 150}, {0, 1}, {0, 1});
-  board->AddComponent<engine::Image>(nullptr, Color(0, 0, 0.2f, 0.75f))->raycastTarget = false;
-  gm.currentPlayingCountryTxt = Label(e, "BattingTeam", board, {10, -8}, {70, 34}, "", 28);
-  gm.ballVsWicketScoreTxt = Label(e, "Score", board, {85, -8}, {110, 34}, "0-0", 28);
-  gm.totalBallsTxt = Label(e, "Overs", board, {200, -8}, {110, 34}, "(0.0 )", 24);
-  gm.playedOrUnPlayedCountryTxt = Label(e, "FieldingTeam", board, {320, -8}, {70, 34}, "", 24);
-  gm.inningFirstScore = Label(e, "FirstInnings", board, {390, -8}, {130, 34}, "", 20);
-  gm.strickerNameTxt = Label(e, "Striker", board, {10, -48}, {190, 30}, "", 22);
-  gm.strickerScoreTxt = Label(e, "StrikerRuns", board, {200, -48}, {60, 30}, "0", 22);
-  gm.nonStrickerNameTxt = Label(e, "NonStriker", board, {270, -48}, {190, 30}, "", 22);
-  gm.nonStrickerScoreTxt = Label(e, "NonStrikerRuns", board, {460, -48}, {60, 30}, "0", 22);
-  gm.bowlerNameTxt = Label(e, "Bowler", board, {10, -84}, {190, 30}, "", 22);
-  gm.bowlerBalls = Label(e, "BowlerBalls", board, {200, -84}, {70, 30}, "0.0", 22);
-  gm.noBallTxt = Label(e, "NoBalls", board, {280, -84}, {120, 30}, "", 20);
-  gm.youChooseTxt = Label(e, "YouChoose", board, {10, -118}, {500, 28}, "", 20);
+  // Scoreboard: a slim bar along the bottom edge, as television shows it, under the action of
+  // every camera: the batting side and its score on a block of its own, the overs, the two
+  // batsmen with their runs, the bowler's figures, and the side in the field with the first
+  // innings' score in the chase. Sizes hold 11 CSS pixels of text on a phone held sideways.
+  Node* board = Rect(e, "Scoreboard", canvas, {0, 0}, {1280, kBarHeight}, {0, 0}, {0, 0});
+  board->AddComponent<engine::Image>(nullptr, Color(0.02f, 0.04f, 0.14f, 0.82f))->raycastTarget = false;
+  auto block = [&](const std::string& name, Vec2 at, Vec2 size, Color c) {
+    Node* n = Rect(e, name, board, at, size, {0, 0}, {0, 0});
+    n->AddComponent<engine::Image>(nullptr, c)->raycastTarget = false;
+  };
+  block("BattingBlock", {0, 0}, {272, kBarHeight}, Color(0.1f, 0.3f, 0.75f, 0.9f));
+  block("Accent", {0, kBarHeight - 3}, {1280, 3}, Color::Hex(0xffc828));
+  for (float x : {490.0f, 706.0f, 1024.0f}) block("Divider", {x, 8}, {2, kBarHeight - 16}, Color(1, 1, 1, 0.25f));
+  const float textTop = -(kBarHeight - 34) / 2 - 1;  // the texts centred in the bar
+  auto cell = [&](const std::string& name, float x, float width, float size, Color c = Color::White()) {
+    return Label(e, name, board, {x, textTop}, {width, 34}, "", size, c);
+  };
+  const Color names = Color::Hex(0xdfe6f5), figures = Color::Hex(0xffe27a);
+  gm.currentPlayingCountryTxt = cell("BattingTeam", 12, 58, 26);
+  gm.ballVsWicketScoreTxt = cell("Score", 72, 100, 28);
+  gm.ballVsWicketScoreTxt->text = "0-0";
+  gm.totalBallsTxt = cell("Overs", 174, 96, 22);
+  gm.totalBallsTxt->text = "(0.0 )";
+  gm.strickerNameTxt = cell("Striker", 282, 152, 22, names);
+  gm.strickerScoreTxt = cell("StrikerRuns", 436, 50, 22, figures);
+  gm.strickerScoreTxt->text = "0";
+  gm.nonStrickerNameTxt = cell("NonStriker", 498, 152, 22, names);
+  gm.nonStrickerScoreTxt = cell("NonStrikerRuns", 652, 50, 22, figures);
+  gm.nonStrickerScoreTxt->text = "0";
+  gm.bowlerNameTxt = cell("Bowler", 714, 152, 22, names);
+  gm.bowlerBalls = cell("BowlerBalls", 868, 52, 22, figures);
+  gm.bowlerBalls->text = "0.0";
+  gm.noBallTxt = cell("NoBalls", 922, 100, 22, names);
+  gm.playedOrUnPlayedCountryTxt = cell("FieldingTeam", 1034, 50, 22);
+  gm.inningFirstScore = cell("FirstInnings", 1086, 180, 22, figures);
 
-  // Over history, under the scoreboard: a symbol a ball, large enough to read on a phone.
+  // Top left, over the sky and the far stands: who you are in this innings, and the over so far,
+  // a symbol a ball, large enough to read on a phone.
+  Node* role = Rect(e, "Role", canvas, {10, -10}, {250, 34}, {0, 1}, {0, 1});
+  role->AddComponent<engine::Image>(nullptr, Color(0.02f, 0.04f, 0.14f, 0.7f))->raycastTarget = false;
+  gm.youChooseTxt = Label(e, "YouChoose", role, {10, 0}, {236, 34}, "", 22);
   for (int i = 0; i < art::kScoreSymbolCount; ++i)
     gm.scoreSymbol.push_back(art::MakeScoreSymbol(i));
-  Node* history = Rect(e, "OverHistory", canvas, {10, -168},
+  Node* history = Rect(e, "OverHistory", canvas, {10, -52},
                        {kHistoryCellStep * (kHistoryCells - 1), kHistoryCell}, {0, 1}, {0, 1});
   gm.scoreImage.push_back(nullptr);
   for (int i = 1; i < kHistoryCells; ++i) {
