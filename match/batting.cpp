@@ -40,18 +40,6 @@ float GameManager::NeedleFor(float d, float L) {
   return y;
 }
 
-engine::Vec2 GameManager::HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime,
-                                            float contactTime, engine::Vec2 pace,
-                                            float stumpDistance) {
-  // A swipe with the ball d units out hits when the ball reaches the zone by the contact frame
-  // (d <= zoneFar + contactTime * v) and has not passed it when the zone opens
-  // (d >= zoneNear + openTime * v); for every pace, the slowest ball bounds the first and the
-  // fastest the second.
-  const float latestFar = zoneFar + contactTime * pace.x;
-  const float earliestNear = zoneNear + openTime * pace.y;
-  return {NeedleFor(latestFar, stumpDistance), NeedleFor(earliestNear, stumpDistance)};
-}
-
 void GameManager::ShowSwipeFeedback(const std::string& word) {
   if (!swipeFeedbackTxt) return;
   swipeFeedbackTxt->text = word;

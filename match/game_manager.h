@@ -223,12 +223,6 @@ class GameManager : public engine::Behaviour {
   // Shows "early", "late" or "missed" for swipeFeedbackTime seconds; hidden again by the call.
   void ShowSwipeFeedback(const std::string& word);
   void HideSwipeFeedback();
-  // The needle readings at which a swipe hits every ball on the batsman's line: the hit zone
-  // reaches from `zoneFar` to `zoneNear` units in front of the stumps, opens `openTime` and
-  // meets the ball `contactTime` seconds after the swipe, and the ball comes at `pace.x` to
-  // `pace.y` units a second. x is the lowest reading, y the highest.
-  static engine::Vec2 HitWindowOnNeedle(float zoneFar, float zoneNear, float openTime,
-                                        float contactTime, engine::Vec2 pace, float stumpDistance);
 
   // Deliveries of this load that have ended (reached the next delivery's start); the tests and
   // the autopilot count them.

@@ -182,6 +182,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
                                      : "screenshot-" + std::to_string(++shotCount) + ".png";
         if (render::WritePng(path, metrics.drawableWidth, metrics.drawableHeight, pixels)) {
           std::printf("screenshot %s at %.2f s\n", path.c_str(), engine.time());
+          std::fflush(stdout);  // whoever watches the game (a script, a test) sees it as it comes
         } else {
           std::fprintf(stderr, "cricket: cannot write the screenshot %s\n", path.c_str());
           if (timedShot) status = 1;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -24,17 +25,14 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && st.st_size > 0;
 }
 
-bool WaitForFile(const std::string& path, double seconds) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (Exists(path)) {
-      // Let the writer finish the file.
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+// The game time the game printed for its screenshot `name` ("screenshot NAME at T s"), once the
+// line is there: it is printed after the file is written.
+std::optional<double> ShotTime(const std::string& log, const std::string& name) {
+  const std::string text = ReadFile(log);
+  const std::string head = "screenshot " + name + " at ";
+  const size_t at = text.find(head);
+  if (at == std::string::npos) return std::nullopt;
+  return std::strtod(text.c_str() + at + head.size(), nullptr);
 }
 
 class WindowGame : public ::testing::Test {
@@ -76,7 +74,28 @@ class WindowGame : public ::testing::Test {
     return "";
   }
 
+  // Presses the screenshot key until a picture shows the game at `gameTime` seconds or later
+  // (the game prints each picture's game time); returns its file, or "" after `seconds` of
+  // waiting. Each press waits for its own picture before the next.
+  std::string ScreenshotAtGameTime(double gameTime, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      const std::string name = "screenshot-" + std::to_string(++shots_) + ".png";
+      RunTool({"xdotool", "key", "F12"});
+      std::optional<double> t;
+      while (!(t = ShotTime(log_, name)) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (t && *t >= gameTime) {
+        lastShotTime_ = *t;
+        return dir_ + "/" + name;
+      }
+    }
+    return "";
+  }
+
   std::string binary_, dir_, log_;
+  int shots_ = 0;
+  double lastShotTime_ = 0;
 };
 
 TEST_F(WindowGame, TimedScreenshotShowsAPictureAndQuitsWithStatusZero) {
@@ -104,18 +123,18 @@ TEST_F(WindowGame, ClickingPlayOpensTheMatchPageAndClosingTheWindowQuitsCleanly)
   ASSERT_FALSE(window.empty()) << "no window titled Cricket appeared";
   RunTool({"xdotool", "windowfocus", "--sync", window});
 
-  // The loader's 3 s and the title page's entrance, with room for a slow sanitizer build.
-  std::this_thread::sleep_for(std::chrono::seconds(9));
-  RunTool({"xdotool", "key", "F12"});
-  ASSERT_TRUE(WaitForFile(dir_ + "/screenshot-1.png", 30));
+  // The loader's 3 s and the title page's entrance (under a second), in the game's own time.
+  const std::string title = ScreenshotAtGameTime(4.5, 120);
+  ASSERT_FALSE(title.empty()) << "no picture of the title page:\n" << ReadFile(log_);
   std::string x = std::to_string(static_cast<int>(layout.play.x));
   std::string y = std::to_string(static_cast<int>(720 - layout.play.y));  // X counts from the top
   RunTool({"xdotool", "mousemove", "--window", window, x, y, "click", "1"});
-  std::this_thread::sleep_for(std::chrono::seconds(4));
-  RunTool({"xdotool", "key", "F12"});
-  ASSERT_TRUE(WaitForFile(dir_ + "/screenshot-2.png", 30));
-  ExpectMatchPageOpened(layout, PngImage::Load(dir_ + "/screenshot-1.png"),
-                        PngImage::Load(dir_ + "/screenshot-2.png"));
+  // The first picture after the click is at or after it; the match page is in a second later
+  // (its slide takes 0.37 s).
+  ASSERT_FALSE(ScreenshotAtGameTime(0, 60).empty());
+  const std::string match = ScreenshotAtGameTime(lastShotTime_ + 1, 60);
+  ASSERT_FALSE(match.empty()) << "no picture of the match page:\n" << ReadFile(log_);
+  ExpectMatchPageOpened(layout, PngImage::Load(title), PngImage::Load(match));
 
   // The window manager's close button and a desktop's log-out both arrive as a quit request.
   game.Signal(SIGTERM);

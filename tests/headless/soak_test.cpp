@@ -85,8 +85,9 @@ std::set<T> Distinct(const std::vector<T>& v) {
 }
 
 TEST(HeadlessLongSoak, TwoHundredMatchesOnOneStore) {
+  // Not in ctest's list: tools/long_soak runs it (and sets this).
   if (!std::getenv("CRICKET_LONG_SOAK"))
-    GTEST_SKIP() << "set CRICKET_LONG_SOAK=1 to run the long soak";
+    GTEST_SKIP() << "the long soak: run tools/long_soak";
   // CRICKET_SOAK_SEED moves the eight seeds (500 to 507 unless set) to look for other faults.
   const char* seedBase = std::getenv("CRICKET_SOAK_SEED");
   const int base = seedBase ? std::atoi(seedBase) : 500;

@@ -146,18 +146,6 @@ TEST_F(MatchFixture, TheTimingColumnShowsTheHitWindowWhileBatting) {
   EXPECT_GT(high, 320);
 }
 
-// Worked numbers: zone 4.0 to 0.4 in front of the stumps, open at 0.08 s and contact at 0.32 s,
-// balls at 8 to 20 units a second, stumps 20.1 apart: the slowest ball must be within 6.56 and
-// the fastest still beyond 2.0 units of the stumps.
-TEST(HitWindow, FollowsFromTheZoneTheFramesAndThePace) {
-  const engine::Vec2 w = GameManager::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {8, 20}, 20.1f);
-  EXPECT_NEAR(w.x, 477 - 6.56f / 20.1f * 477, 1e-2f);
-  EXPECT_NEAR(w.y, 477 - 2.0f / 20.1f * 477, 1e-2f);
-  // A faster top pace closes the window from above, a slower least pace from below.
-  EXPECT_LT(GameManager::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {8, 30}, 20.1f).y, w.y);
-  EXPECT_GT(GameManager::HitWindowOnNeedle(4.0f, 0.4f, 0.08f, 0.32f, {4, 20}, 20.1f).x, w.x);
-}
-
 // A swipe long before the ball comes says "early", one after it has gone says "late"; the word
 // stays for a second. A hit says nothing.
 TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
@@ -170,6 +158,10 @@ TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
     const char* word;  // "" for a hit
   };
   for (const Case& c : {Case{60, 0, "early"}, Case{300, 0.8f, "late"}, Case{305, 0, ""}}) {
+    // The late swing's ball is built at the top pace once it pitches, so that 0.8 s after the
+    // needle's 300 it has surely gone by (a slow ball may still be short of the zones, and read
+    // early).
+    const bool late = std::string(c.word) == "late";
     SCOPED_TRACE(::testing::Message() << "swipe at needle " << c.needle << " +" << c.delay);
     int judged = 0;
     for (int attempt = 0; attempt < 10 && judged < 2; ++attempt) {
@@ -180,7 +172,9 @@ TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
       std::string word;
       double shownAt = -1, hiddenAt = -1;
       bool hit = false, out = false;
+      const auto fast = BallAtHisZones(content::field::kBallPaceRange.y);
       ASSERT_TRUE(PlayDelivery(plan, [&] {
+        if (late) fast();
         GameManager* g = gm();
         hit |= g->isBatsManHit;
         out |= g->isWicket;

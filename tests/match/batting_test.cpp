@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,6 +57,28 @@ TEST_F(BattingTest, TheNeedleFollowsTheBallAndTheComputerPlaysAt320) {
   EXPECT_TRUE(sawBelow);
   EXPECT_TRUE(gm()->isBatsManAITry) << "the computer chose its shot in that frame";
   EXPECT_FALSE(gm()->batsmanController->currentShot.empty());
+}
+
+// Each delivery's needle starts at the bottom, not where the last ball left it, and stays there
+// until its window opens.
+TEST_F(BattingTest, TheNeedleStartsEveryDeliveryAtTheBottom) {
+  SquadStub::carryOn = true;
+  SetUpStore(/*playerBats=*/true, 2, 20);
+  LoadGame();
+  Step();
+  for (int n = 0; n < 3; ++n) {
+    float top = 0;
+    ASSERT_TRUE(PlayDelivery(Plan::LeaveEveryBall(), [&] { top = std::max(top, needle()); }));
+    ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
+    EXPECT_GT(top, 300) << "the last ball's needle climbed";
+    EXPECT_EQ(needle(), 0) << "delivery " << n;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          if (gm()->stopSwipeTimingNeedle) EXPECT_EQ(needle(), 0);
+          return !gm()->stopSwipeTimingNeedle;
+        },
+        20));
+  }
 }
 
 TEST_F(BattingTest, HintsStopTheGameUntilAcknowledged) {

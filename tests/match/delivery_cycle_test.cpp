@@ -66,8 +66,10 @@ class DeliveryCycleTest : public MatchFixture {
     std::string striker, cell;
   };
   // Plays deliveries by `plan` (randomised by `vary`) until one satisfies `found`.
+  // `steer`, when given, runs first after every frame (a built ball).
   bool PlayUntilWicket(Plan plan, Wicket& w, const std::function<bool(const Wicket&)>& found,
-                       int most, const std::function<void(Plan&)>& vary = {}) {
+                       int most, const std::function<void(Plan&)>& vary = {},
+                       const std::function<void()>& steer = {}) {
     return PlayUntil(
         plan, [&] { return found(w); }, most,
         [&](Plan& p, int) {
@@ -79,6 +81,7 @@ class DeliveryCycleTest : public MatchFixture {
           w.striker = GameData::GetFirstStricker();
         },
         [&] {
+          if (steer) steer();
           GameManager* g = gm();
           w.stumps |= g->wicketAnim->GetBool("Out");
           w.caught |= GameManager::IsCatching;
@@ -108,7 +111,9 @@ TEST_F(DeliveryCycleTest, ANoBallThenALegalBallCountTheBallOnceAndTheBowlerTwice
   // The no-ball signal for 2 s, then the ball is bowled again without advancing the count.
   EXPECT_EQ(umpireState(), "NoBall");
   EXPECT_EQ(BallsOfBowler(), 1);
-  StepSeconds(2.1f);
+  StepSeconds(1.9f);
+  EXPECT_EQ(BallsOfBowler(), 1) << "still signalling";
+  StepSeconds(0.2f);
   EXPECT_EQ(GameData::GetCurrentBall(), 1);
   EXPECT_EQ(GameData::GetTotalBall(), 1);
   EXPECT_EQ(BallsOfBowler(), 2);
@@ -117,9 +122,7 @@ TEST_F(DeliveryCycleTest, ANoBallThenALegalBallCountTheBallOnceAndTheBowlerTwice
   EXPECT_TRUE(first == "NB" || first == "1" || first == "2" || first == "4" || first == "6" ||
               first == "Out")
       << first;
-  if (first == "NB") {
-    EXPECT_EQ(gm()->noBallTxt->text, "(NB: 1)");
-  }
+  EXPECT_EQ(gm()->noBallTxt->text, "(NB: 1)") << "the bowler's no balls, whatever the cell shows";
 
   ASSERT_TRUE(StopBarAt(0.7f));
   EXPECT_FALSE(gm()->wasNoBall);
@@ -182,7 +185,8 @@ TEST_F(DeliveryCycleTest, TheSeventhDeliveryIsPreparedForHalfASecondThenTheOverE
   }
 }
 
-// The player leaves every ball the computer bowls until one hits the stumps.
+// The player leaves the computer's balls, each built to come on at the stumps once it pitches,
+// until one bowls him (a no ball does not).
 TEST_F(DeliveryCycleTest, BowledAtTheNinthAndTenthWicket) {
   struct Case {
     int before, inning;
@@ -207,7 +211,7 @@ TEST_F(DeliveryCycleTest, BowledAtTheNinthAndTenthWicket) {
     const Plan leave = Plan::LeaveEveryBall();
     Wicket w;
     ASSERT_TRUE(PlayUntilWicket(
-        leave, w, [](const Wicket& w) { return w.taken; }, 80));
+        leave, w, [](const Wicket& w) { return w.taken; }, 6, {}, BallAtTheStumps()));
     EXPECT_TRUE(w.stumps);
     EXPECT_FALSE(w.hit);
     EXPECT_FALSE(w.caught);
@@ -254,23 +258,25 @@ TEST_F(DeliveryCycleTest, ACatchIsAWicketWhenTheFielderThrows) {
   EXPECT_EQ(GameSave::instance->outPlayer.back().playerName, w.striker);
 }
 
-// The player bowls no balls until the computer is caught or bowled off one: the umpire gives it
-// not out, no wicket is counted and the over goes on in the same load.
+// The player bowls no balls wide of the stumps, each built to come on at them once it pitches,
+// clear of the computer's hit zones (they stand on the aiming mark's line), until one bowls
+// him: the umpire gives it not out, no wicket is counted and the over goes on in the same load.
 TEST_F(DeliveryCycleTest, AWicketOnANoBallIsNotOut) {
   SquadStub::carryOn = true;
   SetUpStore(/*playerBats=*/false, 3, 20);
   LoadGame();
   Step();
-  Dice dice{3};
+  Plan noBall;
+  noBall.barLevel = 0.95f;
+  noBall.aimX = 1.6f;
+  noBall.aimZ = 9;
   Wicket w;
   int loads = 0;
   ASSERT_TRUE(PlayUntilWicket(
-      Plan{}, w, [](const Wicket& w) { return w.notOutSignal; }, 120,
-      [&](Plan& p) {
-        RandomDelivery(p, dice, /*noBall=*/true);
-        loads = scenesLoaded();
-      }));
-  EXPECT_TRUE(w.stumps || w.caught);
+      noBall, w, [](const Wicket& w) { return w.notOutSignal; }, 4,
+      [&](Plan&) { loads = scenesLoaded(); }, BallAtTheStumps()));
+  EXPECT_TRUE(w.stumps);
+  EXPECT_FALSE(w.hit);
   EXPECT_FALSE(w.outSignal);
   EXPECT_EQ(w.wicketsAfter, w.wicketsBefore);
   EXPECT_EQ(GameSave::instance->outPlayer.size(), w.outBefore);

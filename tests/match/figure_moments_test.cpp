@@ -152,7 +152,7 @@ TEST_F(FigureMomentsTest, TheBodyIsWhereTheGameNeedsItAtEachClipEvent) {
     Probe();
     Plan plan;
     plan.swipe = swipes[n % 6];
-    plan.swipeNeedle = 360 + 10 * static_cast<float>(n % 4);
+    plan.swipeNeedle = 270 + 10 * static_cast<float>(n % 4);  // well in the band: shots connect
     ASSERT_TRUE(PlayDelivery(plan, [&] { Probe(); }));
   }
   for (const auto& [what, w] : worst_) std::printf("%-34s %3d  worst %.3f\n", what.c_str(), w.count, w.most);
@@ -165,6 +165,12 @@ TEST_F(FigureMomentsTest, TheBodyIsWhereTheGameNeedsItAtEachClipEvent) {
   // Within reach: the hand at the ball as it is picked up, the blade at the ball it hits.
   EXPECT_GT(worst_["fielder hand to ball at pick-up"].count, 0);
   EXPECT_LE(worst_["fielder hand to ball at pick-up"].most, 0.6f);
+  // The keeper starts his pick-up with the ball within his reach of 1.5 from his feet (a glove
+  // take hides it at once), and it is not stopped for him: rolling on at up to 6 a second for
+  // the 0.1 s to the pick (0.6), to his stooping hand 0.4 from his feet. (Seeds 1 to 40 give
+  // 0.42 to 2.36, where a fielder's hand is within 0.6.)
+  EXPECT_GT(worst_["keeper hand to ball at pick-up"].count, 0);
+  EXPECT_LE(worst_["keeper hand to ball at pick-up"].most, 1.5f + 0.6f + 0.4f);
   EXPECT_GT(worst_["blade to ball at contact"].count, 0);
   EXPECT_LE(worst_["blade to ball at contact"].most, 0.6f);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/scenes/game/field_geometry.h"
@@ -17,6 +18,7 @@
 #include "match/bowler_controller.h"
 #include "match/game_manager.h"
 #include "match/target_movable.h"
+#include "match_state/game_data.h"
 #include "tests/match/camera_view.h"
 #include "tests/match/match_fixture.h"
 
@@ -187,48 +189,71 @@ TEST_F(LayoutTest, TheBatsmanIsLargeWhenThePlayerBats) {
   EXPECT_LT(least, 400) << "measured";
 }
 
-// The aiming mark dragged onto the batsman's feet at MEDIUM: the computer plays the forced
-// sweep every time; on a good length it picks its shots at random.
-TEST_F(LayoutTest, AYorkerOnTheBatsmanGetsTheComputersForcedShot) {
-  SquadStub::carryOn = true;
-  SetUpStore(/*playerBats=*/false, /*difficulty=*/2, 20);
-  LoadGame();
-  Step();
+// The computer's forced sweep: at his moment it plays the sweep when the aiming mark lies within
+// 1.5 units of him, at MEDIUM always and at EASY only once two wickets are down; otherwise it
+// picks its shot at random. The gap is built each frame from where he stands (1.4 and 1.6, a
+// tenth either side of the reach), since where his own mark glides is the game's draw.
+TEST_F(LayoutTest, TheComputersForcedSweepNeedsTheMarkWithinReach) {
   struct Case {
-    float aimZ;
-    bool allSweeps;
+    int difficulty, wickets;
+    float gap;
+    bool forced;
   };
-  for (const Case& c : {Case{f::kAimBoundZ.y, true}, Case{f::kAimBoundZ.x, false}}) {
-    SCOPED_TRACE(::testing::Message() << "aimed at z " << c.aimZ);
+  const Case cases[] = {{2, 0, 1.4f, true},  {2, 0, 1.6f, false}, {1, 0, 1.4f, false},
+                        {1, 1, 1.4f, false}, {1, 2, 1.4f, true},  {1, 2, 1.6f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "difficulty " << c.difficulty << ", " << c.wickets
+                                      << " down, gap " << c.gap);
+    SquadStub::carryOn = true;
+    SetUpStore(/*playerBats=*/false, c.difficulty, 20);
+    LoadGame();
+    Step();
+    // A random shot is a sweep about 0.28 of the time (one face in six, and the upper cut
+    // turned into a sweep on most draws): twelve unforced sweeps in a row come once in a
+    // million.
+    const int balls = c.forced ? 4 : 12;
     int sweeps = 0, shots = 0;
-    for (int n = 0; n < 6; ++n) {
+    for (int n = 0; n < balls; ++n) {
       ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
+      GameData::ResetTotalWicket();
+      GameData::SetTotalWicket(c.wickets);  // adds to the count
       Plan plan;
       plan.aimX = 0;
-      plan.aimZ = c.aimZ;
+      plan.aimZ = f::kAimBoundZ.x;  // a good length: fewer balls bowl him before his moment
       std::string shot;
       float gap = -1;
+      const double lastRelease = gm()->releaseTime();
       ASSERT_TRUE(PlayDelivery(plan, [&] {
         GameManager* g = gm();
-        if (shot.empty() && g->isBatsManAITry) {
-          shot = g->batsmanController->currentShot;
-          gap = Vec3::Distance(g->batsManMovable->node()->position(),
-                               g->ballingTarget->node()->position());
+        const engine::Node* him =
+            g->batsMan->node()->parent() ? g->batsMan->node()->parent() : g->batsMan->node();
+        if (shot.empty() && g->isBatsManAITry) shot = g->batsmanController->currentShot;
+        // Once the ball is on its way the mark only tells the computer where it pitched.
+        // He keeps his mark level with it, kZoneOffsetX to the side, so the gap is built along
+        // the pitch.
+        if (!g->isBatsManAITry && g->releaseTime() != lastRelease) {
+          const Vec3 at = him->position();
+          Vec3 mark = g->ballingTarget->node()->position();
+          mark.x = at.x + f::kZoneOffsetX;
+          const float dy = mark.y - at.y, dx = f::kZoneOffsetX;
+          mark.z = at.z - std::sqrt(std::max(0.0f, c.gap * c.gap - dx * dx - dy * dy));
+          g->ballingTarget->node()->SetPosition(mark);
+          gap = Vec3::Distance(at, mark);  // as the next frame, maybe his moment, finds it
         }
       }));
       if (shot.empty()) continue;  // over before the computer's moment
       ++shots;
       sweeps += shot == "Sweep";
-      if (c.allSweeps) {
-        EXPECT_LE(gap, 1.5f) << "his mark within reach of the aiming mark";
-      }
+      EXPECT_NEAR(gap, c.gap, 0.01f) << "the gap at his moment, as built";
     }
-    EXPECT_GE(shots, 4);
-    if (c.allSweeps) {
+    EXPECT_GE(shots, balls - 2) << sweeps << " sweeps";
+    if (c.forced) {
       EXPECT_EQ(sweeps, shots);
     } else {
       EXPECT_LT(sweeps, shots);
     }
+    TearDown();
+    SetUp();
   }
 }
 

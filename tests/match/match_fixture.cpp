@@ -5,6 +5,7 @@
 #include "content/scenes/game/game_scene.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/core/scene_manager.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/prefs.h"
@@ -12,10 +13,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "match/game_manager.h"
+#include "match/projectile.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "squad/other_pages.h"
+#include "tests/support/test_seed.h"
 
 namespace match_test {
 
@@ -110,7 +113,7 @@ void MatchFixture::SetUp() {
   SquadStub::newMatchAfterResult = false;
   SquadStand::nextBatsman = 2;
   SquadStand::nextBowler = 1;
-  engine::Random::InitState(7);
+  engine::Random::InitState(test_support::TestSeed(7));
   engine_ = std::make_unique<engine::Engine>();
   engine_->SetInputSource(&input_);
   auto& scenes = engine_->scenes();
@@ -295,6 +298,44 @@ bool MatchFixture::PlayDelivery(const Plan& plan, const std::function<void()>& w
     after();
   }
   return over();
+}
+
+std::function<void()> MatchFixture::BallAtTheStumps(float pace) {
+  return BuiltBall(pace, /*atZones=*/false);
+}
+
+std::function<void()> MatchFixture::BallAtHisZones(float pace) {
+  return BuiltBall(pace, /*atZones=*/true);
+}
+
+std::function<void()> MatchFixture::BuiltBall(float pace, bool atZones) {
+  struct Held {
+    const GameManager* gm = nullptr;
+    double release = -1;
+    bool pitched = false;
+    float lastVy = 0;
+  };
+  auto held = std::make_shared<Held>();
+  return [this, held, pace, atZones] {
+    GameManager* g = gm();
+    if (g == nullptr || g->releaseTime() <= 0) return;
+    if (g != held->gm || g->releaseTime() != held->release) *held = Held{g, g->releaseTime()};
+    engine::Rigidbody* r = g->ballRigid;
+    if (!held->pitched && held->lastVy < 0 && r->velocity.y >= 0) held->pitched = true;
+    held->lastVy = r->velocity.y;
+    engine::Vec3 b = g->ball->node()->position();
+    const engine::Vec3 stumps = g->batsmanSideStump->position();
+    if (!held->pitched || g->isBatsManHit || g->isWicket || b.z > stumps.z) return;
+    if (atZones) {
+      b.x = g->batsManMovable->node()->position().x + content::field::kZoneOffsetX;
+      b.y = (content::field::kZoneLow + content::field::kZoneHigh) / 2;
+    } else {
+      b.x = stumps.x;
+      b.y = content::field::kStumpsSize.y / 2;
+    }
+    g->ball->node()->SetPosition(b);
+    r->velocity = {0, 0, pace};
+  };
 }
 
 void MatchFixture::RandomDelivery(Plan& plan, Dice& dice, bool noBall) {

@@ -102,6 +102,15 @@ class MatchFixture : public ::testing::Test {
                  const std::function<void(Plan&, int)>& vary = {},
                  const std::function<void()>& watch = {});
 
+  // A watch that builds a ball at the stumps: once the ball of the delivery in progress has
+  // pitched, it is held on the line of the striker's middle stump at half the stumps' height,
+  // coming on at `pace` units a second, until it is hit or reaches them.
+  std::function<void()> BallAtTheStumps(float pace = 12);
+  // The same, held on the middle of his hit zones at their mid height instead.
+  std::function<void()> BallAtHisZones(float pace);
+
+  std::function<void()> BuiltBall(float pace, bool atZones);
+
   // The players of a team in roster order.
   static std::vector<std::string> PlayersOf(const std::string& team);
 

@@ -52,30 +52,37 @@ class MendedFaultsTest : public MatchFixture {
   }
 };
 
-TEST_F(MendedFaultsTest, AFielderWhoStartsAFrameWithinAUnitOfTheBallPicksItUp) {
-  AfterRelease();
-  gm()->isBatsManHit = true;
-  FielderController* f = gm()->filders[0];
-  f->moveToDestination = false;
-  RestBallAt(f->node()->position() + engine::Vec3{0.5f, 0, 0});
-  f->targetBall = gm()->ball->node();
-  Step();
-  EXPECT_TRUE(GameManager::isPickUp);
-  EXPECT_TRUE(gm()->isScoreTrigger) << "the pick-up booked the delivery";
-  EXPECT_EQ(f->targetBall.get(), nullptr);
-  EXPECT_TRUE(DeliveryEnds(10)) << "picked, thrown, caught by the bowler";
-}
-
-TEST_F(MendedFaultsTest, TheKeeperWithinAUnitOfTheBallPicksItUpToo) {
-  AfterRelease();
-  KeeperController* k = gm()->keeperController;
-  k->moveToDestination = false;
-  RestBallAt(k->node()->position() + engine::Vec3{0, 0, -0.6f});
-  k->targetBall = gm()->ball->node();
-  Step();
-  EXPECT_TRUE(GameManager::isPickUp);
-  EXPECT_TRUE(k->isPickedBall);
-  EXPECT_TRUE(DeliveryEnds(10));
+// A chaser (a fielder after a shot, the keeper after a ball the batsman missed) who starts a
+// frame within a unit of the ball picks it up there, and the delivery ends with the throw back.
+TEST_F(MendedFaultsTest, AChaserWhoStartsAFrameWithinAUnitOfTheBallPicksItUp) {
+  for (const bool keeper : {false, true}) {
+    SCOPED_TRACE(keeper ? "keeper" : "fielder");
+    TearDown();
+    SetUp();
+    AfterRelease();
+    FielderController* f = gm()->filders[0];
+    KeeperController* k = gm()->keeperController;
+    if (keeper) {
+      k->moveToDestination = false;
+      RestBallAt(k->node()->position() + engine::Vec3{0, 0, -0.6f});
+      k->targetBall = gm()->ball->node();
+    } else {
+      gm()->isBatsManHit = true;
+      f->moveToDestination = false;
+      RestBallAt(f->node()->position() + engine::Vec3{0.5f, 0, 0});
+      f->targetBall = gm()->ball->node();
+    }
+    Step();
+    EXPECT_TRUE(GameManager::isPickUp);
+    if (keeper) {
+      EXPECT_TRUE(k->isPickedBall);
+      EXPECT_EQ(k->targetBall.get(), nullptr);
+    } else {
+      EXPECT_TRUE(gm()->isScoreTrigger) << "the pick-up booked the delivery";
+      EXPECT_EQ(f->targetBall.get(), nullptr);
+    }
+    EXPECT_TRUE(DeliveryEnds(10)) << "picked, thrown, caught by the bowler";
+  }
 }
 
 // The keeper takes an edge in his gloves and throws it back; the throw flies past a fielder who
@@ -221,9 +228,12 @@ TEST_F(MendedFaultsTest, NoPauseFromAWicketUntilTheBatsmanIsRecordedOut) {
     Step();
     std::string striker;
     bool tapped = false;
+    // Each ball is built to come on at the stumps once it pitches; a no ball does not bowl him.
+    const auto atTheStumps = BallAtTheStumps();
     const bool bowled = PlayUntil(
-        Plan::LeaveEveryBall(), [&] { return tapped; }, 80, {},
+        Plan::LeaveEveryBall(), [&] { return tapped; }, 6, {},
         [&] {
+          atTheStumps();
           if (tapped || GameData::GetTotalWicket() == c.before) return;
           tapped = true;
           striker = GameData::GetFirstStricker();
@@ -342,7 +352,10 @@ TEST_F(MendedFaultsTest, TheGamesLaunchComesDownOnItsTarget) {
   AfterRelease();
   const float offset = gm()->ball->PlatformOffset();
   const engine::Vec3 mark = gm()->ballingTarget->node()->position() + engine::Vec3{0, offset, 0};
-  EXPECT_LT(closestApproach(mark, 2), 0.05f) << "the delivery";
+  // The delivery pitches on the mark to within the ball's width: the pitch stops the ball in
+  // the frame it reaches it, up to a radius short of the flight's own end (seeds 1 to 40 give
+  // 0 to 5.9 cm).
+  EXPECT_LT(closestApproach(mark, 2), 2 * Projectile::kRadius) << "the delivery";
 
   struct Case {
     engine::Vec3 from, to;

@@ -52,27 +52,29 @@ TEST(LandingTables, ByDrawAndDifficulty) {
         << c.r << " " << c.difficulty;
 }
 
+// Tables: 0 short, 1 normal, 2 long, 3 very long (which adds 35 to the far ends).
 TEST(LandingTables, RangesOfTheShots) {
+  struct Case {
+    const char* shot;
+    int table;
+    int xMin, xMax, zMin, zMax;
+  };
+  const Case cases[] = {
+      {"Pull", 3, 0, 89, -90, -1},       {"Sweep", 0, 15, 19, -15, 9},
+      {"Hook", 1, -36, -11, -20, -1},    {"SquererCut", 1, -35, -11, -20, -1},
+      {"UpperCut", 3, -35, 34, 35, 85},  {"LateCut", 2, -55, -31, -10, 9},
+      {"UpperCut", 1, -35, 34, 35, 50},  {"Sweep", 3, 20, 59, -20, 49},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.shot << " table " << c.table);
+    BatsmanController::HitRange h{};
+    ASSERT_TRUE(BatsmanController::RangeFor(c.shot, c.table, h));
+    EXPECT_EQ(h.xMin, c.xMin);
+    EXPECT_EQ(h.xMax, c.xMax);
+    EXPECT_EQ(h.zMin, c.zMin);
+    EXPECT_EQ(h.zMax, c.zMax);
+  }
   BatsmanController::HitRange h{};
-  ASSERT_TRUE(BatsmanController::RangeFor("Pull", 3, h));  // HARD, r = 75: very long
-  EXPECT_EQ(h.xMin, 0);
-  EXPECT_EQ(h.xMax, 89);
-  EXPECT_EQ(h.zMin, -90);
-  EXPECT_EQ(h.zMax, -1);
-  ASSERT_TRUE(BatsmanController::RangeFor("Sweep", 0, h));  // EASY, r = 5: short
-  EXPECT_EQ(h.xMin, 15);
-  EXPECT_EQ(h.xMax, 19);
-  EXPECT_EQ(h.zMin, -15);
-  EXPECT_EQ(h.zMax, 9);
-  ASSERT_TRUE(BatsmanController::RangeFor("Hook", 1, h));
-  EXPECT_EQ(h.xMin, -36);
-  ASSERT_TRUE(BatsmanController::RangeFor("SquererCut", 1, h));
-  EXPECT_EQ(h.xMin, -35);
-  ASSERT_TRUE(BatsmanController::RangeFor("UpperCut", 3, h));
-  EXPECT_EQ(h.zMax, 85);
-  ASSERT_TRUE(BatsmanController::RangeFor("LateCut", 2, h));
-  EXPECT_EQ(h.zMin, -10);
-  EXPECT_EQ(h.zMax, 9);
   EXPECT_FALSE(BatsmanController::RangeFor("", 1, h));
 }
 

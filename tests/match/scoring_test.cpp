@@ -12,6 +12,8 @@
 #include "engine/platform/log.h"
 #include "engine/ui/raw_image.h"
 #include "match/game_manager.h"
+#include "match/projectile.h"
+#include "engine/physics/rigidbody.h"
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
@@ -101,8 +103,8 @@ TEST_F(ScoringTest, RunsByDistanceFoursAndSixesAsTheComputerBats) {
   };
 
   std::set<std::string> seen;
-  const std::set<std::string> all = {
-      "1", "2", "4 at the rope", "4 by return", "6 on the full", "6 at the rope"};
+  // The rope's cases are built in the test below; these come in any match.
+  const std::set<std::string> all = {"1", "2", "4 by return"};
   auto found = [&] {
     if (!shot.hit || shot.wicket || shot.noBall || !shot.booked) return false;
     SCOPED_TRACE(::testing::Message() << "delivery to " << shot.striker << ", booked " << shot.runs
@@ -154,6 +156,78 @@ TEST_F(ScoringTest, RunsByDistanceFoursAndSixesAsTheComputerBats) {
   };
   EXPECT_TRUE(PlayUntil(Plan{}, found, 900, vary, watch));
   for (const std::string& kind : all) EXPECT_TRUE(seen.count(kind)) << kind;
+}
+
+// The rope's cases built from a hit: the computer's shot is taken over in the frame it connects
+// and the ball set near the rope, so the rule alone decides. 69.2 is the rope from the centre;
+// its inner face stands at 69.75, 0.2 high.
+TEST_F(ScoringTest, AtTheRopeABallInTheAirIsSixOnTheFullSixAndAfterABounceFour) {
+  struct Case {
+    const char* name;
+    float from, height;   // where the ball is set: distance from the centre and height
+    float out, up;        // its speed outward and upward
+    int runs;
+    const char* signal;
+    const char* ropeLine;  // what the game logs when the ball meets the rope, "" for never
+  };
+  const Case cases[] = {
+      // Low and fast at the rope: it meets the rope in the air.
+      {"in the air at the rope", kBoundary - 1.5f, 0.12f, 22, 1, 6, "Six", "Its 6 By Bounday"},
+      // Over the rope (its outer face is 0.85 past 69.2) and down two units past it, short of
+      // the 3 that a wrongly measured full would need.
+      {"on the full two units past the rope", kBoundary + 1.5f, 1.2f, 2, -6, 6, "Six", ""},
+      // Pitching three units inside and running on to the rope.
+      {"bounced, then at the rope", kBoundary - 3, 0.3f, 14, -3, 4, "Four", "Its 4 By Bounday"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    engine::ScopedLogCapture log;
+    SquadStub::carryOn = true;
+    SetUpStore(/*playerBats=*/false, 3, 20);
+    LoadGame();
+    Step();
+    Dice dice{5};
+    bool set = false, booked = false;
+    int runs = -1;
+    std::set<std::string> signals;
+    std::string cell;
+    auto vary = [&](Plan& p, int) {
+      RandomDelivery(p, dice);
+      p.barLevel = dice.Range(0.55f, 0.75f);  // of middling pace: the computer meets most
+    };
+    auto watch = [&] {
+      GameManager* g = gm();
+      if (g->isBatsManHit && !set) {
+        set = true;
+        // Out toward the long-off rope, the side the batsman's shots reach least.
+        const engine::Vec3 u = engine::Vec3{-1, 0, -1}.Normalized();
+        g->ball->node()->SetPosition(u * c.from + engine::Vec3{0, c.height, 0});
+        g->ballRigid->velocity = u * c.out + engine::Vec3{0, c.up, 0};
+      }
+      if (set) signals.insert(umpireState());
+      if (set && g->isScoreTrigger && !booked) {
+        booked = true;
+        runs = g->currentBallScore;
+        const auto& cells = GameSave::instance->currentScoreData;
+        const size_t i = static_cast<size_t>(GameData::GetBallsOf(
+            GameData::GetCurrentBowler(), GameData::GetOtherInningCountry()));
+        cell = i < cells.size() ? cells[i].val.value_or("") : "(no cell)";
+      }
+    };
+    ASSERT_TRUE(PlayUntil(Plan{}, [&] { return set; }, 20, vary, watch)) << "no shot connected";
+    StepUntil([&] { return booked || gm() == nullptr; }, 1);
+    ASSERT_TRUE(booked);
+    EXPECT_EQ(runs, c.runs);
+    EXPECT_EQ(cell, std::to_string(c.runs));
+    EXPECT_TRUE(signals.count(c.signal)) << "the umpire's signal";
+    if (*c.ropeLine) {
+      EXPECT_TRUE(log.sink.Contains(c.ropeLine));
+    } else {
+      EXPECT_FALSE(log.sink.Contains("By Bounday")) << "it never touched the rope";
+    }
+  }
 }
 
 TEST_F(ScoringTest, OverHistoryRedrawsTheOverAndEndsItWhenTheCellsRunOut) {

@@ -49,8 +49,8 @@ TEST_F(FullRunTest, LoaderMenuSquadAndATwoOverMatchBackToTheMenu) {
   ASSERT_EQ(menu->currentPage, "PlayerStat");
   Tap("Canvas/PlayerStatPage/ContinueBtn");
   Settle();
-  const std::string face = FaceFor(5);
-  Tap(std::string("Canvas/TossPage/MakeACall/") + face + "Btn");
+  ArrangeDraws({1});  // Tails
+  Tap("Canvas/TossPage/MakeACall/TailsBtn");
   Tap("Canvas/TossPage/BatBowlChooses/BatBtn");
   ASSERT_GT(StepUntil([&] { return engine.scenes().activeSceneName() == "GameStart"; }, 400), 0);
   EXPECT_EQ(GameData::GetCoins(), 0);

@@ -127,17 +127,38 @@ TEST_F(StadiumTest, FreshInstallationPlaysOnlyTheFirstStadium) {
   EXPECT_EQ(GameData::GetCoins(), 0);
 }
 
-TEST_F(StadiumTest, ExactlyThePriceBuysTheStadiumButCannotPayTheFee) {
-  GameData::SetCoins(2500);
+// Coins, a locked stadium tapped, and what follows: the price (2500 for the second, 5000 for the
+// third) buys it whenever the coins reach it; the page then goes on only if the stadium's fee
+// (500, 1000) is left, else the pop-up offers the coins page. The third is the night ground.
+struct StadiumPurchase {
+  int coins, stadium, coinsAfter;
+  bool plays;  // on to the player's statistics; else the pop-up
+};
+
+class StadiumPurchaseTest : public StadiumTest,
+                            public ::testing::WithParamInterface<StadiumPurchase> {};
+
+TEST_P(StadiumPurchaseTest, APriceBuysTheStadiumAndTheFeeLeftDecidesThePage) {
+  const StadiumPurchase c = GetParam();
+  GameData::SetCoins(c.coins);
   EnterMenu();
   GoToStadiums();
-  Tap("Canvas/StadiumSelectionPage/Stadium2");
+  Tap("Canvas/StadiumSelectionPage/Stadium" + std::to_string(c.stadium));
   Settle();
-  EXPECT_EQ(GameData::GetCoins(), 0);
-  EXPECT_TRUE(GameData::IsStadiumUnlock(2));
-  EXPECT_FALSE(menu->lockStadium2->activeSelf());
-  EXPECT_TRUE(menu->lockStadium3->activeSelf());  // only the third lock is left
-  EXPECT_EQ(menu->coinsTxt->text, "0");
+  EXPECT_EQ(GameData::GetCoins(), c.coinsAfter);
+  EXPECT_EQ(menu->coinsTxt->text, std::to_string(c.coinsAfter));
+  EXPECT_TRUE(GameData::IsStadiumUnlock(c.stadium));
+  EXPECT_FALSE((c.stadium == 2 ? menu->lockStadium2 : menu->lockStadium3)->activeSelf());
+  if (c.stadium == 2) {
+    EXPECT_TRUE(menu->lockStadium3->activeSelf()) << "only the third lock is left";
+  }
+  if (c.plays) {
+    EXPECT_EQ(menu->currentPage, "PlayerStat");
+    EXPECT_EQ(GameData::GetCurrentStadium(), c.stadium);
+    EXPECT_EQ(engine::RenderSettings::Current().night, c.stadium == 3);
+    EXPECT_FALSE(PopUpShows());
+    return;
+  }
   EXPECT_EQ(menu->currentPage, "StadiumSelection");
   ASSERT_TRUE(PopUpShows());
   EXPECT_EQ(PopUpManager::instance->destTTxt->text, "INSUFFICIENT COINS!");
@@ -148,14 +169,23 @@ TEST_F(StadiumTest, ExactlyThePriceBuysTheStadiumButCannotPayTheFee) {
   EXPECT_FALSE(PopUpShows());
 }
 
-TEST_F(StadiumTest, ThreeThousandBuysAndPlaysAndABoughtStadiumIsNeverChargedAgain) {
+INSTANTIATE_TEST_SUITE_P(Stadiums, StadiumPurchaseTest,
+                         ::testing::Values(StadiumPurchase{2500, 2, 0, false},
+                                           StadiumPurchase{2999, 2, 499, false},
+                                           StadiumPurchase{3000, 2, 500, true},
+                                           StadiumPurchase{5000, 3, 0, false},
+                                           StadiumPurchase{6000, 3, 1000, true}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.coins) + "CoinsStadium" +
+                                  std::to_string(info.param.stadium);
+                         });
+
+TEST_F(StadiumTest, ABoughtStadiumIsNeverChargedAgain) {
   GameData::SetCoins(3000);
   EnterMenu();
   GoToStadiums();
   Tap("Canvas/StadiumSelectionPage/Stadium2");
-  EXPECT_EQ(GameData::GetCoins(), 500);
-  EXPECT_EQ(menu->currentPage, "PlayerStat");
-  EXPECT_EQ(GameData::GetCurrentStadium(), 2);
+  ASSERT_EQ(GameData::GetCoins(), 500);
   Settle();
   Back();
   Settle();
@@ -171,10 +201,8 @@ TEST_F(StadiumTest, ChosenStadiumDressesTheMenuView) {
   EnterMenu();
   GoToStadiums();
   Tap("Canvas/StadiumSelectionPage/Stadium3");
-  EXPECT_EQ(GameData::GetCoins(), 1000);
   EXPECT_TRUE(menu->theme3Stuff[0]->activeSelf());
   EXPECT_FALSE(menu->theme1Stuff[0]->activeSelf());
-  EXPECT_TRUE(engine::RenderSettings::Current().night);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "menu/menu.h"
 #include "squad/other_pages.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/test_seed.h"
 
 namespace menu_test {
 
@@ -41,7 +44,7 @@ class MenuSceneTest : public test_support::EngineTest {
     GameData::canRate = false;
     GameData::currentInning = 2;
     OtherPages::action = "";
-    engine::Random::InitState(1);
+    engine::Random::InitState(test_support::TestSeed(1));
     engine::SetUrlOpener([this](const std::string& url) {
       opened.push_back(url);
       return true;
@@ -112,12 +115,19 @@ class MenuSceneTest : public test_support::EngineTest {
     Settle();
   }
 
-  // The first draw of a seed: the face the next toss shows.
-  static std::string FaceFor(std::uint64_t seed) {
-    engine::Random::InitState(seed);
-    const std::string face = engine::Random::Range(1, 101) <= 50 ? "Tails" : "Heads";
-    engine::Random::InitState(seed);
-    return face;
+  // Sets the game's generator so that its next draws of a whole number from 1 to 100 are
+  // `draws`, in order: the toss draws its face (50 or below Tails), then, when the call is
+  // lost, the computer's choice. The generator itself is stepped until it would draw them.
+  static void ArrangeDraws(std::initializer_list<int> draws) {
+    for (long tries = 0; tries < 100000000; ++tries) {
+      const engine::Random::State from = engine::Random::GetState();
+      bool all = true;
+      for (int d : draws) all = all && engine::Random::Range(1, 101) == d;
+      engine::Random::SetState(from);
+      if (all) return;
+      engine::Random::NextU32();
+    }
+    ADD_FAILURE() << "the generator never drew the arranged numbers";
   }
 
   engine::ScriptedInput input;

@@ -53,9 +53,8 @@ TEST_F(MenuSceneTest, TitleThroughTossLoadsTheSquadSceneWithTheFeeTakenAfterTwoS
   ASSERT_EQ(menu->currentPage, "Toss");
   EXPECT_TRUE(menu->tossArea->activeSelf());
 
-  const std::string face = FaceFor(11);
-  Tap(face == "Heads" ? "Canvas/TossPage/MakeACall/HeadsBtn"
-                      : "Canvas/TossPage/MakeACall/TailsBtn");
+  ArrangeDraws({51});  // Heads
+  Tap("Canvas/TossPage/MakeACall/HeadsBtn");
   ASSERT_TRUE(menu->batBowlChooses->activeSelf());
   Tap("Canvas/TossPage/BatBowlChooses/BowlBtn");
   const double decided = engine.time() - 2 * test_support::kFrameDt;
@@ -242,9 +241,10 @@ TEST_F(MenuSceneTest, CoinsPageReturnsToThePageItCameFrom) {
 TEST_F(MenuSceneTest, BackDuringTheHandOverStillLoadsTheSquadScene) {
   EnterMenu();
   GoToToss();
-  FaceFor(3);
+  ArrangeDraws({51});  // Heads: the call is won
   Tap("Canvas/TossPage/MakeACall/HeadsBtn");
-  if (menu->batBowlChooses->activeSelf()) Tap("Canvas/TossPage/BatBowlChooses/BatBtn");
+  ASSERT_TRUE(menu->batBowlChooses->activeSelf());
+  Tap("Canvas/TossPage/BatBowlChooses/BatBtn");
   Back();
   Settle();
   EXPECT_EQ(menu->currentPage, "PlayerStat");

@@ -33,9 +33,9 @@ TEST_F(TossTest, ShowsTheCaptainsInTheirKitsAndTheCallPanel) {
 }
 
 TEST_F(TossTest, WonCallLetsThePlayerChoose) {
-  const std::string face = FaceFor(21);
-  Tap(CallButton(face));
-  EXPECT_EQ(Header(), face + " it is! You now control the game!");
+  ArrangeDraws({51});
+  Tap(CallButton("Heads"));
+  EXPECT_EQ(Header(), "Heads it is! You now control the game!");
   EXPECT_FALSE(menu->makeACall->activeSelf());
   EXPECT_TRUE(menu->batBowlChooses->activeSelf());
   EXPECT_TRUE(menu->headerPanelOnToss->activeSelf());
@@ -48,46 +48,81 @@ TEST_F(TossTest, WonCallLetsThePlayerChoose) {
   EXPECT_FALSE(menu->batBowlChooses->activeSelf());
 }
 
-TEST_F(TossTest, LostCallAnnouncesTheCoinAndTheComputerChooses) {
-  const std::string face = FaceFor(22);
-  const std::string call = face == "Heads" ? "Tails" : "Heads";
-  Tap(CallButton(call));
-  EXPECT_EQ(Header(), face + " it is! Opponent now control the game!");
-  EXPECT_FALSE(menu->batBowlChooses->activeSelf());
-  EXPECT_TRUE(menu->choosePanelToss->activeSelf());
-  const std::string youChoose = engine::Prefs::GetString(GameData::kYouChoose);
-  ASSERT_TRUE(youChoose == "Bat" || youChoose == "Bowl");
-  EXPECT_EQ(Chosen(), std::string("Opponent choose ") + (youChoose == "Bat" ? "Bowl" : "Bat"));
-  EXPECT_EQ(OtherPages::action, "VS");
-}
-
-TEST_F(TossTest, CallInTheWrongCaseAlwaysLoses) {
-  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    const std::string face = FaceFor(seed);
-    menu->OnCallChance("heads");
-    ASSERT_FALSE(menu->batBowlChooses->activeSelf()) << seed;
-    EXPECT_EQ(Header(), face + " it is! Opponent now control the game!");
+// The coin: a draw of 1 to 100, 50 or below Tails. A lost call lets the computer choose by a
+// second draw: 51 or above it bowls (the player bats), 50 or below it bats.
+TEST_F(TossTest, TheCoinAndTheComputersChoiceAtEachSideOfTheirEdge) {
+  struct Case {
+    int face, choice;  // the two draws
+    const char* call;
+    const char* header;
+    const char* youChoose;  // "" when the player won the call and chooses himself
+    const char* chosen;
+  };
+  const Case cases[] = {
+      {50, 0, "Tails", "Tails it is! You now control the game!", "", ""},
+      {51, 0, "Heads", "Heads it is! You now control the game!", "", ""},
+      {1, 0, "Tails", "Tails it is! You now control the game!", "", ""},
+      {100, 0, "Heads", "Heads it is! You now control the game!", "", ""},
+      {50, 50, "Heads", "Tails it is! Opponent now control the game!", "Bowl",
+       "Opponent choose Bat"},
+      {50, 51, "Heads", "Tails it is! Opponent now control the game!", "Bat",
+       "Opponent choose Bowl"},
+      {51, 50, "Tails", "Heads it is! Opponent now control the game!", "Bowl",
+       "Opponent choose Bat"},
+      {51, 51, "Tails", "Heads it is! Opponent now control the game!", "Bat",
+       "Opponent choose Bowl"},
+      // A call in another case than the buttons' never matches the coin.
+      {51, 100, "heads", "Heads it is! Opponent now control the game!", "Bat",
+       "Opponent choose Bowl"},
+      {50, 1, "tails", "Tails it is! Opponent now control the game!", "Bowl",
+       "Opponent choose Bat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "draws " << c.face << ", " << c.choice << ", call "
+                                      << c.call);
+    engine::Prefs::DeleteKey(GameData::kYouChoose);
+    if (c.choice)
+      ArrangeDraws({c.face, c.choice});
+    else
+      ArrangeDraws({c.face});
+    menu->OnCallChance(c.call);
+    EXPECT_EQ(Header(), c.header);
+    const bool won = *c.youChoose == 0;
+    EXPECT_EQ(menu->batBowlChooses->activeSelf(), won);
+    if (won) {
+      EXPECT_FALSE(engine::Prefs::HasKey(GameData::kYouChoose));
+    } else {
+      EXPECT_EQ(engine::Prefs::GetString(GameData::kYouChoose), c.youChoose);
+      EXPECT_EQ(Chosen(), c.chosen);
+      EXPECT_EQ(OtherPages::action, "VS");
+    }
     menu->StopAllRoutines();
     menu->tossHandOffStarted = false;  // the next toss on the same page
   }
 }
 
-TEST_F(TossTest, AboutHalfOfManyTossesAreWonAndHalfTheLostOnesBatFirst) {
-  engine::Random::InitState(2026);
-  int won = 0, lost = 0, batFirst = 0;
-  for (int i = 0; i < 10000; ++i) {
-    menu->OnCallChance(i % 2 ? "Heads" : "Tails");
-    if (menu->batBowlChooses->activeSelf()) {
-      ++won;
-    } else {
-      ++lost;
-      if (engine::Prefs::GetString(GameData::kYouChoose) == "Bat") ++batFirst;
+// Over many tosses a player who always calls the same face wins about half, and the computer
+// bats first in about half of the tosses it wins: each is one outcome of two of a fair draw.
+// 10000 tosses: a standard deviation of 50 wins, 35 choices; the bounds are four of them.
+TEST_F(TossTest, AConstantCallWinsAboutHalfOfManyTossesAndTheComputerBatsInHalfOfTheRest) {
+  for (const char* call : {"Heads", "Tails"}) {
+    SCOPED_TRACE(call);
+    engine::Random::InitState(2026);
+    int won = 0, lost = 0, computerBats = 0;
+    for (int i = 0; i < 10000; ++i) {
+      menu->OnCallChance(call);
+      if (menu->batBowlChooses->activeSelf()) {
+        ++won;
+      } else {
+        ++lost;
+        if (engine::Prefs::GetString(GameData::kYouChoose) == "Bowl") ++computerBats;
+      }
+      menu->StopAllRoutines();
+      menu->tossHandOffStarted = false;
     }
-    menu->StopAllRoutines();
-    menu->tossHandOffStarted = false;
+    EXPECT_NEAR(won, 5000, 200);
+    EXPECT_NEAR(computerBats, lost / 2, 140);
   }
-  EXPECT_NEAR(won, 5000, 200);
-  EXPECT_NEAR(batFirst, lost / 2, 150);
 }
 
 // The toss is decided (lost, or won and chosen) on stadium 2, whose fee is 500 of the
@@ -102,8 +137,8 @@ TEST_P(TossHandOffTest, ADecidedTossHandsOffOnceWhateverIsTappedMeanwhile) {
   EnterMenu();
   GoToToss(2);
   ASSERT_EQ(menu->currentPage, "Toss");
-  const std::string face = FaceFor(31);
-  const std::string call = won ? face : (face == "Heads" ? "Tails" : "Heads");
+  ArrangeDraws({51});  // Heads
+  const std::string call = won ? "Heads" : "Tails";
   const std::string calls = "Canvas/TossPage/MakeACall/";
   Tap(calls + call + "Btn");
   if (won) Tap("Canvas/TossPage/BatBowlChooses/BowlBtn");

@@ -13,12 +13,13 @@
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
 #include "presentation/menu_link.h"
+#include "tests/support/test_seed.h"
 
 namespace squad_test {
 
 void SquadSceneTest::SetUp() {
   engine::Prefs::Use(nullptr);
-  engine::Random::InitState(2024);
+  engine::Random::InitState(test_support::TestSeed(2024));
   OtherPages::action = "VS";
   GameData::currentInning = 1;
   GameData::canRate = false;

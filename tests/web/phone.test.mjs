@@ -23,6 +23,16 @@ after(async () => {
   if (profile) removeProfile(profile);
 });
 
+// Resolves after `n` of the page's display frames: a stretch the test sets in frames of the
+// game's own loop, whatever the wall clock does meanwhile.
+function frames(n) {
+  return game.page.evaluate((count) => new Promise((resolve) => {
+    let k = 0;
+    const tick = () => (++k >= count ? resolve() : requestAnimationFrame(tick));
+    requestAnimationFrame(tick);
+  }), n);
+}
+
 function assertNoErrors(where) {
   assert.deepEqual(game.errors, [], `console errors or uncaught exceptions ${where}`);
 }
@@ -48,7 +58,7 @@ async function answerHints(s, except) {
     const ok = s.buttons.find((b) => b.name === 'OK' && b.parent === hint);
     if (ok) {
       await game.tap(ok.x, ok.y);
-      await game.page.waitForTimeout(150);
+      await game.until(`the hint ${hint} answered`, (x) => !(x.hints || '').split('|').includes(hint), 10000);
       return true;
     }
   }
@@ -62,7 +72,7 @@ async function bowlByTouch() {
   // delivery's hint OK included): the bar stops where it stands when the finger leaves the glass.
   const at = freePoint(s);
   await game.touch('touchStart', at.x, at.y);
-  await game.page.waitForTimeout(350);
+  await frames(20);
   await game.touch('touchEnd', at.x, at.y);
   // Then the aiming mark, which follows a drag anywhere on the pitch: a little to the right and
   // shorter. A hint that comes up first takes its OK.
@@ -125,17 +135,27 @@ test('a phone plays the game by touch', async (t) => {
     if (s.scene === 'Menu') await game.tapButton('BowlBtn');
     // The match preview goes on with a tap anywhere once it takes taps; then a team sheet.
     s = await game.until('the match preview', (x) => x.scene === 'GameStart', 30000);
-    const shown = Date.now();
+    // The preview takes taps two seconds of game time after it opens: one at about a second is
+    // let go by, one after two and a half goes on.
+    const opened = s.t;
+    let early = false, late = -1;
     s = await game.until('a team sheet of the player', async (x) => {
       if (x.sheet || x.scene === 'Game') return true;
-      // The preview takes taps two seconds after it opens.
-      if (x.action === 'VS' && Date.now() - shown > 2500) {
+      if (x.action !== 'VS') return false;
+      const since = x.t - opened;
+      if (!early && since >= 0.8 && since < 1.6) {
+        early = true;
+        const p = freePoint(x);
+        await game.tap(p.x, p.y);
+      } else if (since > 2.5 && late < 0) {
+        late = x.t;
         const p = freePoint(x);
         await game.tap(p.x, p.y);
       }
       return false;
-    }, 30000, 700);
-    assert.ok(s.sheet || s.scene === 'Game');
+    }, 30000, 100);
+    assert.ok(early, 'a tap came in the preview\'s first two seconds');
+    assert.ok(late >= 0 && s.t >= late, `the preview went on after the late tap, not the early one (${(s.t - opened).toFixed(2)} s in)`);
     await assertDrawn('on the team sheet');
     assertNoErrors('before the match');
   });
@@ -178,10 +198,10 @@ test('a phone plays the game by touch', async (t) => {
     const other = { x: 60, y: 60, id: 2, radiusX: 4, radiusY: 4, force: 1 };
     const first = { x: play.x, y: play.y, id: 1, radiusX: 4, radiusY: 4, force: 1 };
     await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
-    await game.page.waitForTimeout(50);
+    await frames(3);
     await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first, other] });
     await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [first, { ...other, x: 300, y: 300 }] });
-    await game.page.waitForTimeout(50);
+    await frames(3);
     await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await game.until('the match options', (x) => x.page === 'Menu');
     await game.page.evaluate(() => history.back());
@@ -195,9 +215,9 @@ test('a phone plays the game by touch', async (t) => {
     const shown = await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
     assert.equal(shown, 'flex');
     const t0 = s.t;
-    await game.page.waitForTimeout(500);
+    await frames(30);
     s = await game.state();
-    assert.equal(s.t, t0, 'no game time passes while upright');
+    assert.equal(s.t, t0, 'no game time passes over 30 frames upright');
     await game.page.setViewportSize(PHONE.viewport);
     s = await game.until('landscape again', (x) => !x.portrait && x.t > t0, 10000);
     assertNoErrors('turning the phone');
@@ -206,23 +226,28 @@ test('a phone plays the game by touch', async (t) => {
   await t.test('a page sent to the background waits, silent, and comes back', async () => {
     // Headless Chromium keeps every tab visible, so the page is told what a phone tells it when
     // the browser goes to the background.
-    const setHidden = (hidden) => game.page.evaluate((h) => {
+    // Hidden or shown, then `after` of the page's frames, then the game time: one call, so
+    // that nothing but those frames passes between the change and the reading.
+    const setHidden = (hidden, after) => game.page.evaluate(async ([h, n]) => {
       Object.defineProperty(document, 'hidden', { value: h, configurable: true });
       Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-    await setHidden(true);
+      for (let k = 0; k < n; k++) await new Promise((r) => requestAnimationFrame(r));
+      return window.cricketTest.state().t;
+    }, [hidden, after]);
+    const t0 = await setHidden(true, 0);
+    // Ninety frames hidden: at least a second and a half at 60 a second or slower.
+    await frames(90);
     let s = await game.state();
-    const t0 = s.t;
-    await game.page.waitForTimeout(500);
-    s = await game.state();
-    assert.equal(s.t, t0, 'no game time passes in the background');
+    assert.equal(s.t, t0, 'no game time passes over 90 frames in the background');
     const audio = () => game.page.evaluate(() => window.cricketTest.page.audioState());
     await game.page.waitForFunction(() => window.cricketTest.page.audioState() === 'suspended', null, { timeout: 5000 });
-    await setHidden(false);
+    // Six frames after coming back: a frame's step each (0.1 s at the very most), where time
+    // owed for the background would add a tenth of a second every frame until paid.
+    const t1 = await setHidden(false, 6);
+    assert.ok(t1 > t0, 'the game goes on');
+    assert.ok(t1 - t0 < 0.45, `no time owed for the background (${(t1 - t0).toFixed(3)} s in 6 frames)`);
     await game.page.waitForFunction(() => window.cricketTest.page.audioState() === 'running', null, { timeout: 5000 });
-    s = await game.until('the game going on', (x) => x.t > t0, 10000);
-    assert.ok(s.t - t0 < 0.5, `no time owed for the background (${(s.t - t0).toFixed(3)} s)`);
     assert.equal(await audio(), 'running');
     assertNoErrors('in the background');
   });
