@@ -87,7 +87,7 @@ int RunApp(int argc, char** argv) {
     }
   }
   if (trace || opt.screenshotWhen) {
-    recorder = std::make_unique<session::MatchRecorder>(eng, seed, trace.get(), nullptr, true);
+    recorder = std::make_unique<session::MatchRecorder>(eng, seed, trace.get());
     eng.scenes().onSceneLoaded = [&](int index) { recorder->OnSceneLoaded(index); };
   }
   std::unique_ptr<session::MomentWatch> moment;

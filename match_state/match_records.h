@@ -10,11 +10,11 @@
 // version) reads as no records and is moved aside when the next match begins. Every operation
 // is a no-op when the store has no database.
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "match_state/match_bests.h"
 #include "match_state/match_record.h"
 
 class MatchRecords {
@@ -44,27 +44,7 @@ class MatchRecords {
   // The newest finished matches, newest first, without their deliveries.
   static std::vector<MatchRecord> Recent(int count);
 
-  struct Bests {
-    struct Batting {
-      std::string name, team, against;
-      int runs = 0, balls = 0;
-      bool notOut = false;
-    };
-    struct Bowling {
-      std::string name, team, against;
-      int wickets = 0, runs = 0;
-    };
-    struct Sixes {
-      std::string team, against, played;
-      int sixes = 0;
-    };
-    std::optional<Batting> highestScore;
-    std::optional<Bowling> bestBowling;
-    std::optional<Sixes> mostSixes;
-    // Indexed by difficulty 1 to 3; a difficulty stored as anything else counts as 1 ("EASY").
-    std::array<int, 4> wins{}, losses{};
-    int matches = 0;
-  };
+  using Bests = MatchBests;
   // Over every finished match ever recorded, the ones without deliveries included.
   static Bests GetBests();
 

@@ -66,9 +66,8 @@ inline constexpr float kSixLength = 2.4f;
 inline constexpr float kSixHalfWay = 1.2f;  // OnSixHalfWay: the ball goes back
 inline constexpr float kFourLength = 1.6f;
 inline constexpr float kOutLength = 0.8f;
-// The finger is up from 0.25 s and the scene is left 0.2 s later (0.35 s, as it was): a wicket
-// costs the ball after it 2 s of the stumps' fall or the catch, the new batsman's walk-out and
-// the squad scene already, and against good bowling wickets are many.
+// The finger is up from 0.25 s and the scene is left 0.2 s later; longer, and every wicket (2 s
+// of the fall or the catch, the walk-out and the squad scene already) costs more.
 inline constexpr float kOutEnd = 0.45f;  // OutAnimEnd: the scene is left
 inline constexpr float kNoBallLength = 1.8f;
 inline constexpr float kNoBallEnd = 1.7f;  // NoBallAnimEnd

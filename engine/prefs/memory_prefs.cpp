@@ -14,12 +14,12 @@ MemoryPrefs::~MemoryPrefs() {
   sqlite3_close_v2(database_);
 }
 
-sqlite3* MemoryPrefs::Database() {
+sql::Database MemoryPrefs::Database() {
   if (!database_ && sqlite3_open(":memory:", &database_) != SQLITE_OK) {
     sqlite3_close_v2(database_);
     database_ = nullptr;
   }
-  return database_;
+  return sql::Database(database_);
 }
 
 const PrefsValue* MemoryPrefs::Find(std::string_view key) const {

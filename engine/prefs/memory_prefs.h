@@ -28,7 +28,7 @@ class MemoryPrefs final : public PrefsBackend {
   bool HasKey(std::string_view key) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
-  sqlite3* Database() override;
+  sql::Database Database() override;
   ~MemoryPrefs() override;
 
   // nullptr when absent; valid until the next write.

@@ -25,7 +25,8 @@ class Prefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  static sqlite3* Database() { return Backend().Database(); }
+  // The database beside the keys, for the game's own tables (see PrefsBackend::Database).
+  static sql::Database Database() { return Backend().Database(); }
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-struct sqlite3;
+#include "engine/prefs/sql.h"
 
 namespace engine {
 
@@ -28,8 +28,8 @@ class PrefsBackend {
   // The SQLite database beside the keys, where the game keeps tables of its own (the match
   // records); the key-value table is never touched through it. Owned by the store, valid until
   // the store goes. A memory store opens a memory database on first use; a file store whose file
-  // cannot be written hands out such a memory database too. nullptr only if SQLite fails.
-  virtual sqlite3* Database() = 0;
+  // cannot be written hands out such a memory database too. Empty only if SQLite fails.
+  virtual sql::Database Database() = 0;
 };
 
 std::unique_ptr<PrefsBackend> MakeMemoryPrefs();

@@ -8,13 +8,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <ctime>
 #include <exception>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "engine/prefs/sql.h"
 
 namespace engine {
 namespace {
@@ -48,72 +48,29 @@ PRAGMA application_id = )sql" +
          ";\nPRAGMA user_version = " + std::to_string(kSchemaVersion) + ";\nCOMMIT;\n";
 }
 
-int Exec(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
-
-// First column of the first row; 0 or "" when there is no row.
-int QueryInt(sqlite3* db, const char* sql, long long* out) {
-  sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-  *out = 0;
-  if (rc == SQLITE_OK) {
-    rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW) *out = sqlite3_column_int64(statement, 0);
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_OK;
-  }
-  sqlite3_finalize(statement);
-  return rc;
-}
-
-int QueryText(sqlite3* db, const char* sql, std::string* out) {
-  sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-  out->clear();
-  if (rc == SQLITE_OK) {
-    rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-      if (text) out->assign(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
-    }
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_OK;
-  }
-  sqlite3_finalize(statement);
-  return rc;
-}
-
-std::string_view ColumnText(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  if (!text) return {};
-  return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
-}
-
 // Fills `into` with every row. A row whose value disagrees with its type sets `invalidRow`: the
 // CHECKs forbid it, so the file was written by something else.
-int LoadRows(sqlite3* db, MemoryPrefs& into, std::string* invalidRow) {
-  sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &statement, nullptr);
-  while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    rc = SQLITE_OK;
-    std::string_view key = ColumnText(statement, 0);
-    std::string_view type = ColumnText(statement, 1);
-    int storage = sqlite3_column_type(statement, 2);
-    if (type == kIntType && storage == SQLITE_INTEGER) {
-      sqlite3_int64 value = sqlite3_column_int64(statement, 2);
+int LoadRows(const sql::Database& db, MemoryPrefs& into, std::string* invalidRow) {
+  sql::Statement q(db, "SELECT key, type, value FROM prefs");
+  if (!q.ok()) return q.prepareCode();
+  sql::Statement::Step step;
+  while ((step = q.Next()) == sql::Statement::Step::Row) {
+    const std::string key = q.Text(0);
+    const std::string type = q.Text(1);
+    if (type == kIntType && q.IsInteger(2)) {
+      const long long value = q.Int(2);
       if (value >= INT_MIN && value <= INT_MAX) {
         into.SetInt(key, static_cast<int>(value));
         continue;
       }
-    } else if (type == kStringType && storage == SQLITE_TEXT) {
-      into.SetString(key, ColumnText(statement, 2));
+    } else if (type == kStringType && q.IsText(2)) {
+      into.SetString(key, q.Text(2));
       continue;
     }
-    *invalidRow = "key \"" + std::string(key) + "\" holds a value that is not its type";
-    break;
+    *invalidRow = "key \"" + key + "\" holds a value that is not its type";
+    return SQLITE_OK;
   }
-  if (rc == SQLITE_DONE) rc = SQLITE_OK;
-  sqlite3_finalize(statement);
-  return rc;
+  return step == sql::Statement::Step::Error ? q.stepCode() : SQLITE_OK;
 }
 
 // Creates the missing folders of `folder`, private to the player as the data-directory convention
@@ -136,15 +93,6 @@ std::string MakeFolders(const fs::path& folder) {
   return "";
 }
 
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
   fs::path result = file;
   result += std::string(suffix);
@@ -156,7 +104,7 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 // nullopt with `error` set.
 std::optional<fs::path> MoveAside(const fs::path& file, std::string* error) {
   std::error_code ec;
-  std::string stem = ".corrupt-" + Timestamp();
+  std::string stem = ".corrupt-" + sql::LocalTime("%Y%m%d-%H%M%S");
   fs::path aside = WithSuffix(file, stem);
   for (int n = 2; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n) {
     aside = WithSuffix(file, stem + "-" + std::to_string(n));
@@ -238,14 +186,15 @@ std::optional<SqlitePrefs::Problem> SqlitePrefs::Connect() {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   if (sqlite3_db_readonly(db_, "main") == 1) return Problem{false, "the file is read-only"};
+  const sql::Database db(db_);
 
   // Looked at before anything is written, so a stranger's database is moved aside untouched.
   long long applicationId = 0;
   long long version = 0;
   long long objects = 0;
-  if ((rc = QueryInt(db_, "PRAGMA application_id", &applicationId)) != SQLITE_OK ||
-      (rc = QueryInt(db_, "PRAGMA user_version", &version)) != SQLITE_OK ||
-      (rc = QueryInt(db_, "SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK) {
+  if ((rc = sql::QueryInt(db, "PRAGMA application_id", &applicationId)) != SQLITE_OK ||
+      (rc = sql::QueryInt(db, "PRAGMA user_version", &version)) != SQLITE_OK ||
+      (rc = sql::QueryInt(db, "SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK) {
     return failed(rc, false);
   }
   bool fresh = applicationId == 0 && version == 0 && objects == 0;
@@ -256,18 +205,20 @@ std::optional<SqlitePrefs::Problem> SqlitePrefs::Connect() {
   // Each write then appends to the WAL without waiting for the disk; a power cut can lose the
   // last writes but never damages the file.
   std::string mode;
-  if ((rc = QueryText(db_, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK ||
-      (rc = Exec(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
+  if ((rc = sql::QueryText(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK ||
+      (rc = db.ExecCode("PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
     return failed(rc, false);
   }
-  if (fresh && (rc = Exec(db_, CreateSchemaSql().c_str())) != SQLITE_OK) return failed(rc, false);
+  if (fresh && (rc = db.ExecCode(CreateSchemaSql())) != SQLITE_OK) return failed(rc, false);
 
   std::string check;
-  if ((rc = QueryText(db_, "PRAGMA quick_check", &check)) != SQLITE_OK) return failed(rc, false);
+  if ((rc = sql::QueryText(db, "PRAGMA quick_check", &check)) != SQLITE_OK) {
+    return failed(rc, false);
+  }
   if (check != "ok") return Problem{true, check};
 
   std::string invalidRow;
-  rc = LoadRows(db_, mirror_, &invalidRow);
+  rc = LoadRows(db, mirror_, &invalidRow);
   if (!invalidRow.empty()) return Problem{true, invalidRow};
   if (rc != SQLITE_OK) return failed(rc, true);
   return PrepareStatements();
@@ -307,10 +258,11 @@ std::optional<SqlitePrefs::Problem> SqlitePrefs::PrepareStatements() {
 void SqlitePrefs::LoadReadOnly() {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    const sql::Database readOnly(db);
     long long applicationId = 0;
     std::string invalidRow;
-    if (QueryInt(db, "PRAGMA application_id", &applicationId) != SQLITE_OK ||
-        applicationId != kApplicationId || LoadRows(db, mirror_, &invalidRow) != SQLITE_OK ||
+    if (sql::QueryInt(readOnly, "PRAGMA application_id", &applicationId) != SQLITE_OK ||
+        applicationId != kApplicationId || LoadRows(readOnly, mirror_, &invalidRow) != SQLITE_OK ||
         !invalidRow.empty()) {
       mirror_.DeleteAll();
     }

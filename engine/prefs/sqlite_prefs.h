@@ -35,7 +35,9 @@ class SqlitePrefs final : public PrefsBackend {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   // The file's own connection while it is written; the mirror's memory database otherwise.
-  sqlite3* Database() override { return writing_ ? db_ : mirror_.Database(); }
+  sql::Database Database() override {
+    return writing_ ? sql::Database(db_) : mirror_.Database();
+  }
 
  private:
   struct Problem {

@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "frontend/headless/audio_out.h"
 #include "frontend/headless/balance_stats.h"
+#include "frontend/headless/commentary.h"
 #include "frontend/session/autopilot.h"
 #include "frontend/session/match_plan.h"
 #include "frontend/session/match_recorder.h"
@@ -74,7 +75,9 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
   const int matches = static_cast<int>(planned.plans.size());
   Autopilot pilot(engine, seed, options.skill);
   pilot.SetPlans(planned.plans);
-  MatchRecorder recorder(engine, seed, trace.get(), stdout, options.quiet);
+  Commentary commentary(stdout);
+  // Quiet: no commentary; a run of several matches still prints a line for each below.
+  MatchRecorder recorder(engine, seed, trace.get(), options.quiet ? nullptr : &commentary);
   BalanceStats stats;
   stats.skill = options.skill;
   DeliveryWatch watch(engine);

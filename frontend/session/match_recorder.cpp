@@ -7,38 +7,12 @@
 #include "frontend/session/json_line.h"
 #include "match_state/game_data.h"
 #include "match_state/match_records.h"
-#include "match_state/scorecard.h"
 #include "squad/other_pages.h"
 
 namespace frontend::session {
-namespace {
-
-std::string RunsWords(int runs) {
-  switch (runs) {
-    case 0:
-      return "no run";
-    case 1:
-      return "1 run";
-    case 4:
-      return "FOUR";
-    case 6:
-      return "SIX";
-    default:
-      return std::to_string(runs) + " runs";
-  }
-}
-
-}  // namespace
-
-std::string DeliveryWords(const DeliveryRecord& d) {
-  if (d.wicket != "none") return "OUT, " + d.wicket;
-  std::string s = d.noBall ? "NO BALL, " : "";
-  return s + RunsWords(d.runs);
-}
-
 MatchRecorder::MatchRecorder(engine::Engine& engine, std::uint64_t seed, std::FILE* trace,
-                             std::FILE* out, bool quiet)
-    : engine_(engine), seed_(seed), trace_(trace), out_(out), quiet_(quiet) {
+                             MatchListener* listener)
+    : engine_(engine), seed_(seed), trace_(trace), listener_(listener) {
   FollowNextMatch();
 }
 
@@ -46,12 +20,6 @@ void MatchRecorder::Trace(const std::string& line) {
   if (!trace_) return;
   std::fputs(line.c_str(), trace_);
   std::fputc('\n', trace_);
-}
-
-void MatchRecorder::Say(const std::string& line) {
-  if (!out_ || quiet_) return;
-  std::fputs(line.c_str(), out_);
-  std::fputc('\n', out_);
 }
 
 void MatchRecorder::OnSceneLoaded(int index) {
@@ -104,15 +72,15 @@ void MatchRecorder::OnSceneLoaded(int index) {
                 .Add("youChoose", pending_.youChoose == "Bat" ? "Bat" : "Bowl")
                 .str());
       Trace(sceneLine);
-      Say("");
-      Say(pending_.team + " v " + pending_.opponent + ", " + std::to_string(pending_.overs) +
-          " overs, " + GameData::GetCurrentDifficultyAsString() + ", " +
-          GameData::GetCurrentStadiumAsString() + "; " + pending_.team + " " +
-          (pending_.youChoose == "Bat" ? "bat" : "bowl") + " first");
+      if (listener_) listener_->OnMatchSet(pending_);
     } else if (action == "Over" || action == "InningComplete" || action == "GameComplete") {
-      if (!matchDeliveries_.empty() && matchDeliveries_.back().inning == inning)
-        OverSummary(inning, matchDeliveries_.back().over);
-      if (action != "Over") InningsSummary(inning);
+      if (listener_ && !matchDeliveries_.empty() && matchDeliveries_.back().inning == inning)
+        listener_->OnOverEnd(matchDeliveries_, inning, matchDeliveries_.back().over);
+      if (listener_ && action != "Over") {
+        std::optional<MatchRecord> match = MatchRecords::Latest();
+        if (match && match->id != matchId_) match.reset();
+        listener_->OnInningsEnd(inning, match ? &*match : nullptr);
+      }
       if (action == "GameComplete") {
         resultShown_ = true;
         if (pending_.team.empty()) {
@@ -143,12 +111,7 @@ void MatchRecorder::OnSceneLoaded(int index) {
               .Add("coinsBefore", r.coinsBefore)
               .Add("coinsAfter", r.coinsAfter)
               .str());
-    const bool youBatFirst = r.youChoose == "Bat";
-    const int yours = youBatFirst ? r.first : r.second, theirs = youBatFirst ? r.second : r.first;
-    Say("Result: " + r.team + " " + std::to_string(yours) + ", " + r.opponent + " " +
-        std::to_string(theirs) + ": " + (r.youWin ? "YOU WIN" : r.opponent + " WIN") + ", reward " +
-        std::to_string(r.reward) + (r.doubled ? " doubled" : "") + "; coins " +
-        std::to_string(r.coinsBefore) + " -> " + std::to_string(r.coinsAfter));
+    if (listener_) listener_->OnResult(r);
     results_.push_back(r);
     if (onMatchEnd) onMatchEnd(r);
   }
@@ -217,61 +180,7 @@ void MatchRecorder::WriteDelivery(const DeliveryRecord& d) {
             .Add("totalBalls", d.totalBalls)
             .AddSeconds("released", d.released)
             .str());
-  Say(std::to_string(d.over - 1) + "." + std::to_string(d.ball) + "  " + d.bowler + " to " +
-      d.striker + ", " + DeliveryWords(d));
-}
-
-void MatchRecorder::OverSummary(int inning, int over) {
-  int runs = 0, wickets = 0;
-  std::string cells;
-  const DeliveryRecord* last = nullptr;
-  for (const DeliveryRecord& d : matchDeliveries_) {
-    if (d.inning != inning || d.over != over) continue;
-    runs += d.runs;
-    if (d.wicket != "none") ++wickets;
-    cells += (cells.empty() ? "" : " ") + (d.cell.empty() ? std::string("-") : d.cell);
-    last = &d;
-  }
-  if (!last) return;
-  // An over cut short by the end of the innings is summed up all the same.
-  Say("  over " + std::to_string(over) + ": " + cells + "  (" + std::to_string(runs) + " runs" +
-      (wickets ? ", " + std::to_string(wickets) + " wkt" : "") + ")  " + last->batting + " " +
-      std::to_string(last->total) + "/" + std::to_string(last->wickets));
-}
-
-void MatchRecorder::InningsSummary(int inning) {
-  std::optional<MatchRecord> match = MatchRecords::Latest();
-  if (!match || match->id != matchId_) {
-    Say("Innings " + std::to_string(inning) + ": " + GameData::GetCurrentInningCountry() + " " +
-        std::to_string(GameData::GetTotalScore(inning)) + "/" +
-        std::to_string(GameData::GetTotalWicket()) + " (no records)");
-    return;
-  }
-  const Scorecard card = MakeScorecard(*match);
-  const Scorecard::Innings& in = card.innings[static_cast<size_t>(inning == 2 ? 1 : 0)];
-  Say("Innings " + std::to_string(inning) + ": " + in.batting + " " + std::to_string(in.total) +
-      "/" + std::to_string(in.wickets) + " (" + OversText(in.balls) + " overs)");
-  char line[200];
-  for (const Scorecard::Batting& b : in.batsmen) {
-    std::snprintf(line, sizeof line, "  %-22s %-34s %4d %4d %3d %3d %7s", b.name.c_str(),
-                  b.howOut.c_str(), b.runs, b.balls, b.fours, b.sixes,
-                  StrikeRateText(b.runs, b.balls).c_str());
-    Say(line);
-  }
-  Say("  Extras " + std::to_string(in.extras) + " (nb " + std::to_string(in.noBalls) + ")");
-  if (!in.fallOfWickets.empty()) {
-    std::string fow = "  Fall of wickets:";
-    for (const Scorecard::FallOfWicket& w : in.fallOfWickets)
-      fow += " " + std::to_string(w.wicket) + "-" + std::to_string(w.score) + " (" + w.batsman +
-             ", " + OversText(w.balls) + ")";
-    Say(fow);
-  }
-  for (const Scorecard::Bowling& b : in.bowlers) {
-    std::snprintf(line, sizeof line, "  %-22s %s overs, %d runs, %d wkts, %d no balls, econ %s",
-                  b.name.c_str(), OversText(b.balls).c_str(), b.runs, b.wickets, b.noBalls,
-                  EconomyText(b.runs, b.balls).c_str());
-    Say(line);
-  }
+  if (listener_) listener_->OnDelivery(d);
 }
 
 }  // namespace frontend::session

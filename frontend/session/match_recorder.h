@@ -1,7 +1,7 @@
 #pragma once
 // Watches the game from outside, read-only, and writes what happens: the trace (one JSON object
-// a line), the commentary (a line a delivery in cricket notation, the over summaries, innings
-// totals, scorecards, the result and the coins) and the figures the run checks.
+// a line) and the figures the run checks; a listener (the terminal's commentary) hears each
+// moment as it is traced.
 //
 // The deliveries and the scorecards come from the game's own match records (MatchRecords), so
 // the trace, the terminal and the result page's scorecard tell the same match. The rest it reads
@@ -36,12 +36,26 @@ struct MatchResult {
   int overs = 0;
 };
 
+// Hears the match's moments from the recorder, each after its trace line.
+class MatchListener {
+ public:
+  virtual ~MatchListener() = default;
+  // The toss has set the match: teams, overs, who bats first.
+  virtual void OnMatchSet(const MatchResult& match) = 0;
+  virtual void OnDelivery(const DeliveryRecord& delivery) = 0;
+  // An over of `inning` ended; `deliveries` are the match's so far.
+  virtual void OnOverEnd(const std::vector<DeliveryRecord>& deliveries, int inning, int over) = 0;
+  // `match` is the records' match with its deliveries; null when the records do not hold it.
+  virtual void OnInningsEnd(int inning, const MatchRecord* match) = 0;
+  // The result has been claimed and the menu is back.
+  virtual void OnResult(const MatchResult& result) = 0;
+};
+
 class MatchRecorder {
  public:
-  // `trace` and `out` may be null (no trace, no commentary). `quiet` keeps the commentary to the
-  // result lines.
-  MatchRecorder(engine::Engine& engine, std::uint64_t seed, std::FILE* trace, std::FILE* out,
-                bool quiet);
+  // `trace` and `listener` may be null (no trace, nobody listening).
+  MatchRecorder(engine::Engine& engine, std::uint64_t seed, std::FILE* trace,
+                MatchListener* listener = nullptr);
 
   void OnSceneLoaded(int index);
   void AfterFrame();
@@ -61,16 +75,12 @@ class MatchRecorder {
   void TakeNewDeliveries();
   void FollowNextMatch();
   void WriteDelivery(const DeliveryRecord& d);
-  void OverSummary(int inning, int over);
-  void InningsSummary(int inning);
   void Trace(const std::string& line);
-  void Say(const std::string& line);
 
   engine::Engine& engine_;
   std::uint64_t seed_;
   std::FILE* trace_;
-  std::FILE* out_;
-  bool quiet_;
+  MatchListener* listener_;
 
   long long seenRevision_ = -1;
   long long olderThan_ = 0;  // matches up to this id were there before: not followed
@@ -83,8 +93,5 @@ class MatchRecorder {
   std::vector<DeliveryRecord> matchDeliveries_;
   std::vector<MatchResult> results_;
 };
-
-// "FOUR", "no run", "OUT, caught" ...: the words of the commentary for one delivery.
-std::string DeliveryWords(const DeliveryRecord& d);
 
 }  // namespace frontend::session

@@ -66,8 +66,7 @@ bool WebApp::Start(std::string& error) {
 
   // The trace of the page's matches, read by the browser test and the figures.
   trace_ = std::fopen(kTracePath, "w");
-  recorder_ = std::make_unique<session::MatchRecorder>(engine_, options_.seed.value_or(0), trace_,
-                                                       nullptr, true);
+  recorder_ = std::make_unique<session::MatchRecorder>(engine_, options_.seed.value_or(0), trace_);
   engine_.scenes().onSceneLoaded = [this](int index) { recorder_->OnSceneLoaded(index); };
   engine_.SetInputSource(pilot_on_ ? static_cast<engine::InputSource*>(pilot_.get()) : &input_);
   engine_.LoadSceneNow(0);

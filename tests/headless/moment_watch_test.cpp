@@ -44,7 +44,7 @@ Watched Play(const std::string& text) {
     o.overs = 2;
     std::string error;
     auto pilot = frontend::session::MakeAutopilot(e, o, 7, error);
-    frontend::session::MatchRecorder recorder(e, 7, nullptr, nullptr, true);
+    frontend::session::MatchRecorder recorder(e, 7, nullptr);
     e.scenes().onSceneLoaded = [&](int index) { recorder.OnSceneLoaded(index); };
     frontend::session::MomentWatch watch(e, m, &recorder);
     e.SetInputSource(pilot.get());

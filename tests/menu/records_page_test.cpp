@@ -1,8 +1,6 @@
 // The records page reached from the title page: the matches newest first, the bests as they
 // move, "NO RECORDS" for a history that cannot be read, and the back key back to the title.
 
-#include <sqlite3.h>
-
 #include "match_state/match_records.h"
 #include "menu/records_page.h"
 #include "tests/menu/menu_fixture.h"
@@ -112,17 +110,15 @@ TEST_F(RecordsPageTest, AHistoryThatCannotBeReadShowsNoRecords) {
   GameData::SetCoins(700);
   Played("Australia", 1, {4}, true);
   // Someone else's hand in the table: text where the runs go.
-  ASSERT_EQ(sqlite3_exec(engine::Prefs::Database(),
-                         "DROP TABLE delivery_record;"
-                         "CREATE TABLE delivery_record (match_id, seq, inning, batting, bowling, "
-                         "bowler, striker, non_striker, over_number, ball_number, runs, cell, "
-                         "wicket, fielder, no_ball, hit, total, wickets, total_balls, released, "
-                         "shot_across, shot_along);"
-                         "INSERT INTO delivery_record VALUES (1, 1, 1, 'India', 'Australia', "
-                         "'Quick', 'Opener', 'Partner', 1, 1, 'four', '4', 'none', '', 0, 1, 4, "
-                         "0, 1, 1.0, NULL, NULL);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_TRUE(engine::Prefs::Database().Exec(
+      "DROP TABLE delivery_record;"
+      "CREATE TABLE delivery_record (match_id, seq, inning, batting, bowling, "
+      "bowler, striker, non_striker, over_number, ball_number, runs, cell, "
+      "wicket, fielder, no_ball, hit, total, wickets, total_balls, released, "
+      "shot_across, shot_along);"
+      "INSERT INTO delivery_record VALUES (1, 1, 1, 'India', 'Australia', "
+      "'Quick', 'Opener', 'Partner', 1, 1, 'four', '4', 'none', '', 0, 1, 4, "
+      "0, 1, 1.0, NULL, NULL);"));
   EnterMenu();
   OpenRecords();
   EXPECT_TRUE(Shown(menu->records->noRecordsTxt));
