@@ -151,6 +151,7 @@ TEST_F(RulesRoundTest, AfterARestartTheRecordsAndTheOverHistoryAgreeWithTheStore
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
+    SquadStub::carryOn = true;
     SetUpStore(/*playerBats=*/false);
     MatchRecords::BeginMatch();
     LoadGame();
@@ -169,10 +170,17 @@ TEST_F(RulesRoundTest, AfterARestartTheRecordsAndTheOverHistoryAgreeWithTheStore
     input_.Tap(engine::ScreenCenterOf(*gm()->pausePage->Find("Restart")));
     Step(3);
     ASSERT_EQ(scenesLoaded(), loads + 1);
-    // Then a legal ball, played out.
+    // Then a legal ball, played out to the preparation of the next one, whatever it brings: a
+    // wicket ends the scene and the squad scene sends the next batsman in, whose load prepares
+    // that ball.
     ASSERT_TRUE(StopBarAt(0.5f));
     const int ended = gm()->deliveriesEnded;
-    ASSERT_TRUE(StepUntil([&] { return gm()->deliveriesEnded > ended; }, 40));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          return gm() && (scenesLoaded() > loads + 1 || gm()->deliveriesEnded > ended) &&
+                 gm()->startForceBar;
+        },
+        40));
 
     const std::string fielding = GameData::GetOtherInningCountry();
     const std::optional<MatchRecord> match = MatchRecords::Latest();
