@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/core/scene_manager.h"
+#include "match_state/game_timings.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void AdController::Start() {
   engine::Node* root = node();
   while (root->parent()) root = root->parent();
   engine().KeepAcrossLoads(root);
-  Invoke("LoadMenuWithDelay", kMenuDelay);
+  Invoke("LoadMenuWithDelay", timings::kSplash);
 }
 
 void AdController::LoadMenuWithDelay() {

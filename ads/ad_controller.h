@@ -13,7 +13,6 @@ class AdController : public engine::Behaviour {
 
   // A unit that only ever serves test videos; builds for players give theirs on the command line.
   static constexpr const char* kTestAdRewardId = "rewarded-video-test-unit";
-  static constexpr float kMenuDelay = 3;  // seconds of splash
 
   // The unit every new AdController starts with; the app sets it from "--ad-unit".
   static void SetDefaultAdRewardId(std::string id);

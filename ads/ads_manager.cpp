@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/ui/ui_event_system.h"
+#include "match_state/game_timings.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void AdsManager::HandleRewardedAdLoaded() {
 
 void AdsManager::HandleRewardedAdFailedToLoad(const std::string& message) {
   isRewardLoading = false;
-  Invoke("RequestRewardedVideo", kRetrySeconds);
+  Invoke("RequestRewardedVideo", timings::kAdRetry);
   engine::Log("HandleOnAdFailedToLoad event received with message: " + message);
 }
 
@@ -79,7 +80,7 @@ void AdsManager::HandleRewardedAdOpening() {
 
 void AdsManager::HandleRewardedAdClosed() {
   isRewardLoading = false;
-  Invoke("RequestRewardedVideo", kRetrySeconds);
+  Invoke("RequestRewardedVideo", timings::kAdRetry);
   engine::Log("HandleRewardedAdClosed event received");
 }
 

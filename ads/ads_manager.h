@@ -17,7 +17,6 @@ struct AdReward;
 class AdsManager : public engine::Behaviour {
  public:
   static inline engine::Ref<AdsManager> instance;
-  static constexpr float kRetrySeconds = 2;
 
   std::unique_ptr<engine::RewardedAd> rewardedAd;
   bool isRewardLoading = false;

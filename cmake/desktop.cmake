@@ -15,6 +15,12 @@ function(cricket_desktop_window_test)
   if(NOT TARGET desktop_tests)
     return()
   endif()
+  # The leak check's test opens this stand-in for the GL driver's dynamic TLS at run time.
+  add_library(driver_tls_stand_in MODULE ${CMAKE_SOURCE_DIR}/tests/desktop/driver_tls_stand_in.c)
+  add_dependencies(desktop_tests driver_tls_stand_in)
+  target_compile_definitions(desktop_tests PRIVATE
+                             CRICKET_DRIVER_TLS_LIBRARY="$<TARGET_FILE:driver_tls_stand_in>")
+  target_link_libraries(desktop_tests PRIVATE ${CMAKE_DL_LIBS})
   # Two entries, each under its own X server, so that ctest runs them side by side: the seeded
   # moments play up to twenty minutes of four matches (about five minutes under the sanitizers),
   # the other window tests about one; their cost has ctest start them first.

@@ -13,6 +13,14 @@ add_test(NAME web_phone
 set_tests_properties(web_phone PROPERTIES
                      ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
                      LABELS web TIMEOUT 600 RUN_SERIAL TRUE)
+# The first load: compression, one download of the module, the progress bar on a slow link and
+# a failed download.
+add_test(NAME web_load
+         COMMAND "${NODE_PROGRAM}" --test --test-reporter=spec "${CMAKE_SOURCE_DIR}/tests/web/load.test.mjs"
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(web_load PROPERTIES
+                     ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
+                     LABELS web TIMEOUT 600 RUN_SERIAL TRUE)
 # The game's sound in the browser: the first tap, the AudioWorklet, the background.
 add_test(NAME web_sound
          COMMAND "${NODE_PROGRAM}" --test --test-reporter=spec "${CMAKE_SOURCE_DIR}/tests/web/sound.test.mjs"

@@ -12,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
+#include "match/swipe_feedback.h"
 #include "match_state/game_data.h"
 
 namespace {
@@ -142,7 +143,8 @@ void BatsmanController::OnHit() {
     } else {
       gm->OnBatsManMiss();
       // The player's swipe did not connect: tell him whether he was early or late.
-      if (!gm->isBowling && !gm->isWicket) gm->ShowSwipeFeedback(MissWord());
+      if (!gm->isBowling && !gm->isWicket && gm->swipeFeedback)
+        gm->swipeFeedback->ShowWord(MissWord());
     }
   }
   isEnter = false;

@@ -9,17 +9,16 @@
 #include "engine/core/time.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "match/batsman_controller.h"
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
 #include "presentation/music_controller.h"
 
 namespace {
-constexpr float kNeedleTop = 477;    // canvas units the needle climbs
 constexpr float kAiMoment = 320;     // needle at which the computer batsman plays
 constexpr float kSweepReach = 1.5f;  // batsman this close to the aiming mark plays the sweep
 constexpr float kAiMarkOffsetX = 1.1f;
@@ -33,25 +32,6 @@ float HitPower(const GameManager& gm, engine::Vec2 landing) {
 }
 }  // namespace
 
-float GameManager::NeedleFor(float d, float L) {
-  float y = L > 0 ? kNeedleTop - (d / L) * kNeedleTop : 0;
-  if (y >= kNeedleTop) y = kNeedleTop;
-  if (y <= 0) y = 0;
-  return y;
-}
-
-void GameManager::ShowSwipeFeedback(const std::string& word) {
-  if (!swipeFeedbackTxt) return;
-  swipeFeedbackTxt->text = word;
-  swipeFeedbackTxt->node()->SetActive(true);
-  CancelInvoke("HideSwipeFeedback");
-  Invoke("HideSwipeFeedback", swipeFeedbackTime);
-}
-
-void GameManager::HideSwipeFeedback() {
-  if (swipeFeedbackTxt) swipeFeedbackTxt->node()->SetActive(false);
-}
-
 void GameManager::SwipeTiming() {
   if (!ball || !bowlerSideStump || !batsmanSideStump) return;
   ballPos = ball->node()->position();
@@ -59,7 +39,7 @@ void GameManager::SwipeTiming() {
   const engine::Vec3 stump = batsmanSideStump->position();
   const float L = engine::Vec3::Distance(bowlerSideStump->position(), stump);
   const float d = engine::Vec3::Distance(ballPos, stump);
-  const float y = NeedleFor(d, L);
+  const float y = match_rules::NeedleFor(d, L);
   if (needleSwipeTimer) {
     engine::Vec2 p = needleSwipeTimer->anchoredPosition();
     needleSwipeTimer->SetAnchoredPosition({p.x, y});

@@ -12,6 +12,7 @@
 #include "match/cricket_camera.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
+#include "match_state/game_timings.h"
 #include "presentation/music_controller.h"
 
 void BowlerController::Register(engine::Messages& m) {
@@ -63,10 +64,10 @@ void BowlerController::RotateToBatsman() {
 }
 
 engine::Routine BowlerController::TryRotateToBatsMan() {
-  co_await engine::WaitSeconds(0.1f);
+  co_await engine::WaitSeconds(timings::kBowlerSetOff);
   for (int i = 0; i < 10; ++i) {
     if (bowlerEyePoint) TurnStep(bowlerEyePoint->position());
-    co_await engine::WaitSeconds(0.01f);
+    co_await engine::WaitSeconds(timings::kBowlerStep);
   }
   rotateToBatsManRoutine = 0;
 }
@@ -80,7 +81,7 @@ void BowlerController::MoveToStartPoint() {
 engine::Routine BowlerController::TryMoveToStartPoint() {
   if (anim) anim->SetBool("BowlStartPoint", true);
   distance = 100;
-  co_await engine::WaitSeconds(0.1f);
+  co_await engine::WaitSeconds(timings::kBowlerSetOff);
   if (CricketCamera* cam = CricketCamera::instance.get()) {
     cam->target = camFollowPoint;
     cam->lookAt = camLookPoint;
@@ -91,12 +92,12 @@ engine::Routine BowlerController::TryMoveToStartPoint() {
       TurnStep(BowlingStartPoint->position());
       MoveStep(BowlingStartPoint->position());
       distance = engine::Vec3::Distance(node()->position(), BowlingStartPoint->position());
-      co_await engine::WaitSeconds(0.01f);
+      co_await engine::WaitSeconds(timings::kBowlerStep);
     }
   }
   for (int i = 0; i < 10; ++i) {
     if (bowlingEndPoint) TurnStep(bowlingEndPoint->position());
-    co_await engine::WaitSeconds(0.01f);
+    co_await engine::WaitSeconds(timings::kBowlerStep);
   }
   moveToStartRoutine = 0;
 }
@@ -107,14 +108,14 @@ void BowlerController::StartThrowingBall() {
 }
 
 engine::Routine BowlerController::TryStartThrowingBall() {
-  while (moveToStartRoutine) co_await engine::WaitSeconds(0.01f);
+  while (moveToStartRoutine) co_await engine::WaitSeconds(timings::kBowlerStep);
   if (anim) {
     anim->SetBool("BowlStartPoint", false);
     anim->SetBool("BowlStartThrow", true);
   }
   distance = 100;
   MusicController::Cue(SoundCue::RunUp);
-  co_await engine::WaitSeconds(0.1f);
+  co_await engine::WaitSeconds(timings::kBowlerSetOff);
   if (bowlingEndPoint) {
     distance = engine::Vec3::Distance(node()->position(), bowlingEndPoint->position());
     while (distance > 0) {
@@ -123,7 +124,7 @@ engine::Routine BowlerController::TryStartThrowingBall() {
       distance = engine::Vec3::Distance(node()->position(), bowlingEndPoint->position());
       if (distance < 10)
         if (GameManager* gm = GameManager::instance.get()) gm->TryShowingBatsmanHandHelp();
-      co_await engine::WaitSeconds(0.01f);
+      co_await engine::WaitSeconds(timings::kBowlerStep);
     }
   }
   startThrowingBallRoutine = 0;
@@ -162,7 +163,7 @@ void BowlerController::Catch() {
     if (gm->ballRenderer) gm->ballRenderer->enabled = false;
     if (gm->ballRigid) gm->ballRigid->isKinematic = true;
   }
-  Invoke("StartAgain", 0);
+  Invoke("StartAgain", timings::kNextFrame);
 }
 
 void BowlerController::StartAgain() {

@@ -15,38 +15,18 @@
 #include "match/bowler_controller.h"
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
+#include "match_state/game_timings.h"
 
 namespace {
 constexpr float kBarStep = 0.02f;  // per frame, not per second: 50 frames empty to full
 constexpr float kLeastPace = 0.25f;
-constexpr float kAiWaitMin = 2.5f, kAiWaitMax = 3.0f;  // seconds before the computer stops
 constexpr float kAiLeast = 0.45f;
 constexpr float kAiTopMin = 0.85f, kAiTopMax = 1.0f;
-constexpr float kAiPoll = 0.01f;
-constexpr float kNeedleDelay = 0.35f;  // release to the timing needle
-constexpr float kBatsmanMarkMin = 1.0f, kBatsmanMarkMax = 2.5f;
 }  // namespace
-
-bool GameManager::IsForcedNoBallDraw(int r, int difficulty) {
-  int top;
-  switch (difficulty) {
-    case 3:
-      top = 54;
-      break;
-    case 2:
-      top = 58;
-      break;
-    case 1:
-      top = 62;
-      break;
-    default:
-      return false;
-  }
-  return r >= 50 && r <= top;
-}
 
 bool GameManager::ReleaseIsAButtons() const {
   if (buttonClickFrame_ == engine::Time::frameCount()) return true;
@@ -62,10 +42,11 @@ void GameManager::ControlForceBar() {
     startThrow = true;
     if (throwCount <= 1 && tapToStopHand) tapToStopHand->SetActive(false);
     if (bowlerController) bowlerController->MoveToStartPoint();
-    Invoke("AISetBatsmanMovable", engine::Random::Range(kBatsmanMarkMin, kBatsmanMarkMax));
+    Invoke("AISetBatsmanMovable",
+           engine::Random::Range(timings::kStanceMarkMin, timings::kStanceMarkMax));
     if (keeperController) keeperController->OnReady();
     if (bowlerController) bowlerController->StartThrowingBall();
-    if (IsNoBallLevel(forceBar_Fill->fillAmount)) wasNoBall = true;
+    if (match_rules::IsNoBallLevel(forceBar_Fill->fillAmount)) wasNoBall = true;
   }
   if (ForceBarDirection == 1)
     forceBar_Fill->fillAmount += kBarStep;
@@ -79,18 +60,20 @@ void GameManager::ControlForceBar() {
 }
 
 engine::Routine GameManager::AIStopForceBar() {
-  co_await engine::WaitSeconds(engine::Random::Range(kAiWaitMin, kAiWaitMax));
+  co_await engine::WaitSeconds(
+      engine::Random::Range(timings::kComputerStopMin, timings::kComputerStopMax));
   const int r = engine::Random::Range(0, 101);
   const float top = engine::Random::Range(kAiTopMin, kAiTopMax);
   const int difficulty = GameData::GetCurrentDifficulty();
   auto level = [this] {
     return forceBar_Fill ? static_cast<float>(forceBar_Fill->fillAmount) : 0.5f;
   };
-  if (IsForcedNoBallDraw(r, difficulty)) {
+  if (match_rules::IsForcedNoBallDraw(r, difficulty)) {
     engine::Log("Should Be A No Ball");
-    while (!(level() >= top)) co_await engine::WaitSeconds(kAiPoll);
+    while (!(level() >= top)) co_await engine::WaitSeconds(timings::kComputerPoll);
   } else {
-    while (!(level() > kAiLeast && level() < top)) co_await engine::WaitSeconds(kAiPoll);
+    while (!(level() > kAiLeast && level() < top))
+      co_await engine::WaitSeconds(timings::kComputerPoll);
   }
   if (keeperController) keeperController->OnReady();
   startForceBar = false;
@@ -103,7 +86,7 @@ engine::Routine GameManager::AIStopForceBar() {
   }
   if (bowlerController) bowlerController->StartThrowingBall();
   if (ballingTarget) ballingTarget->SetAIRandom();
-  if (IsNoBallLevel(level())) wasNoBall = true;
+  if (match_rules::IsNoBallLevel(level())) wasNoBall = true;
 }
 
 float GameManager::GetForceValue() const {
@@ -112,7 +95,7 @@ float GameManager::GetForceValue() const {
 }
 
 void GameManager::OnThrowBall(engine::Vec3 pos) {
-  Invoke("canSwipe", kNeedleDelay);
+  Invoke("canSwipe", timings::kNeedleDelay);
   canSwipeDirection = true;
   if (bowlerAnim) bowlerAnim->SetBool("Start", false);
   if (ball) {
@@ -125,8 +108,8 @@ void GameManager::OnThrowBall(engine::Vec3 pos) {
   if (moveTargetHand) moveTargetHand->SetActive(false);
   if (targetLeftRighMark) targetLeftRighMark->SetBool("CanMove", false);
   releaseTime_ = engine::Time::timeAsDouble();
-  looseSince_ = -1;
-  Invoke("LaunchBall", 0);
+  guard_.OnRelease();
+  Invoke("LaunchBall", timings::kNextFrame);
 }
 
 void GameManager::LaunchBall() {

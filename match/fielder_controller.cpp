@@ -15,6 +15,7 @@
 #include "match/keeper_controller.h"
 #include "match/projectile.h"
 #include "match/umpire_controller.h"
+#include "match_state/game_timings.h"
 #include "presentation/music_controller.h"
 
 void FielderController::Register(engine::Messages& m) {
@@ -190,7 +191,7 @@ void FielderController::ThrowBall() {
     gm->ball->ThrowBallTo(throwPoint ? throwPoint->position() : node()->position(),
                           bowler ? bowler->catchPoint : nullptr);
   }
-  Invoke("MoveToDestination", 1.0f);
+  Invoke("MoveToDestination", timings::kBackToPlace);
   DisableBall();
   if (GameManager::IsCatching) gm->node()->SendMessage("CheckForCatchOut", {}, false);
 }
@@ -218,7 +219,7 @@ void FielderController::OnBallReported(engine::Node* ball) {
 }
 
 void FielderController::OnBatsManHit() {
-  Invoke("RunAndCatch", 1.0f);
+  Invoke("RunAndCatch", timings::kRunAndCatch);
 }
 
 void FielderController::RunAndCatch() {

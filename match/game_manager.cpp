@@ -19,10 +19,13 @@
 #include "match/cricket_camera.h"
 #include "match/fielder_controller.h"
 #include "match/keeper_controller.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
+#include "match/swipe_feedback.h"
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/game_timings.h"
 #include "presentation/music_controller.h"
 #include "presentation/skin_controller.h"
 #include "presentation/theme_manager.h"
@@ -63,7 +66,6 @@ void GameManager::Register(engine::Messages& m) {
   m.Add("OnBatsManMiss", &GameManager::OnBatsManMiss);
   m.Add("TryAIBatting", &GameManager::TryAIBatting);
   m.Add("LoadParticle", &GameManager::LoadParticle);
-  m.Add("HideSwipeFeedback", &GameManager::HideSwipeFeedback);
 }
 
 // The ball resets itself in its Awake, before this runs, so the first delivery of the load is
@@ -83,8 +85,7 @@ void GameManager::Start() {
   instance = this;
   isBowling = GameData::IsBowling();
   if (youChooseTxt) youChooseTxt->text = isBowling ? "You Choose: Bowling" : "You Choose: Batting";
-  if (timingColumn) timingColumn->SetActive(!isBowling);
-  HideSwipeFeedback();
+  if (swipeFeedback) swipeFeedback->OnSceneStart(!isBowling);
   SetDetail();
   OnStart();
   CheckOrResetScoreBoard();
@@ -105,8 +106,8 @@ void GameManager::Update() {
   if (!stopSwipeTimingNeedle) SwipeTiming();
   if (isBowling) HandleBatsManAI();
   GuardStandstill();
-  GuardDelivery();
-  WatchDelivery();
+  guard_.Watch(*this, wicketTaken_);
+  recorder_.Watch(*this);
 }
 
 // Delayed calls, routines and clips all stop while the time scale is 0, so a standstill with no
@@ -121,7 +122,7 @@ void GameManager::GuardStandstill() {
 
 // Leaving the scene ends a delivery still in play: its figures are all in the store by now.
 void GameManager::OnDestroy() {
-  RecordDelivery();
+  recorder_.Record(restarted_);
 }
 
 void GameManager::OnStart() {
@@ -131,8 +132,7 @@ void GameManager::OnStart() {
   if (releaseTime_ >= 0) ++deliveriesEnded;
   releaseTime_ = -1;
   prepared_ = false;
-  looseSince_ = -1;
-  timedOut_ = false;
+  guard_.OnDeliveryStart();
   CancelInvoke("StartGameAgain");
   IsCatching = false;
   isPickUp = false;
@@ -160,10 +160,10 @@ void GameManager::OnStart() {
     // The no ball is recorded once the store books it, with the ball bowled again in its place.
     if (!isWicket && currentBallScore == 0) SetScoreDetailOnBoard("NB");
     if (UmpireController::instance) UmpireController::instance->PlayNoBallAnimation();
-    Invoke("AfterNoBallCall", 2.0f);
+    Invoke("AfterNoBallCall", timings::kNoBallSignal);
     return;
   }
-  RecordDelivery();
+  recorder_.Record(restarted_);
   if (CricketCamera::instance) CricketCamera::instance->SetCamera("Bowler");
   AfterNoBallCall();
 }
@@ -190,11 +190,11 @@ void GameManager::AfterNoBallCall() {
   const bool bowledAgain = wasNoBall;
   if (wasNoBall) {
     GameData::SetNoBallsOf(bowler, fielding, 1);
-    RecordDelivery();
+    recorder_.Record(restarted_);
   } else {
     GameData::SetCurrentBall(1);
     b = GameData::GetCurrentBall();
-    if (b <= 6) GameData::SetGetTotalBall(1);
+    if (b <= GameData::kBallsInOver) GameData::SetGetTotalBall(1);
   }
   wasNoBall = false;
   isWicket = false;
@@ -207,16 +207,16 @@ void GameManager::AfterNoBallCall() {
     keeperController->moveToDestination = true;
   }
   if (forceBar) forceBar->SetActive(true);
-  if (b <= 6) GameData::SetBallsOf(bowler, fielding, 1);
+  if (b <= GameData::kBallsInOver) GameData::SetBallsOf(bowler, fielding, 1);
   // The no ball is taken off the bowler's figure only together with the ball bowled again in its
   // place, or his overs would read a ball short of the team's until this delivery is booked.
   if (bowledAgain) SetDetail();
-  Invoke("CheckForOvers", 0.5f);
+  Invoke("CheckForOvers", timings::kOverCheck);
 }
 
 void GameManager::CheckForOvers() {
   const int b = GameData::GetCurrentBall();
-  if (b <= 6) {
+  if (b <= GameData::kBallsInOver) {
     if (GameData::GetTotalScore(2) > GameData::GetTotalScore(1) && GameData::currentInning != 1)
       LeaveTo("GameComplete");
     return;
@@ -259,12 +259,12 @@ void GameManager::OnWicketOut() {
   if (MusicController::instance) MusicController::instance->OnWicketHit();
   DecideWicket();
   if (wicketAnim) wicketAnim->SetBool("Out", true);
-  Invoke("ResetWickets", 2.0f);
+  Invoke("ResetWickets", timings::kBowledSignal);
 }
 
 void GameManager::CheckForCatchOut() {
   if (!TakeWicket()) return;
-  Invoke("ResetWickets", 0.2f);
+  Invoke("ResetWickets", timings::kCaughtSignal);
 }
 
 bool GameManager::TakeWicket() {
@@ -319,7 +319,7 @@ void GameManager::AfterUmpireCall() {
   ReturnToBowler(*this);
   CallOnStartsFielder();
   OnBallPickUpByFielder();
-  Invoke("StartGameAgain", 10.0f);
+  Invoke("StartGameAgain", timings::kSixReturnTimeout);
 }
 
 void GameManager::KeepStartThrowing() {
@@ -363,8 +363,8 @@ void GameManager::OnHome() {
 
 engine::Routine GameManager::TryLeaving(std::string sceneName) {
   if (loadingPage) loadingPage->SetActive(true);
-  co_await engine::WaitSeconds(0.5f);
-  co_await engine::WaitSeconds(3.0f);
+  co_await engine::WaitSeconds(timings::kHomeLoading);
+  co_await engine::WaitSeconds(timings::kHomeLoadingShown);
   engine::SceneManager::LoadScene(sceneName);
 }
 
@@ -380,7 +380,7 @@ void GameManager::OnRestart() {
   if (prepared_ && releaseTime_ < 0) {
     const int b = GameData::GetCurrentBall();
     GameData::SetCurrentBall(-1);
-    if (b <= 6) {
+    if (b <= GameData::kBallsInOver) {
       GameData::SetGetTotalBall(-1);
       GameData::SetBallsOf(GameData::GetCurrentBowler(), GameData::GetOtherInningCountry(), -1);
     }
@@ -411,97 +411,4 @@ void GameManager::SetFieldersSkin() {
 
 void GameManager::SetTheme() {
   ThemeManager::Apply(theme1Stuff, theme2Stuff, theme3Stuff, skyDay, skyNight);
-}
-
-// The delivery's safety net. The rules above leave a ball alone in a few ways: one that comes to
-// rest where no fielder noticed it, one the keeper gave up on, a return that fell short of the
-// bowler, a shot that came down in a gap and runs on with nobody after it. After
-// looseBallFetchDelay seconds of such a ball, a still one beyond the automatic return distance is
-// returned as the scoring does it, one lying at the bowler's feet is gathered by him, and any
-// other (the running shot too) is fetched by the nearest fielder. Should a delivery still not
-// end, deliveryTimeLimit seconds after the release the bowler takes the ball as from a return,
-// which books the delivery and starts the next one.
-void GameManager::GuardDelivery() {
-  if (releaseTime_ < 0 || !ball || !ballRigid) return;
-  const double now = engine::Time::timeAsDouble();
-  if (LegalWicketDecided()) {
-    // The umpire's out signal ends the scene. Should the catch's throw (which counts the
-    // wicket) or the end of the signal never come, the time limit counts it or ends it.
-    if (!timedOut_ && now - releaseTime_ > deliveryTimeLimit) {
-      engine::Log("Delivery Timed Out");
-      timedOut_ = true;
-      if (!wicketTaken_)
-        CheckForCatchOut();
-      else if (UmpireController::instance)
-        UmpireController::instance->OutAnimEnd();
-    }
-    return;
-  }
-  engine::Node* ballNode = ball->node();
-  constexpr float kStillSpeed = 0.3f;  // m/s
-  const bool still = !ballRigid->isKinematic && ballRigid->velocity.Magnitude() < kStillSpeed;
-  // A shot that has come down where no fielder noticed it is fetched by the nearest one while it
-  // still runs on, as a fielder goes for a ball in the gap, rather than once it lies still.
-  const bool landedUnnoticed =
-      isBatsManHit && onBounceFirst && !isPickUp && !ballRigid->isKinematic && !still;
-  const bool loose = still || landedUnnoticed;
-  bool chased = false;
-  if (!isPickUp) {
-    for (FielderController* f : filders)
-      if (f && (f->targetBall.get() == ballNode || (f->tryCatching && !onBounceFirst)))
-        chased = true;
-    if (keeperController && keeperController->targetBall.get() == ballNode) chased = true;
-  }
-  // A six is returned by the umpire's signal and StartGameAgain; only the time limit below
-  // stands behind them.
-  if (loose && !chased && currentBallScore != 6) {
-    if (looseSince_ < 0) {
-      looseSince_ = now;
-    } else if (now - looseSince_ >= looseBallFetchDelay) {
-      looseSince_ = -1;
-      isPickUp = false;
-      const float d =
-          centerPoint ? engine::Vec3::Distance(centerPoint->position(), ballNode->position()) : 0;
-      constexpr float kBowlerGathers = 6;  // a return that died at the bowler's feet
-      if (still && bowlerController && bowlerController->catchPoint &&
-          engine::Vec3::Distance(bowlerController->catchPoint->position(), ballNode->position()) <
-              kBowlerGathers) {
-        OnBallPickUpByFielder();
-        bowlerController->action.clear();
-        bowlerController->Catch();
-      } else if (still && d >= 70) {
-        CheckBallPosition();
-      } else {
-        FielderController* nearest = nullptr;
-        float best = 0;
-        for (FielderController* f : filders) {
-          if (!f || f->isInCatchingState) continue;
-          const float g = engine::Vec3::Distance(f->node()->position(), ballNode->position());
-          if (!nearest || g < best) {
-            nearest = f;
-            best = g;
-          }
-        }
-        // The keeper goes for a ball that stops close by him (farther off, his own volume in
-        // front of the batsman would call the chase off again).
-        constexpr float kKeeperFetch = 6;
-        if (keeperController && engine::Vec3::Distance(keeperController->node()->position(),
-                                                       ballNode->position()) < kKeeperFetch) {
-          keeperController->moveToDestination = false;
-          keeperController->targetBall = ballNode;
-        } else if (nearest) {
-          nearest->Fetch(ballNode);
-        }
-      }
-    }
-  } else {
-    looseSince_ = -1;
-  }
-  if (!timedOut_ && now - releaseTime_ > deliveryTimeLimit && bowlerController) {
-    engine::Log("Delivery Timed Out");
-    timedOut_ = true;
-    OnBallPickUpByFielder();
-    bowlerController->action.clear();
-    bowlerController->Catch();
-  }
 }

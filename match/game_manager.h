@@ -5,10 +5,11 @@
 // and everything that must survive lives in the store (GameData) and the roster (GameSave).
 //
 // Defined across game_manager.cpp (delivery cycle, wickets, buttons), scoring.cpp,
-// bowling.cpp and batting.cpp.
+// bowling.cpp and batting.cpp. Beside it, the game's own helpers that the rules do not name:
+// match_rules (the pure rules), DeliveryGuard (the safety net of a delivery), DeliveryRecorder
+// (the facts for the match records) and SwipeFeedback (the batting feedback on screen).
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@
 #include "engine/math/vec2.h"
 #include "engine/math/vec3.h"
 #include "engine/render/texture.h"
-#include "match_state/match_record.h"
+#include "match/delivery_guard.h"
+#include "match/delivery_recorder.h"
 
 namespace engine {
 class Animator;
@@ -37,6 +39,7 @@ class BatsmanController;
 class KeeperController;
 class FielderController;
 class SkinController;
+class SwipeFeedback;
 
 class GameManager : public engine::Behaviour {
  public:
@@ -121,12 +124,8 @@ class GameManager : public engine::Behaviour {
   engine::Node* pausePage = nullptr;
   engine::Node* loadingPage = nullptr;
 
-  engine::RectTransform* needleSwipeTimer = nullptr;  // anchored y runs 0..477
-  // Batting feedback (not in the scene data): the needle's column with its hit window, shown
-  // only while the player bats, and the word after a swipe that does not connect.
-  engine::Node* timingColumn = nullptr;
-  engine::Text* swipeFeedbackTxt = nullptr;
-  float swipeFeedbackTime = 1.0f;  // seconds the word stays
+  engine::RectTransform* needleSwipeTimer = nullptr;  // anchored y runs 0..match_rules::kNeedleTop
+  SwipeFeedback* swipeFeedback = nullptr;  // the needle's column and the word after a missed swipe
   engine::Node* bowlerSideStump = nullptr;
   engine::Node* batsmanSideStump = nullptr;
   bool stopSwipeTimingNeedle = true;
@@ -135,13 +134,6 @@ class GameManager : public engine::Behaviour {
 
   // The maker's list of games, opened by the more-games button.
   std::string moreGamesUrl = "https://play.example.com/store/apps/dev?id=cricket-makers";
-
-  // Safety net of the delivery (not in the scene data): seconds of game time a loose ball may lie
-  // still before the nearest fielder fetches it, and the longest a delivery may run.
-  // A fifth of a second: a fielder who noticed the ball is seen chasing it at once, so the wait
-  // only has to let a catch attempt that ended with the bounce turn into his chase.
-  float looseBallFetchDelay = 0.2f;
-  float deliveryTimeLimit = 30.0f;
 
   void Register(engine::Messages& m) override;
   void Start() override;
@@ -189,11 +181,6 @@ class GameManager : public engine::Behaviour {
   void SetDetail();
   void LoadParticle(int id);
   void DisableParticle();
-  static int SymbolIndexOf(const std::string& val);
-  // Runs of a ball fielded inside the rope, by its distance from centerPoint.
-  static int RunsByDistance(float distance);
-  static std::string ShortName(const std::string& name);        // 10 characters and ".."
-  static std::string ShortCountry(const std::string& country);  // first three characters
 
   // Bowling controls (bowling.cpp).
   void ControlForceBar();
@@ -203,10 +190,6 @@ class GameManager : public engine::Behaviour {
   void LaunchBall();
   void OnOkBowlerSwipeHelp();
   void OnOkBowlerTapHelp();
-  // Range of the computer's no-ball draw that forces a no ball, by difficulty; {1, 0} is none.
-  static bool IsForcedNoBallDraw(int r, int difficulty);
-  static constexpr float kNoBallLevel = 0.885f;
-  static bool IsNoBallLevel(float barLevel) { return barLevel >= kNoBallLevel; }
 
   // Batting (batting.cpp).
   void SwipeTiming();
@@ -219,10 +202,6 @@ class GameManager : public engine::Behaviour {
   void OnOkBatsManSwipeHelp();
   void OnBatsManHitBall(engine::Vec2 hitVal);
   void OnBatsManMiss();
-  static float NeedleFor(float distanceToBatsman, float stumpDistance);
-  // Shows "early", "late" or "missed" for swipeFeedbackTime seconds; hidden again by the call.
-  void ShowSwipeFeedback(const std::string& word);
-  void HideSwipeFeedback();
 
   // Deliveries of this load that have ended (reached the next delivery's start); the tests and
   // the autopilot count them.
@@ -231,17 +210,9 @@ class GameManager : public engine::Behaviour {
   // Game time at which the ball left the bowler's hand in this delivery (-1 before).
   double releaseTime() const { return releaseTime_; }
 
-  // The match records (delivery_facts.cpp): the facts of the delivery in play are gathered
-  // every frame from its release and recorded when it ends.
-  void WatchDelivery();
-  void RecordDelivery();
-  // A point of the ground in the striker's frame (see ShotPoint).
-  ShotPoint ShotPointOf(engine::Vec3 p) const;
-
  private:
   engine::Routine TryLeaving(std::string sceneName);
   engine::Routine TryLoadParticle(int id);
-  void GuardDelivery();
   // The game stands still only behind a page the player can answer (the pause page or a hint).
   void GuardStandstill();
   // Whether this frame's release belongs to a button: it clicked one, or it lands on one.
@@ -252,16 +223,11 @@ class GameManager : public engine::Behaviour {
   // delivery has had its wicket already.
   bool TakeWicket();
 
-  struct DeliveryWatch {
-    DeliveryFact fact;
-    int cellIndex = 0, totalBefore = 0, wicketsBefore = 0;
-  };
-  std::optional<DeliveryWatch> watch_;
+  DeliveryGuard guard_;        // the safety net of the delivery in play
+  DeliveryRecorder recorder_;  // the facts of the delivery in play, for the match records
   double releaseTime_ = -1;
-  bool prepared_ = false;            // this delivery's counts have moved (they move before its release)
+  bool prepared_ = false;  // this delivery's counts have moved (they move before its release)
   long long buttonClickFrame_ = -1;  // the frame in which a button of the screen was last clicked
-  double looseSince_ = -1;
-  bool timedOut_ = false;
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery
   bool overEnded_ = false;    // this load has ended the over (or the innings) and is leaving
   bool restarted_ = false;    // the pause page's restart is reloading the scene

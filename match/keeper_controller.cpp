@@ -14,6 +14,7 @@
 #include "match/game_manager.h"
 #include "match/ground_moves.h"
 #include "match/projectile.h"
+#include "match_state/game_timings.h"
 #include "presentation/music_controller.h"
 
 namespace {
@@ -118,7 +119,7 @@ void KeeperController::OnBatsManHit() {
     anim->SetInteger("CatchId", 0);
     anim->SetBool("Retry", true);
   }
-  Invoke("ResetParamRetry", 0.5f);
+  Invoke("ResetParamRetry", timings::kKeeperRetryReset);
 }
 
 void KeeperController::ResetParamRetry() {
@@ -192,7 +193,7 @@ void KeeperController::ThrowBall() {
                           bowler ? bowler->catchPoint : nullptr);
   DisableBall();
   gm->KeepStartThrowing();
-  Invoke("MoveToDestination", 1.0f);
+  Invoke("MoveToDestination", timings::kBackToPlace);
 }
 
 void KeeperController::MoveToDestination() {

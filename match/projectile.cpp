@@ -14,6 +14,7 @@
 #include "match/bowler_controller.h"
 #include "match/cricket_camera.h"
 #include "match/game_manager.h"
+#include "match_state/game_timings.h"
 
 namespace {
 constexpr float kDegToRad = 0.017453292f;
@@ -127,8 +128,8 @@ void Projectile::OnHit(engine::Vec2 hitVal) {
   }
   if (catchTrigger) catchTrigger->SetActive(true);
   Launch(battingTarget);
-  Invoke("ActivateBatsManCamera", 0.5f);
-  Invoke("DeActivateCamera", 4.0f);
+  Invoke("ActivateBatsManCamera", timings::kBatsmanCamera);
+  Invoke("DeActivateCamera", timings::kCameraBack);
 }
 
 void Projectile::ResetToInitialState() {

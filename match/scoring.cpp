@@ -12,20 +12,16 @@
 #include "match/bowler_controller.h"
 #include "match/fielder_controller.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/game_timings.h"
+#include "match_state/scorecard.h"
 #include "presentation/music_controller.h"
 
 namespace {
-
-constexpr float kShortRun = 42;         // a fielded ball farther than this is worth 2
-constexpr float kEveryFrameBeyond = 8;  // beyond boundarySize + 8 the ball is checked each frame
-constexpr float kAutoReturn = 70;       // the ball comes back by itself from here
-constexpr float kAutoReturnValid = 69.5f;
-constexpr float kRetry = 5;  // seconds after autoThorwTime
-constexpr int kBallsInOver = 6;
 
 float DistanceFromCentre(const GameManager& gm) {
   if (!gm.centerPoint || !gm.ball) return 0;
@@ -40,26 +36,27 @@ void Signal(int score) {
 
 void GameManager::BallUpdates() {
   distanceToCalculateScore = DistanceFromCentre(*this);
-  if (distanceToCalculateScore >= boundarySize + kEveryFrameBeyond) CheckBallPosition();
+  if (distanceToCalculateScore >= boundarySize + match_rules::kEveryFrameBeyond)
+    CheckBallPosition();
 }
 
 void GameManager::CheckBallPosition() {
   distanceToCalculateScore = DistanceFromCentre(*this);
   const float now = engine::Time::time();
   if (currentBallScore == 6) {
-    if (now > autoThorwTime + kRetry) {
+    if (now > autoThorwTime + timings::kReturnRetry) {
       isPickUp = true;
       if (isBatsManHit) Signal(6);
     }
     return;
   }
-  if (distanceToCalculateScore >= kAutoReturn) {
+  if (distanceToCalculateScore >= match_rules::kAutoReturn) {
     if (!isPickUp) {
       if (currentBallScore == 0 && isBatsManHit && !isWicket) currentBallScore = 4;
       autoThorwTime = now;
       isPickUp = true;
-      Invoke("ThrowByBoundary", 1.0f);
-    } else if (now > autoThorwTime + kRetry) {
+      Invoke("ThrowByBoundary", timings::kBoundaryThrow);
+    } else if (now > autoThorwTime + timings::kReturnRetry) {
       autoThorwTime = now;
       isPickUp = false;
     }
@@ -96,7 +93,7 @@ void GameManager::OnBallGroundHit() { MusicController::Cue(SoundCue::Pitch); }
 void GameManager::ThrowByBoundary() {
   distanceToCalculateScore = DistanceFromCentre(*this);
   if (currentBallScore == 6) return;
-  if (distanceToCalculateScore >= kAutoReturnValid && isPickUp) {
+  if (distanceToCalculateScore >= match_rules::kAutoReturnValid && isPickUp) {
     if (bowlerController && ball) {
       engine::Vec3 b = ball->node()->position();
       engine::Vec3 me = bowlerController->node()->position();
@@ -132,23 +129,19 @@ void GameManager::OnBallPickUpByFielder() {
     if (currentBallScore == 0 && !isWicket) currentBallScore = onBounceFirst ? 4 : 6;
     engine::Log("Its Boundary");
   } else if (currentBallScore == 0 && !isWicket) {
-    currentBallScore = RunsByDistance(d);
+    currentBallScore = match_rules::RunsByDistance(d);
   }
   Signal(currentBallScore);
   GameData::SetTotalScore(currentBallScore);
   GameData::SetScoreOf(GameData::GetFirstStricker(), GameData::GetCurrentInningCountry(),
                        currentBallScore);
   if (currentBallScore == 2) {
-    Invoke("ChangePlayerByDelay", 1.0f);
+    Invoke("ChangePlayerByDelay", timings::kChangeEnds);
     engine::Log("Change Player");
   }
   if (!isWicket || (wasNoBall && currentBallScore >= 1))
     SetScoreDetailOnBoard(std::to_string(currentBallScore));
   SetDetail();
-}
-
-int GameManager::RunsByDistance(float distance) {
-  return distance > kShortRun ? 2 : 1;
 }
 
 void GameManager::CallOnStartsFielder() {
@@ -166,15 +159,8 @@ void GameManager::SetScoreDetailOnBoard(const std::string& val) {
   SetBoradImage(val, i);
 }
 
-int GameManager::SymbolIndexOf(const std::string& val) {
-  static const char* kTexts[] = {"0", "1", "2", "3", "4", "5", "6", "Out", "NB"};
-  for (int i = 0; i < 9; ++i)
-    if (val == kTexts[i]) return i;
-  return 9;
-}
-
 void GameManager::SetBoradImage(const std::string& val, int currentBall) {
-  const int symbol = SymbolIndexOf(val);
+  const int symbol = match_rules::SymbolIndexOf(val);
   const int cellCount =
       GameSave::instance ? static_cast<int>(GameSave::instance->currentScoreData.size()) : 0;
   const bool hasImage = currentBall >= 0 && currentBall < static_cast<int>(scoreImage.size()) &&
@@ -187,7 +173,7 @@ void GameManager::SetBoradImage(const std::string& val, int currentBall) {
     // bowled-out over does, when the next load prepares its seventh delivery.
     if (wicketTaken_ && !wasNoBall) {
       GameData::ResetCurrentBall();
-      GameData::SetCurrentBall(kBallsInOver);
+      GameData::SetCurrentBall(GameData::kBallsInOver);
       return;
     }
     EndOverOrInnings();
@@ -212,43 +198,32 @@ void GameManager::CheckOrResetScoreBoard() {
   }
 }
 
-std::string GameManager::ShortName(const std::string& name) {
-  return name.size() > 10 ? name.substr(0, 10) + ".." : name;
-}
-
-// Names shorter than three characters are shown whole.
-std::string GameManager::ShortCountry(const std::string& country) {
-  return country.substr(0, 3);
-}
-
 void GameManager::SetDetail() {
   const std::string batting = GameData::GetCurrentInningCountry();
   const std::string fielding = GameData::GetOtherInningCountry();
   const std::string striker = GameData::GetFirstStricker();
   const std::string other = GameData::GetSecondStricker();
   const std::string bowler = GameData::GetCurrentBowler();
-  if (currentPlayingCountryTxt) currentPlayingCountryTxt->text = ShortCountry(batting);
-  if (playedOrUnPlayedCountryTxt) playedOrUnPlayedCountryTxt->text = ShortCountry(fielding);
+  if (currentPlayingCountryTxt) currentPlayingCountryTxt->text = match_rules::ShortCountry(batting);
+  if (playedOrUnPlayedCountryTxt)
+    playedOrUnPlayedCountryTxt->text = match_rules::ShortCountry(fielding);
   if (ballVsWicketScoreTxt)
     ballVsWicketScoreTxt->text = std::to_string(GameData::GetTotalScore()) + "-" +
                                  std::to_string(GameData::GetTotalWicket());
-  if (strickerNameTxt) strickerNameTxt->text = ShortName(striker);
-  if (nonStrickerNameTxt) nonStrickerNameTxt->text = ShortName(other);
+  if (strickerNameTxt) strickerNameTxt->text = match_rules::ShortName(striker);
+  if (nonStrickerNameTxt) nonStrickerNameTxt->text = match_rules::ShortName(other);
   if (strickerScoreTxt)
     strickerScoreTxt->text = std::to_string(GameData::GetScoreOf(striker, batting));
   if (nonStrickerScoreTxt)
     nonStrickerScoreTxt->text = std::to_string(GameData::GetScoreOf(other, batting));
-  if (bowlerNameTxt) bowlerNameTxt->text = ShortName(bowler);
+  if (bowlerNameTxt) bowlerNameTxt->text = match_rules::ShortName(bowler);
   const int balls = GameData::GetBallsOf(bowler, fielding);
   const int noBalls = GameData::GetNoBallsOf(bowler, fielding);
   const int legal = balls - noBalls;
-  if (bowlerBalls)
-    bowlerBalls->text = std::to_string(legal / 6) + "." + std::to_string(legal - 6 * (legal / 6));
+  if (bowlerBalls) bowlerBalls->text = OversText(legal);
   if (noBallTxt && noBalls > 0) noBallTxt->text = "(NB: " + std::to_string(noBalls) + ")";
   const int t = GameData::GetTotalBall();
-  if (totalBallsTxt)
-    totalBallsTxt->text =
-        "(" + std::to_string(t / 6) + "." + std::to_string(t - 6 * (t / 6)) + " )";
+  if (totalBallsTxt) totalBallsTxt->text = "(" + OversText(t) + " )";
   if (inningFirstScore)
     inningFirstScore->text =
         GameData::currentInning == 2 ? "SCORE : " + std::to_string(GameData::GetTotalScore(1)) : "";
@@ -259,11 +234,11 @@ void GameManager::LoadParticle(int id) {
 }
 
 engine::Routine GameManager::TryLoadParticle(int id) {
-  co_await engine::WaitSeconds(1.0f);
+  co_await engine::WaitSeconds(timings::kEffectDelay);
   if (id >= 0 && id < static_cast<int>(particleEffects.size()) &&
       particleEffects[static_cast<size_t>(id)])
     particleEffects[static_cast<size_t>(id)]->SetActive(true);
-  Invoke("DisableParticle", 4.0f);
+  Invoke("DisableParticle", timings::kEffectShown);
 }
 
 void GameManager::DisableParticle() {

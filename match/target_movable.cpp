@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "match/game_manager.h"
+#include "match_state/game_timings.h"
 
 void TargetMovable::Register(engine::Messages& m) {
   m.Add("SetAIRandom", &TargetMovable::SetAIRandom);
@@ -44,8 +45,8 @@ void TargetMovable::Update() {
 void TargetMovable::SetAIRandom() {
   plusPos = {engine::Random::Range(boundaryX.x, boundaryX.y), currentPosition.y,
              engine::Random::Range(boundaryZ.x, boundaryZ.y)};
-  engine::Tween::MoveLocal(node(), plusPos, kGlideTime)
-      .SetDelay(kGlideDelay)
+  engine::Tween::MoveLocal(node(), plusPos, timings::kMarkGlide)
+      .SetDelay(timings::kMarkGlideDelay)
       .SetEase(engine::Ease::EaseInCirc);
 }
 

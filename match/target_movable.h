@@ -15,8 +15,6 @@ class TargetMovable : public engine::Behaviour {
   bool isBalling = false;
 
   static constexpr float kUnitsPerPixel = 0.01f;
-  static constexpr float kGlideDelay = 0.7f;  // seconds before the computer's glide starts
-  static constexpr float kGlideTime = 1.0f;   // seconds of the glide
 
   void Register(engine::Messages& m) override;
   void Awake() override;

@@ -45,6 +45,9 @@ class GameData {
   static constexpr int kDefaultStadium = 1;
   static constexpr int kDefaultOversOf = 1;
 
+  // Legal deliveries of an over: the ball counter runs to 6, the seventh is prepared, never bowled.
+  static constexpr int kBallsInOver = 6;
+
   // Composed keys: the parts concatenated as they are, nothing escaped.
   static std::string StadiumUnlockKey(int stadiumNo);  // "IsStadium2Unlock"
   static std::string CurrentBallKey(int inning);       // "GetCurrentBall1"

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "match_state/game_data.h"
+
 namespace {
 
 template <class Line>
@@ -90,7 +92,8 @@ std::string Scorecard::ResultText() const {
 }
 
 std::string OversText(int balls) {
-  return std::to_string(balls / 6) + "." + std::to_string(balls % 6);
+  return std::to_string(balls / GameData::kBallsInOver) + "." +
+         std::to_string(balls % GameData::kBallsInOver);
 }
 
 std::string StrikeRateText(int runs, int balls) {
@@ -103,7 +106,8 @@ std::string StrikeRateText(int runs, int balls) {
 std::string EconomyText(int runs, int balls) {
   if (balls <= 0) return "-";
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", 6.0 * runs / balls);
+  std::snprintf(text, sizeof text, "%.2f",
+                static_cast<double>(GameData::kBallsInOver) * runs / balls);
   return text;
 }
 

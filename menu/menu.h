@@ -34,9 +34,6 @@ class Menu : public engine::Behaviour {
  public:
   static inline engine::Ref<Menu> instance;
 
-  // Seconds between a page's hide step and the next page's show step.
-  static constexpr float kPageGap = 0.25f;
-
   // ---- pages ----
   std::string currentPage;  // "" until the title page is first shown
   std::string lastPage;     // the page the coins page was opened from
@@ -228,7 +225,6 @@ class Menu : public engine::Behaviour {
   // Page steps shared by several handlers.
   void HidePage(const std::string& page);
   void ShowPageAfterGap(const std::string& page);
-  static const char* ShowStepOf(const std::string& page);
   void RememberStoredTeams();
   void FillTeamSelection();
   void SetFlags();

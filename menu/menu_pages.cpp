@@ -1,6 +1,8 @@
 // The menu's pages: their show and hide steps, the back key, the exit page, the coins page
 // reached from any page, and the scene's creation and start.
 
+#include <string_view>
+
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -10,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/game_timings.h"
 #include "match_state/match_records.h"
 #include "menu/menu.h"
 #include "presentation/music_controller.h"
@@ -22,8 +25,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kPageTime = 0.25f;
-constexpr float kTopBarDelay = 0.12f;
+using timings::kPageTime;
 constexpr Vec3 kOnScreen{0, 0, 0};
 constexpr Vec3 kOffRight{2048, 0, 0};
 constexpr Vec3 kOffLeft{-2048, 0, 0};
@@ -43,11 +45,38 @@ void SetActive(engine::Node* n, bool on) {
   if (n) n->SetActive(on);
 }
 
-// The pages a hide step exists for, in the order the coins page and the back key test them.
+// The menu's pages: the show step (a named call, made a page gap after the hide), the hide step,
+// and the page the back key leads to. The coins page's back (nullptr) is the page it was opened
+// from; the title's is the exit page, an overlay with no steps, so the title stays under it.
+struct PageSteps {
+  const char* page;
+  const char* show;
+  void (Menu::*hide)();
+  const char* back;
+};
+
+constexpr PageSteps kPages[] = {
+    {"Title", "TweenTitle", &Menu::DeTweenTitle, "Exit"},
+    {"Settings", "TweenSettings", &Menu::DeTweenSettings, "Title"},
+    {"Menu", "TweenMenu", &Menu::DeTweenMenu, "Title"},
+    {"TeamSelection", "TweenTeamSelection", &Menu::DeTweenTeamSelection, "Menu"},
+    {"StadiumSelection", "TweenStadiumSelection", &Menu::DeTweenStadiumSelection, "TeamSelection"},
+    {"PlayerStat", "TweenPlayerStat", &Menu::DeTweenPlayerStat, "StadiumSelection"},
+    {"Toss", "TweenTossSelection", &Menu::DeTweenTossSelection, "PlayerStat"},
+    {"Records", "TweenRecords", &Menu::DeTweenRecords, "Title"},
+    {"Store", "TweenStore", &Menu::DeTweenStore, nullptr},
+};
+
+const PageSteps* StepsOf(const std::string& page) {
+  for (const PageSteps& p : kPages)
+    if (page == p.page) return &p;
+  return nullptr;
+}
+
+// The pages the coins page hides and returns to: every page of the table but itself.
 bool IsReturnablePage(const std::string& page) {
-  return page == "Menu" || page == "Title" || page == "Settings" || page == "PlayerStat" ||
-         page == "StadiumSelection" || page == "TeamSelection" || page == "Toss" ||
-         page == "Records";
+  const PageSteps* p = StepsOf(page);
+  return p && p->back;
 }
 
 }  // namespace
@@ -172,12 +201,12 @@ bool Menu::CanClick() {
 void Menu::OnPlayAtMenu() {
   CanClick();
   DeTweenTitle();
-  Invoke("TweenMenu", kPageGap);
+  Invoke("TweenMenu", timings::kPageGap);
 }
 
 void Menu::OnSettingsPage() {
   DeTweenTitle();
-  Invoke("TweenSettings", kPageGap);
+  Invoke("TweenSettings", timings::kPageGap);
 }
 
 // The settings page's close button, for phones without a back key: back to the title page.
@@ -191,7 +220,7 @@ void Menu::OnMatchClick(int val) {
   CanClick();
   GameData::SetMatch(val);
   DeTweenMenu();
-  Invoke("TweenTeamSelection", kPageGap);
+  Invoke("TweenTeamSelection", timings::kPageGap);
 }
 
 void Menu::OnPlus() {
@@ -202,6 +231,7 @@ void Menu::OnPlus() {
 
 // ---- back key and exit page ----
 
+// The exit page lies over the title page, which stays: back opens it and back dismisses it.
 void Menu::HandleBackEvent() {
   CanClick();
   // The rating prompt stands over the page: the back key closes it, as its close button does,
@@ -211,36 +241,13 @@ void Menu::HandleBackEvent() {
     rating->OnCancleRate();
     return;
   }
-  const std::string page = currentPage;
-  if (page == "Title") {
-    ShowExitPage();
-  } else if (page == "Exit") {
-    OnNo();
-  } else if (page == "Settings") {
-    DeTweenSettings();
-    ShowPageAfterGap("Title");
-  } else if (page == "Menu") {
-    DeTweenMenu();
-    ShowPageAfterGap("Title");
-  } else if (page == "TeamSelection") {
-    DeTweenTeamSelection();
-    ShowPageAfterGap("Menu");
-  } else if (page == "StadiumSelection") {
-    DeTweenStadiumSelection();
-    ShowPageAfterGap("TeamSelection");
-  } else if (page == "PlayerStat") {
-    DeTweenPlayerStat();
-    ShowPageAfterGap("StadiumSelection");
-  } else if (page == "Toss") {
-    DeTweenTossSelection();
-    ShowPageAfterGap("PlayerStat");
-  } else if (page == "Records") {
-    DeTweenRecords();
-    ShowPageAfterGap("Title");
-  } else if (page == "Store") {
-    DeTweenStore();
-    if (IsReturnablePage(lastPage)) ShowPageAfterGap(lastPage);
-  }
+  if (currentPage == "Exit") return OnNo();
+  const PageSteps* p = StepsOf(currentPage);
+  if (!p) return;
+  if (p->back && std::string_view(p->back) == "Exit") return ShowExitPage();
+  (this->*p->hide)();
+  const std::string back = p->back ? p->back : lastPage;
+  if (IsReturnablePage(back)) ShowPageAfterGap(back);
 }
 
 void Menu::ShowExitPage() {
@@ -257,72 +264,42 @@ void Menu::OnNo() {
   SetActive(exitPage, false);
 }
 
-const char* Menu::ShowStepOf(const std::string& page) {
-  if (page == "Title") return "TweenTitle";
-  if (page == "Settings") return "TweenSettings";
-  if (page == "Menu") return "TweenMenu";
-  if (page == "TeamSelection") return "TweenTeamSelection";
-  if (page == "StadiumSelection") return "TweenStadiumSelection";
-  if (page == "PlayerStat") return "TweenPlayerStat";
-  if (page == "Toss") return "TweenTossSelection";
-  if (page == "Store") return "TweenStore";
-  if (page == "Records") return "TweenRecords";
-  return nullptr;
-}
-
 void Menu::ShowPageAfterGap(const std::string& page) {
-  if (const char* step = ShowStepOf(page)) Invoke(step, kPageGap);
+  if (const PageSteps* p = StepsOf(page)) Invoke(p->show, timings::kPageGap);
 }
 
 void Menu::HidePage(const std::string& page) {
-  if (page == "Title")
-    DeTweenTitle();
-  else if (page == "Settings")
-    DeTweenSettings();
-  else if (page == "Menu")
-    DeTweenMenu();
-  else if (page == "TeamSelection")
-    DeTweenTeamSelection();
-  else if (page == "StadiumSelection")
-    DeTweenStadiumSelection();
-  else if (page == "PlayerStat")
-    DeTweenPlayerStat();
-  else if (page == "Toss")
-    DeTweenTossSelection();
-  else if (page == "Store")
-    DeTweenStore();
-  else if (page == "Records")
-    DeTweenRecords();
+  if (const PageSteps* p = StepsOf(page)) (this->*p->hide)();
 }
 
 // ---- show and hide steps ----
 
 void Menu::TweenTopBar() {
-  Move(topBar, kOnScreen, kPageTime, kTopBarDelay);
+  Move(topBar, kOnScreen, kPageTime, timings::kTopBarDelay);
 }
 
 void Menu::DeTweenTopBar() {
-  Move(topBar, kTopBarAway, kPageTime, kTopBarDelay);
+  Move(topBar, kTopBarAway, kPageTime, timings::kTopBarDelay);
 }
 
 void Menu::TweenTitle() {
   SetActive(menuTitle_Player, true);
   currentPage = "Title";
-  Scale(menu_Title, Vec3::One(), 0.25f);
-  Move(menu_playBtn, kOnScreen, 0.1f, 0.12f);
-  Move(menu_moreGames, kOnScreen, 0.2f, 0.12f);
-  Move(menu_records, kOnScreen, 0.25f, 0.12f);
-  Move(setting_Title, kOnScreen, 0.3f, 0.12f);
+  Scale(menu_Title, Vec3::One(), kPageTime);
+  Move(menu_playBtn, kOnScreen, timings::kTitlePlay, timings::kTitleButtonsDelay);
+  Move(menu_moreGames, kOnScreen, timings::kTitleMoreGames, timings::kTitleButtonsDelay);
+  Move(menu_records, kOnScreen, timings::kTitleRecords, timings::kTitleButtonsDelay);
+  Move(setting_Title, kOnScreen, timings::kTitleSettings, timings::kTitleButtonsDelay);
   DeTweenTopBar();
 }
 
 void Menu::DeTweenTitle() {
   SetActive(menuTitle_Player, false);
-  Scale(menu_Title, Vec3::Zero(), 0.25f);
-  Move(menu_playBtn, kTitleButtonsAway, 0.1f);
-  Move(menu_moreGames, kTitleButtonsAway, 0.2f);
-  Move(menu_records, kTitleButtonsAway, 0.25f);
-  Move(setting_Title, kTitleSettingsAway, 0.3f);
+  Scale(menu_Title, Vec3::Zero(), kPageTime);
+  Move(menu_playBtn, kTitleButtonsAway, timings::kTitlePlay);
+  Move(menu_moreGames, kTitleButtonsAway, timings::kTitleMoreGames);
+  Move(menu_records, kTitleButtonsAway, timings::kTitleRecords);
+  Move(setting_Title, kTitleSettingsAway, timings::kTitleSettings);
   TweenTopBar();
 }
 

@@ -2,17 +2,17 @@
 // page, like every page.
 
 #include "engine/tween/tween.h"
+#include "match_state/game_timings.h"
 #include "menu/menu.h"
 #include "menu/records_page.h"
 
 namespace {
 
-constexpr float kPageTime = 0.25f;
 constexpr engine::Vec3 kOnScreen{0, 0, 0};
 constexpr engine::Vec3 kOffRight{2048, 0, 0};
 
 void Move(engine::Node* n, engine::Vec3 to) {
-  if (n) engine::Tween::MoveLocal(n, to, kPageTime).SetEase(engine::Ease::EaseInCirc);
+  if (n) engine::Tween::MoveLocal(n, to, timings::kPageTime).SetEase(engine::Ease::EaseInCirc);
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ void Move(engine::Node* n, engine::Vec3 to) {
 void Menu::OnRecordsPage() {
   CanClick();
   DeTweenTitle();
-  Invoke("TweenRecords", kPageGap);
+  Invoke("TweenRecords", timings::kPageGap);
 }
 
 void Menu::TweenRecords() {

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/game_timings.h"
 #include "menu/menu.h"
 #include "presentation/menu_link.h"
 #include "presentation/team_prefab_manager.h"
@@ -128,7 +129,7 @@ void Menu::OnTeamSelected() {
   GameData::SetYourCurrentTeam(currentSelecedCountryYourTeam);
   GameData::SetOppCurrentTeam(currentSelectedCountryOppTeam);
   DeTweenTeamSelection();
-  Invoke("TweenStadiumSelection", kPageGap);
+  Invoke("TweenStadiumSelection", timings::kPageGap);
   ResetBatsManAndBowlerData();
 }
 
@@ -189,7 +190,7 @@ void Menu::OnClickTeamDetail(int id) {
 void Menu::OnPlayerStat() {
   CanClick();
   DeTweenPlayerStat();
-  Invoke("TweenTossSelection", kPageGap);
+  Invoke("TweenTossSelection", timings::kPageGap);
 }
 
 // The squad folder's sheet, pop-up and video layer reach the menu through these hooks.

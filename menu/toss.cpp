@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
+#include "match_state/game_timings.h"
 #include "menu/menu.h"
 #include "presentation/music_controller.h"
 #include "presentation/skin_controller.h"
@@ -75,8 +76,8 @@ engine::Routine Menu::OnLoad(std::string /*sceneName*/) {
   GameData::currentInning = 1;
   OtherPages::action = "VS";
   DeTweenTopBar();
-  co_await engine::WaitSeconds(1);
-  co_await engine::WaitSeconds(1);
+  co_await engine::WaitSeconds(timings::kTossReadable);
+  co_await engine::WaitSeconds(timings::kTossReadable);
   GameData::SetCoins(GameData::GetCoins() -
                      requiredMonenyToPlay[FeeIndex(GameData::GetCurrentStadium())]);
   UpdateCurrency();
@@ -84,7 +85,7 @@ engine::Routine Menu::OnLoad(std::string /*sceneName*/) {
   SetActive(choosePanelToss, false);
   SetActive(headerPanelOnToss, false);
   SetActive(loadingPage, true);
-  co_await engine::WaitSeconds(3);
+  co_await engine::WaitSeconds(timings::kTossLoading);
   engine::SceneManager::LoadScene("GameStart");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "match_state/game_data.h"
+#include "match_state/game_timings.h"
 
 engine::Ref<MusicController> MusicController::instance;
 
@@ -135,7 +136,7 @@ engine::Routine MusicController::TryWicketReaction(bool ours) {
   // player's side's, a groan if it fell to them.
   Play(appealVoice, appeal, 0.9f);
   Excite(0.7f, 0.5f);
-  co_await engine::WaitSeconds(0.45f);
+  co_await engine::WaitSeconds(timings::kCrowdAnswer);
   Play(crowdReaction, ours ? cheer : groan, ours ? 1.0f : 0.8f);
   Excite(ours ? 1.0f : 0.3f, 1.5f);
 }
@@ -182,7 +183,7 @@ void MusicController::OnCue(SoundCue cue) {
 
 engine::Routine MusicController::TryCrowdSound() {
   while (crowdSource && crowdSource->volume < kCrowdFull) {
-    co_await engine::WaitSeconds(kCrowdStepSeconds);
+    co_await engine::WaitSeconds(timings::kCrowdFadeTick);
     if (!crowdSource) break;
     crowdSource->volume = std::min(1.0f, crowdSource->volume + kCrowdStep);
   }
@@ -190,7 +191,7 @@ engine::Routine MusicController::TryCrowdSound() {
 
 engine::Routine MusicController::TryStopCrowdSound() {
   while (crowdSource && crowdSource->volume > 0) {
-    co_await engine::WaitSeconds(kCrowdStepSeconds);
+    co_await engine::WaitSeconds(timings::kCrowdFadeTick);
     if (!crowdSource) break;
     // Never below silence: float steps from 0.13 may leave a hair above 0 for one more step.
     crowdSource->volume = std::max(0.0f, crowdSource->volume - kCrowdStep);

@@ -85,11 +85,10 @@ class MusicController : public engine::Behaviour {
     if (instance) instance->OnCue(cue);
   }
 
-  // Crowd fades: 0.01 of volume every 0.01 s, in to kCrowdFull, out to silence. The crowd
-  // source loops from the start at volume 0; only its volume changes.
+  // Crowd fades: kCrowdStep of volume every timings::kCrowdFadeTick, in to kCrowdFull, out to
+  // silence. The crowd source loops from the start at volume 0; only its volume changes.
   static constexpr float kCrowdFull = 0.13f;
   static constexpr float kCrowdStep = 0.01f;
-  static constexpr float kCrowdStepSeconds = 0.01f;
   engine::Routine TryCrowdSound();
   engine::Routine TryStopCrowdSound();
   // Start the fades on the service itself, so they outlive the scene that asked for them.

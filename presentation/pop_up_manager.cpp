@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
+#include "match_state/game_timings.h"
 #include "presentation/menu_link.h"
 #include "presentation/music_controller.h"
 
@@ -121,13 +122,13 @@ void PopUpManager::SetMessage(TypeOfButton tB, TypeOfMessage tm) {
       });
     }
   }
-  engine::Tween::Scale(node(), engine::Vec3::One(), kTweenSeconds)
+  engine::Tween::Scale(node(), engine::Vec3::One(), timings::kPopUpScale)
       .SetEase(engine::Ease::EaseOutSine);
 }
 
 void PopUpManager::OnClosePopUP() {
   if (engine::Time::timeScale() == 0) node()->localScale = engine::Vec3::Zero();
-  engine::Tween::Scale(node(), engine::Vec3::Zero(), kTweenSeconds)
+  engine::Tween::Scale(node(), engine::Vec3::Zero(), timings::kPopUpScale)
       .SetEase(engine::Ease::EaseOutSine);
   if (engine::Prefs::GetString(GameData::kSound) == "On")
     if (MusicController* music = MusicController::instance.get()) music->ButtonClip();

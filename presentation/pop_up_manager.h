@@ -32,7 +32,6 @@ enum class TypeOfMessage {
 class PopUpManager : public engine::Behaviour {
  public:
   static inline engine::Ref<PopUpManager> instance;
-  static constexpr float kTweenSeconds = 0.45f;
 
   engine::Node* okGroup = nullptr;
   engine::Node* yesNoGroup = nullptr;

@@ -13,6 +13,7 @@
 #include "match/bowler_go.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/game_timings.h"
 #include "match_state/match_records.h"
 #include "presentation/captain_prefabs.h"
 #include "presentation/music_controller.h"
@@ -25,7 +26,6 @@ namespace {
 
 // Taps on a freshly loaded page count only after this many seconds, so a tap that left the
 // previous scene does not also leave this one.
-constexpr double kTapGuardSeconds = 2.0;
 
 void ShowAll(const std::vector<engine::Node*>& list, bool on) {
   for (engine::Node* n : list)
@@ -127,7 +127,7 @@ void OtherPages::Start() {
 void OtherPages::Update() {
   if (!engine::Input::GetPointerDown()) return;
   // Slightly under the guard so that a tap on the frame at exactly 2 s is not lost to rounding.
-  if (engine::Time::timeAsDouble() - currentLoadTime < kTapGuardSeconds - 1e-4) return;
+  if (engine::Time::timeAsDouble() - currentLoadTime < timings::kTapGuard - 1e-4) return;
   if (rewardPanel && rewardPanel->activeInHierarchy()) return;
   if (engine::AdsOverlay::capturesPointer()) return;
   if (scorecard && (scorecard->IsOpen() ||
@@ -224,7 +224,7 @@ void OtherPages::SetInning() {
     for (const PlayerDetail& p : Save()->GetPlayerDetailOfCountry(batting))
       GameData::ResetSetScoreOf(p.playerName, batting, 0);
   SetBowlerTeam();
-  Invoke("OnBowlerTeamFinishedOccuping", 2);
+  Invoke("OnBowlerTeamFinishedOccuping", timings::kTakeTheField);
 }
 
 void OtherPages::SetBatsmanTeam() {
@@ -262,7 +262,7 @@ void OtherPages::OnSelectBatsman() {
     return;
   }
   SetBatsmanTeam();
-  Invoke("OnBatsmanTeamFinishedOccuping", 2);
+  Invoke("OnBatsmanTeamFinishedOccuping", timings::kBatsmenWalkOut);
 }
 
 void OtherPages::OnBatsmanTeamFinishedOccuping() {
@@ -292,7 +292,7 @@ void OtherPages::LoadGame() {
 }
 
 engine::Routine OtherPages::TryLoadingGame() {
-  co_await engine::WaitSeconds(1);
+  co_await engine::WaitSeconds(timings::kLoadMatch);
   engine::SceneManager::LoadScene("Game");
 }
 
@@ -302,7 +302,7 @@ void OtherPages::LoadMenu() {
 
 engine::Routine OtherPages::TryLoadingMenu() {
   Show(loadingPage, true);
-  co_await engine::WaitSeconds(3);
+  co_await engine::WaitSeconds(timings::kLoadMenu);
   engine::SceneManager::LoadScene("MEnu");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/game_timings.h"
 #include "presentation/menu_link.h"
 #include "squad/other_pages.h"
 
@@ -244,7 +245,7 @@ void TeamDetail::SelectYourSelfBowler() {
 
 engine::Routine TeamDetail::SelectBowlerSelf() {
   picking_ = true;
-  co_await engine::WaitSeconds(1);
+  co_await engine::WaitSeconds(timings::kComputerPickStep);
   std::vector<int> candidates = ShownPickableSlots();
   if (candidates.empty()) {
     // A short match can run out of bowlers who have not bowled: start the round again, as
@@ -254,31 +255,31 @@ engine::Routine TeamDetail::SelectBowlerSelf() {
     candidates = ShownPickableSlots();
   }
   int r = engine::Random::Range(0, static_cast<int>(candidates.size()));
-  co_await engine::WaitSeconds(1);
+  co_await engine::WaitSeconds(timings::kComputerPickStep);
   if (!candidates.empty()) ChooseBowler(candidates[r]);
-  co_await engine::WaitSeconds(1.5f);
+  co_await engine::WaitSeconds(timings::kComputerBowlerShown);
   picking_ = false;
   if (OtherPages* pages = OtherPages::intance.get()) pages->OnSelectBowler();
 }
 
 engine::Routine TeamDetail::SelectingBatsMan() {
   picking_ = true;
-  co_await engine::WaitSeconds(1);
+  co_await engine::WaitSeconds(timings::kComputerPickStep);
   const std::string second = GameData::GetSecondStricker();
   std::vector<int> candidates;
   for (int i = 0; i < SlotCount(); ++i)
     if (SlotPickable(i) && playerDetails[i].playerName != second) candidates.push_back(i);
   int r = engine::Random::Range(0, static_cast<int>(candidates.size()));
-  co_await engine::WaitSeconds(1);
+  co_await engine::WaitSeconds(timings::kComputerPickStep);
   if (!candidates.empty()) {
     ChooseBatsman(candidates[r]);
     candidates.erase(candidates.begin() + r);
   }
-  co_await engine::WaitSeconds(1);
+  co_await engine::WaitSeconds(timings::kComputerPickStep);
   if (GameData::GetSecondStricker().empty()) {
     r = engine::Random::Range(0, static_cast<int>(candidates.size()));
     if (!candidates.empty()) ChooseBatsman(candidates[r]);
-    co_await engine::WaitSeconds(1);
+    co_await engine::WaitSeconds(timings::kComputerPickStep);
   }
   picking_ = false;
   if (OtherPages* pages = OtherPages::intance.get()) pages->OnSelectBatsman();

@@ -9,7 +9,7 @@ CRICKET_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri
+  libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core fonttools libgl1-mesa-dri
   xvfb xauth xdotool
   python3
 )

@@ -35,6 +35,17 @@ extern "C" const char* __lsan_default_suppressions() {
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+// The GL driver (the software one under a virtual display among them) keeps thread-local state
+// in dynamic TLS, which glibc mallocs on first use. This compiler's sanitizer runtime intercepts
+// __tls_get_addr and takes a block whose address lies 16 bytes past a page boundary for an old
+// glibc's, with a size header before it: it reads the allocator's own chunk header as the range
+// instead, and at exit the leak check's tracer faults scanning it ("Tracer caught signal 11",
+// then LeakSanitizer's fatal error and an abort) whenever the block happens to land there, about
+// one window process in 256. No thread is left running by then: SDL_Quit has joined the
+// driver's. Without the interception the leak check still reaches those blocks through the
+// thread's own table of them, as any heap block, so it finds the game's leaks as before.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace {
 // Keeps the display libraries loaded until exit: the GL driver is unloaded when SDL closes the
 // display, and the leak report could then neither name nor suppress what it left behind.

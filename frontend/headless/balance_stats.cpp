@@ -5,6 +5,7 @@
 
 #include "frontend/session/json_line.h"
 #include "match/game_manager.h"
+#include "match_state/game_timings.h"
 
 namespace frontend::headless {
 
@@ -149,7 +150,8 @@ void DeliveryWatch::AfterFrame(BalanceStats& stats) {
     ended_ = gm->deliveriesEnded;
     ++stats.deliveriesEnded;
     // The limit's own ending comes the frame after it is passed; nothing else ends so late.
-    if (released_ >= 0 && engine_.time() - released_ > gm->deliveryTimeLimit) ++stats.timedOut;
+    if (released_ >= 0 && engine_.time() - released_ > timings::kDeliveryTimeLimit)
+      ++stats.timedOut;
   }
   released_ = gm->releaseTime();
 }

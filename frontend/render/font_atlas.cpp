@@ -11,13 +11,42 @@ namespace {
 
 constexpr int kWhiteBlock = 4;  // pixels of solid white, for plain rectangles
 
-struct Range {
-  std::uint32_t first, last;
-};
-// Latin text, punctuation the game's messages use, the rupee, arrows, stars and a tick.
-constexpr Range kRanges[] = {{0x20, 0x7e}, {0xa0, 0xff}, {0x2013, 0x2014}, {0x2018, 0x201d},
-                             {0x2022, 0x2022}, {0x2026, 0x2026}, {0x20b9, 0x20b9},
-                             {0x2190, 0x2193}, {0x2605, 0x2606}, {0x2713, 0x2713}, {0xfffd, 0xfffd}};
+std::uint16_t ReadU16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] << 8 | p[1]); }
+std::uint32_t ReadU32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+         static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+// Every character the font maps to a glyph. The embedded font is cut to the game's characters
+// at build time, so its character map is the list of what the atlas must hold.
+std::vector<std::uint32_t> MappedCharacters(const stbtt_fontinfo& info) {
+  std::vector<std::uint32_t> out;
+  const auto add = [&](std::uint32_t first, std::uint32_t last) {
+    for (std::uint32_t cp = first; cp <= last && cp <= 0x10ffff; ++cp)
+      if (cp >= 0x20 && stbtt_FindGlyphIndex(&info, static_cast<int>(cp)) != 0) out.push_back(cp);
+  };
+  const unsigned char* map = info.data + info.index_map;
+  switch (ReadU16(map)) {
+    case 4: {  // segments of the basic plane
+      int segments = ReadU16(map + 6) / 2;
+      for (int i = 0; i < segments; ++i) {
+        std::uint32_t last = ReadU16(map + 14 + 2 * i), first = ReadU16(map + 16 + 2 * (segments + i));
+        add(first, std::min<std::uint32_t>(last, 0xfffe));
+      }
+      break;
+    }
+    case 12: {  // groups over every plane
+      std::uint32_t groups = ReadU32(map + 12);
+      for (std::uint32_t i = 0; i < groups; ++i) add(ReadU32(map + 16 + 12 * i), ReadU32(map + 20 + 12 * i));
+      break;
+    }
+    default:  // an old map kind: ask for each character of the basic plane
+      add(0x20, 0xfffe);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
 
 }  // namespace
 
@@ -71,18 +100,16 @@ bool FontAtlas::Build(const unsigned char* ttf, std::size_t size) {
   };
   std::vector<Pending> pending;
   std::vector<stbrp_rect> rects;
-  for (const Range& r : kRanges)
-    for (std::uint32_t cp = r.first; cp <= r.last; ++cp) {
-      int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
-      if (glyph == 0 && cp != 0x20) continue;  // not in the font
-      int adv = 0, lsb = 0;
-      stbtt_GetGlyphHMetrics(&info, glyph, &adv, &lsb);
-      Pending p{cp, nullptr, 0, 0, 0, 0, static_cast<float>(adv) * scale};
-      p.sdf = stbtt_GetGlyphSDF(&info, scale, glyph, kSdfPadding, kSdfOnEdge,
-                                static_cast<float>(kSdfOnEdge) / kSdfPadding, &p.w, &p.h, &p.xoff, &p.yoff);
-      rects.push_back({static_cast<int>(pending.size()), p.sdf ? p.w + 1 : 0, p.sdf ? p.h + 1 : 0, 0, 0, 0});
-      pending.push_back(p);
-    }
+  for (std::uint32_t cp : MappedCharacters(info)) {
+    int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
+    int adv = 0, lsb = 0;
+    stbtt_GetGlyphHMetrics(&info, glyph, &adv, &lsb);
+    Pending p{cp, nullptr, 0, 0, 0, 0, static_cast<float>(adv) * scale};
+    p.sdf = stbtt_GetGlyphSDF(&info, scale, glyph, kSdfPadding, kSdfOnEdge,
+                              static_cast<float>(kSdfOnEdge) / kSdfPadding, &p.w, &p.h, &p.xoff, &p.yoff);
+    rects.push_back({static_cast<int>(pending.size()), p.sdf ? p.w + 1 : 0, p.sdf ? p.h + 1 : 0, 0, 0, 0});
+    pending.push_back(p);
+  }
   // The block of solid white for plain rectangles.
   rects.push_back({static_cast<int>(pending.size()), kWhiteBlock + 1, kWhiteBlock + 1, 0, 0, 0});
 
@@ -125,6 +152,8 @@ bool FontAtlas::Build(const unsigned char* ttf, std::size_t size) {
   for (const Pending& p : pending) stbtt_FreeSDF(p.sdf, nullptr);
   return packed && !glyphs_.empty();
 }
+
+bool FontAtlas::Has(std::uint32_t cp) const { return glyphs_.count(cp) != 0; }
 
 const FontAtlas::Glyph* FontAtlas::Find(std::uint32_t cp) const {
   auto it = glyphs_.find(cp);

@@ -1,5 +1,5 @@
 #pragma once
-// The game's font, rasterised once with stb_truetype into an RGBA atlas of signed distance fields
+// The game's font, every character it maps rasterised once with stb_truetype into an RGBA atlas of signed distance fields
 // (white, distance in alpha) that also holds a block of solid white, so plain rectangles and text
 // share one texture and a page of panels and labels usually goes out in one draw call.
 
@@ -34,6 +34,9 @@ class FontAtlas {
   // A uv inside the solid white block.
   float whiteU() const { return white_u_; }
   float whiteV() const { return white_v_; }
+
+  // Whether the atlas holds a glyph for the character (else it shows as '?').
+  bool Has(std::uint32_t codepoint) const;
 
   // Lays `text` out in `rect` (pixels) with lines `lineHeight` pixels high, wrapped at the rect's
   // width at spaces, aligned as asked. Characters the atlas lacks show as '?'.

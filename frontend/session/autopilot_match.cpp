@@ -19,6 +19,7 @@
 #include "match/bowler_controller.h"
 #include "match/fielder_controller.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
@@ -174,7 +175,7 @@ void Autopilot::ThinkBowling(GameManager& gm) {
     // shows now.
     const float f = gm.forceBar_Fill->fillAmount;
     if (std::fabs(f - barTarget_) <= 0.0101f &&
-        (GameManager::IsNoBallLevel(barTarget_) || !GameManager::IsNoBallLevel(f))) {
+        (match_rules::IsNoBallLevel(barTarget_) || !match_rules::IsNoBallLevel(f))) {
       script_.Release(point);
       holdingForBar_ = false;
       barStopped_ = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "match/batsman_controller.h"
+#include "match/match_rules.h"
 
 namespace frontend::session {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 // What becomes of a ball that comes down at distance d from the middle (the rope at 69.2): on
 // the full beyond the rope a six; in the deep it runs on to the rope or is fielded for two; in
 // the ring a single. A fielder within about 5 units takes it before it bounces.
-constexpr double kBoundary = 69.2, kFourFrom = 58, kTwoFrom = 42, kCatchReach = 5.5;
+constexpr double kBoundary = 69.2, kFourFrom = 58, kTwoFrom = match_rules::kShortRun,
+                 kCatchReach = 5.5;
 constexpr int kSamples = 6;  // a grid of kSamples x kSamples landing points per table row
 
 double RunsAt(double d) {

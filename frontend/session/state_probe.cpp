@@ -9,6 +9,7 @@
 #include "engine/ui/ui_event_system.h"
 #include "frontend/session/json_line.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
@@ -47,7 +48,7 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
     int needle = 0;
     if (gm->ball && gm->bowlerSideStump && gm->batsmanSideStump) {
       const engine::Vec3 stump = gm->batsmanSideStump->position();
-      needle = static_cast<int>(GameManager::NeedleFor(
+      needle = static_cast<int>(match_rules::NeedleFor(
           engine::Vec3::Distance(gm->ball->node()->position(), stump),
           engine::Vec3::Distance(gm->bowlerSideStump->position(), stump)));
     }

@@ -86,6 +86,7 @@
   page.saved = () => !flushing && storeStamp() === flushedStamp;
 
   Module.preRun = (Module.preRun || []).concat([function () {
+    page.compiledAt = performance.now();  // the module is instantiated; the store is read next
     FS.mkdir(STORE);
     FS.mount(IDBFS, {}, STORE);
     addRunDependency('cricket-store');
@@ -95,6 +96,7 @@
         console.warn('cricket: no stored progress can be read in this browser (' + err + '); playing from memory');
       }
       flushedStamp = storeStamp();
+      page.storeReadAt = performance.now();
       removeRunDependency('cricket-store');
     });
   }]);

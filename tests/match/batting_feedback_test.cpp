@@ -17,6 +17,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
+#include "match/swipe_feedback.h"
 #include "match_state/game_data.h"
 #include "tests/match/match_fixture.h"
 
@@ -74,7 +76,7 @@ TEST_F(MatchFixture, OverHistorySymbolsAreDistinctAndLegible) {
   std::vector<Seen> seen;
   for (int i = 0; i < 9; ++i) {
     SCOPED_TRACE(content::art::kScoreSymbolTexts[i]);
-    EXPECT_EQ(GameManager::SymbolIndexOf(content::art::kScoreSymbolTexts[i]), i);
+    EXPECT_EQ(match_rules::SymbolIndexOf(content::art::kScoreSymbolTexts[i]), i);
     seen.push_back(Look(*symbols[static_cast<size_t>(i)]));
     const Seen& s = seen.back();
     const int cells = static_cast<int>(s.ink.size());
@@ -103,8 +105,8 @@ TEST_F(MatchFixture, TheTimingColumnIsHiddenWhileThePlayerBowls) {
   SetUpStore(/*playerBats=*/false);
   LoadGame();
   Step();
-  ASSERT_NE(gm()->timingColumn, nullptr);
-  EXPECT_FALSE(gm()->timingColumn->activeInHierarchy());
+  ASSERT_NE(gm()->swipeFeedback->timingColumn, nullptr);
+  EXPECT_FALSE(gm()->swipeFeedback->timingColumn->activeInHierarchy());
 }
 
 // While the player bats the column stands clear of the scoreboard, the over history and the
@@ -113,7 +115,7 @@ TEST_F(MatchFixture, TheTimingColumnShowsTheHitWindowWhileBatting) {
   SetUpStore(/*playerBats=*/true);
   LoadGame();
   Step();
-  engine::Node* column = gm()->timingColumn;
+  engine::Node* column = gm()->swipeFeedback->timingColumn;
   ASSERT_NE(column, nullptr);
   EXPECT_TRUE(column->activeInHierarchy());
   const engine::UiRect rect = engine::ScreenRectOf(*column);
@@ -134,10 +136,10 @@ TEST_F(MatchFixture, TheTimingColumnShowsTheHitWindowWhileBatting) {
   }
   const int d = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
   EXPECT_NEAR(low,
-              GameManager::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
+              match_rules::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
               1e-3f);
   EXPECT_NEAR(high,
-              GameManager::NeedleFor(
+              match_rules::NeedleFor(
                   inFront + f::kZoneNearPlayerBats[d] + open * f::kBallPaceRange.x, stumps),
               1e-3f);
   // The swipes the batting test proves to hit (300 to 310) lie in the band, and so does the
@@ -178,10 +180,10 @@ TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
         GameManager* g = gm();
         hit |= g->isBatsManHit;
         out |= g->isWicket;
-        const bool shown = g->swipeFeedbackTxt->node()->activeSelf();
+        const bool shown = g->swipeFeedback->word->node()->activeSelf();
         if (shown && shownAt < 0) {
           shownAt = engine_->time();
-          word = g->swipeFeedbackTxt->text;
+          word = g->swipeFeedback->word->text;
         }
         if (!shown && shownAt >= 0 && hiddenAt < 0) hiddenAt = engine_->time();
       }));

@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "match/batsman_controller.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
@@ -48,7 +49,7 @@ TEST_F(BattingTest, TheNeedleFollowsTheBallAndTheComputerPlaysAt320) {
         const float L = engine::Vec3::Distance(gm()->bowlerSideStump->position(),
                                                gm()->batsmanSideStump->position());
         const float d = engine::Vec3::Distance(gm()->ballPos, gm()->batsmanSideStump->position());
-        EXPECT_NEAR(needle(), GameManager::NeedleFor(d, L), 1e-3f);
+        EXPECT_NEAR(needle(), match_rules::NeedleFor(d, L), 1e-3f);
         if (needle() < 320) {
           sawBelow = true;
           EXPECT_FALSE(gm()->isBatsManAITry);
@@ -237,8 +238,8 @@ TEST_F(BattingTest, TheComputersNoBallsAreTheStopsAtTheNoBallLevel) {
     }));
     if (level < 0) continue;  // the seventh delivery of an over: the scene was left before it
     const bool forced = log.sink.Contains("Should Be A No Ball");
-    EXPECT_EQ(noBall, GameManager::IsNoBallLevel(level)) << "delivery " << n << " at " << level;
-    if (forced && GameManager::IsNoBallLevel(level)) {
+    EXPECT_EQ(noBall, match_rules::IsNoBallLevel(level)) << "delivery " << n << " at " << level;
+    if (forced && match_rules::IsNoBallLevel(level)) {
       EXPECT_TRUE(noBall) << "delivery " << n;
       ++forcedNoBalls;
     }

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "match/fielder_controller.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match/target_movable.h"
 #include "match/umpire_controller.h"
@@ -231,7 +232,7 @@ TEST_F(DeliveryCycleTest, BowledAtTheNinthAndTenthWicket) {
     for (int i = 1; i <= drawn; ++i) {
       EXPECT_TRUE(gm()->scoreImage[static_cast<size_t>(i)]->enabled) << i;
       EXPECT_EQ(gm()->scoreImage[static_cast<size_t>(i)]->texture,
-                gm()->scoreSymbol[static_cast<size_t>(GameManager::SymbolIndexOf(Cell(i)))])
+                gm()->scoreSymbol[static_cast<size_t>(match_rules::SymbolIndexOf(Cell(i)))])
           << i << " " << Cell(i);
     }
     EXPECT_FALSE(gm()->scoreImage[static_cast<size_t>(drawn + 1)]->enabled);

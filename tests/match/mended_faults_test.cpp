@@ -26,6 +26,7 @@
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/game_timings.h"
 #include "tests/match/match_fixture.h"
 
 namespace match_test {
@@ -147,7 +148,7 @@ TEST_F(MendedFaultsTest, AShotRunningOnInAGapIsFetchedBeforeItStops) {
           if (f->targetBall.get() == ball) speedWhenFetched = gm()->ballRigid->velocity.Magnitude();
         return speedWhenFetched >= 0;
       },
-      gm()->looseBallFetchDelay + 0.5f));
+      timings::kLooseBallFetch + 0.5f));
   EXPECT_GT(speedWhenFetched, 0.3f) << "still running";
   EXPECT_TRUE(DeliveryEnds(15));
 }

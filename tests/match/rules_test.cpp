@@ -8,7 +8,7 @@
 #include <string>
 
 #include "match/batsman_controller.h"
-#include "match/game_manager.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
 
 namespace {
@@ -94,7 +94,7 @@ TEST(ForcedNoBalls, DrawRangesByDifficulty) {
                         {58, 2, true},  {59, 2, false}, {62, 1, true}, {63, 1, false},
                         {50, 0, false}, {50, 4, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(GameManager::IsForcedNoBallDraw(c.r, c.difficulty), c.forced);
+    EXPECT_EQ(match_rules::IsForcedNoBallDraw(c.r, c.difficulty), c.forced);
 }
 
 TEST(Runs, ByDistanceOfThePickUpAndByTheBarLevel) {
@@ -103,34 +103,34 @@ TEST(Runs, ByDistanceOfThePickUpAndByTheBarLevel) {
     int runs;
   };
   for (const Case c : {Case{0, 1}, Case{41.99f, 1}, Case{42, 1}, Case{42.01f, 2}, Case{69.1f, 2}})
-    EXPECT_EQ(GameManager::RunsByDistance(c.d), c.runs) << c.d;
-  EXPECT_FALSE(GameManager::IsNoBallLevel(0.884f));
-  EXPECT_TRUE(GameManager::IsNoBallLevel(0.885f));
-  EXPECT_TRUE(GameManager::IsNoBallLevel(1));
-  EXPECT_FALSE(GameManager::IsNoBallLevel(0));
+    EXPECT_EQ(match_rules::RunsByDistance(c.d), c.runs) << c.d;
+  EXPECT_FALSE(match_rules::IsNoBallLevel(0.884f));
+  EXPECT_TRUE(match_rules::IsNoBallLevel(0.885f));
+  EXPECT_TRUE(match_rules::IsNoBallLevel(1));
+  EXPECT_FALSE(match_rules::IsNoBallLevel(0));
 }
 
 TEST(TimingNeedle, ClimbsAsTheBallComesDown) {
-  EXPECT_FLOAT_EQ(GameManager::NeedleFor(10, 20), 238.5f);
-  EXPECT_NEAR(GameManager::NeedleFor(6, 20), 333.9f, 1e-3f);
-  EXPECT_EQ(GameManager::NeedleFor(25, 20), 0);
-  EXPECT_EQ(GameManager::NeedleFor(0, 20), 477);
+  EXPECT_FLOAT_EQ(match_rules::NeedleFor(10, 20), 238.5f);
+  EXPECT_NEAR(match_rules::NeedleFor(6, 20), 333.9f, 1e-3f);
+  EXPECT_EQ(match_rules::NeedleFor(25, 20), 0);
+  EXPECT_EQ(match_rules::NeedleFor(0, 20), 477);
 }
 
 TEST(Scoreboard, ShortNames) {
-  EXPECT_EQ(GameManager::ShortName("Abcdefghij"), "Abcdefghij");
-  EXPECT_EQ(GameManager::ShortName("Abcdefghijk"), "Abcdefghij..");
-  EXPECT_EQ(GameManager::ShortCountry("Australia"), "Aus");
+  EXPECT_EQ(match_rules::ShortName("Abcdefghij"), "Abcdefghij");
+  EXPECT_EQ(match_rules::ShortName("Abcdefghijk"), "Abcdefghij..");
+  EXPECT_EQ(match_rules::ShortCountry("Australia"), "Aus");
   // A team name shorter than three characters is shown whole.
-  EXPECT_EQ(GameManager::ShortCountry("Fi"), "Fi");
-  EXPECT_EQ(GameManager::ShortCountry(""), "");
+  EXPECT_EQ(match_rules::ShortCountry("Fi"), "Fi");
+  EXPECT_EQ(match_rules::ShortCountry(""), "");
 }
 
 TEST(Scoreboard, SymbolTable) {
   const char* texts[] = {"0", "1", "2", "3", "4", "5", "6", "Out", "NB"};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(GameManager::SymbolIndexOf(texts[i]), i);
-  EXPECT_EQ(GameManager::SymbolIndexOf(""), 9);
-  EXPECT_EQ(GameManager::SymbolIndexOf("7"), 9);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(match_rules::SymbolIndexOf(texts[i]), i);
+  EXPECT_EQ(match_rules::SymbolIndexOf(""), 9);
+  EXPECT_EQ(match_rules::SymbolIndexOf("7"), 9);
 }
 
 TEST(Launch, WorkedExamples) {

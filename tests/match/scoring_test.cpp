@@ -9,11 +9,12 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
 #include "engine/ui/raw_image.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
 #include "match/projectile.h"
-#include "engine/physics/rigidbody.h"
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
@@ -134,7 +135,7 @@ TEST_F(ScoringTest, RunsByDistanceFoursAndSixesAsTheComputerBats) {
       kind = "fielded beyond the rope";
       EXPECT_EQ(shot.runs, shot.bounced ? 4 : 6);
     } else {
-      EXPECT_EQ(shot.runs, GameManager::RunsByDistance(shot.distance));
+      EXPECT_EQ(shot.runs, match_rules::RunsByDistance(shot.distance));
       kind = std::to_string(shot.runs);
     }
     if (shot.runs == 6) {

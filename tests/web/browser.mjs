@@ -35,6 +35,13 @@ export function chromiumArgs() {
   return args;
 }
 
+// Links for Chromium's own network emulation (throughput in bytes a second, latency in ms).
+export const NETWORKS = {
+  loopback: null,
+  '9m': { offline: false, latency: 40, downloadThroughput: 9e6 / 8, uploadThroughput: 3e6 / 8 },
+  '3g': { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 },
+};
+
 export const PHONE = { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 
 export async function startSite() {
@@ -89,11 +96,18 @@ export class GamePage {
     page.on('pageerror', (e) => this.errors.push('uncaught: ' + e.message));
   }
 
-  static async open(context, url) {
+  // `network`: one of NETWORKS, the page's link from before its first request. `wait: false`
+  // returns once the navigation has begun instead of at the first drawn frame.
+  static async open(context, url, { network = null, wait = true } = {}) {
     const page = context.pages()[0] || (await context.newPage());
     const game = new GamePage(page);
     game.cdp = await context.newCDPSession(page);
-    await game.goto(url);
+    if (network) {
+      await game.cdp.send('Network.enable');
+      await game.cdp.send('Network.emulateNetworkConditions', network);
+    }
+    if (wait) await game.goto(url);
+    else await page.goto(url, { waitUntil: 'commit' });
     return game;
   }
 

@@ -17,6 +17,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/match_rules.h"
+#include "match/swipe_feedback.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
 #include "presentation/skin_controller.h"
@@ -29,7 +31,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kNeedleTravel = 477;  // canvas units the timing needle climbs
+constexpr float kNeedleTravel = match_rules::kNeedleTop;  // canvas units the timing needle climbs
 constexpr float kTimingWidth = 34;
 constexpr int kHistoryCells = 12;  // cell 0 is never drawn; 1..11 hold an over with no balls
 constexpr float kHistoryCell = 46, kHistoryCellStep = 52;
@@ -52,8 +54,8 @@ Vec2 HitWindow() {
   const float stumps = f::kBatsmanStumpZ - f::kBowlerStumpZ;
   // The fastest ball is still short of the zone's far end at the latest contact; the slowest has
   // not passed its near end when the earliest zone opens.
-  return {GameManager::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
-          GameManager::NeedleFor(
+  return {match_rules::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
+          match_rules::NeedleFor(
               inFront + f::kZoneNearPlayerBats[difficulty] + open * f::kBallPaceRange.x, stumps)};
 }
 
@@ -180,7 +182,7 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   fillImage->fillAmount = 0;
   fillImage->raycastTarget = false;
   // The no-ball line reaches past both sides of the bar, thick enough to see on a phone.
-  Panel(e, "NoBallLine", bar, {0, 292 * (GameManager::kNoBallLevel - 0.5f)}, {56, 6}, Color::Red())
+  Panel(e, "NoBallLine", bar, {0, 292 * (match_rules::kNoBallLevel - 0.5f)}, {56, 6}, Color::Red())
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
   gm.forceBar = bar;
@@ -188,8 +190,8 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   bar->SetActive(false);
 
   // Timing needle, on the right beside the force bar and clear of the scoreboard, shown while
-  // the player bats: it climbs 0..477 as the ball comes down the pitch, and the green band is
-  // where a swipe meets every ball on the batsman's line.
+  // the player bats: it climbs 0..kNeedleTravel as the ball comes down the pitch, and the green
+  // band is where a swipe meets every ball on the batsman's line.
   Node* timing = Rect(e, "TimingBar", canvas, {-130, 110}, {kTimingWidth, kNeedleTravel + 20},
                       {1, 0}, {0.5f, 0});
   timing->AddComponent<engine::Image>(nullptr, Color(0.1f, 0.1f, 0.1f, 0.7f))->raycastTarget =
@@ -203,13 +205,15 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
       Rect(e, "Needle", timing, {kTimingWidth / 2, 0}, {kTimingWidth + 20, 8}, {0, 0}, {0.5f, 0});
   needle->AddComponent<engine::Image>(nullptr, Color::Hex(0xffe040))->raycastTarget = false;
   gm.needleSwipeTimer = needle->GetComponent<engine::RectTransform>();
-  gm.timingColumn = timing;
+  auto* feedback = gm.node()->AddComponent<SwipeFeedback>();
+  gm.swipeFeedback = feedback;
+  feedback->timingColumn = timing;
 
   // The word after a swipe that does not connect, over the pitch between the two ends.
-  gm.swipeFeedbackTxt = Label(e, "SwipeFeedback", canvas, {-200, 150}, {400, 70}, "", 52,
-                              Color::Hex(0xffe040), {0.5f, 0.5f});
-  gm.swipeFeedbackTxt->alignment = engine::TextAnchor::MiddleCenter;
-  gm.swipeFeedbackTxt->node()->SetActive(false);
+  feedback->word = Label(e, "SwipeFeedback", canvas, {-200, 150}, {400, 70}, "", 52,
+                         Color::Hex(0xffe040), {0.5f, 0.5f});
+  feedback->word->alignment = engine::TextAnchor::MiddleCenter;
+  feedback->word->node()->SetActive(false);
 
   // Help hints.
   gm.tapToStopHand =

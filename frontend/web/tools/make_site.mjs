@@ -1,10 +1,12 @@
-// Assembles the static site of the web build: the page, the manifest, the service worker
-// stamped with the build's id, the icons (drawn here), and the script and module emcc wrote.
+// Assembles the static site of the web build: the page (stamped with the module's size, for its
+// progress bar), the manifest, the service worker stamped with the build's id and the digest of
+// every file, the icons (drawn here), the script and module emcc wrote, and beside each large
+// file its brotli and gzip copies, for a server to send as they are.
 //   node make_site.mjs --source frontend/web/site --module build/web/cricket --out build/web/site
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { deflateSync } from 'node:zlib';
+import { brotliCompressSync, constants as zlibConstants, deflateSync, gzipSync } from 'node:zlib';
 
 const arg = (name) => {
   const i = process.argv.indexOf('--' + name);
@@ -96,13 +98,39 @@ writeFileSync(join(out, 'icon-512.png'), drawIcon(512, false));
 writeFileSync(join(out, 'icon-maskable-512.png'), drawIcon(512, true));
 
 // ---- the page, the manifest, the script and the module ----
-for (const file of ['index.html', 'manifest.webmanifest']) copyFileSync(join(source, file), join(out, file));
+copyFileSync(join(source, 'manifest.webmanifest'), join(out, 'manifest.webmanifest'));
 copyFileSync(modulePrefix + '.js', join(out, 'cricket.js'));
 copyFileSync(modulePrefix + '.wasm', join(out, 'cricket.wasm'));
+const moduleBytes = readFileSync(join(out, 'cricket.wasm')).length;
+writeFileSync(join(out, 'index.html'),
+              readFileSync(join(source, 'index.html'), 'utf8').replace('@CRICKET_MODULE_BYTES@', String(moduleBytes)));
 
-// ---- the worker, stamped with the id of everything it caches ----
-const id = createHash('sha256');
-for (const file of ['index.html', 'manifest.webmanifest', 'cricket.js', 'cricket.wasm']) id.update(readFileSync(join(out, file)));
-const worker = readFileSync(join(source, 'sw.js'), 'utf8').replace('@CRICKET_BUILD_ID@', id.digest('hex').slice(0, 16));
+// ---- the worker, stamped with the id of everything it caches and each file's digest ----
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+const site = readdirSync(out).filter((f) => !/\.(br|gz)$/.test(f) && f !== 'sw.js').sort();
+const digests = Object.fromEntries(site.map((f) => [f, sha256(readFileSync(join(out, f)))]));
+const id = sha256(Object.entries(digests).map(([f, d]) => f + ' ' + d).join('\n')).slice(0, 16);
+const worker = readFileSync(join(source, 'sw.js'), 'utf8')
+  .replace('@CRICKET_BUILD_ID@', id).replace('@CRICKET_DIGESTS@', JSON.stringify(digests));
 writeFileSync(join(out, 'sw.js'), worker);
+
+// ---- brotli and gzip copies of the files worth compressing ----
+// Pictures are compressed already; a file under 1 KB costs more in headers than it would save.
+const COMPRESSIBLE = /\.(html|js|mjs|wasm|webmanifest|json|css|svg)$/;
+for (const file of readdirSync(out)) {
+  if (/\.(br|gz)$/.test(file)) continue;
+  const bytes = readFileSync(join(out, file));
+  for (const suffix of ['.br', '.gz']) {
+    const copy = join(out, file + suffix);
+    if (!COMPRESSIBLE.test(file) || bytes.length < 1024) {
+      if (existsSync(copy)) rmSync(copy);
+      continue;
+    }
+    writeFileSync(copy, suffix === '.br'
+      ? brotliCompressSync(bytes, { params: { [zlibConstants.BROTLI_PARAM_QUALITY]: 11,
+                                              [zlibConstants.BROTLI_PARAM_LGWIN]: 24,
+                                              [zlibConstants.BROTLI_PARAM_SIZE_HINT]: bytes.length } })
+      : gzipSync(bytes, { level: 9 }));
+  }
+}
 console.log('site written to ' + out);

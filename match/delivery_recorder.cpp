@@ -1,6 +1,4 @@
-// The facts of the delivery in play, gathered for the match records while it runs and handed
-// to them when it ends: at the start of the next delivery, or when the scene is left with the
-// ball still in play (a wicket's out signal, an over cut short, a restart).
+#include "match/delivery_recorder.h"
 
 #include <cmath>
 
@@ -35,10 +33,10 @@ std::string FielderName(int index, const std::string& fielding, const std::strin
 
 }  // namespace
 
-ShotPoint GameManager::ShotPointOf(engine::Vec3 p) const {
-  if (!batsmanSideStump || !bowlerSideStump) return {p.x, p.z};
-  const engine::Vec3 from = batsmanSideStump->position();
-  const engine::Vec3 to = bowlerSideStump->position();
+ShotPoint DeliveryRecorder::ShotPointOf(const GameManager& gm, engine::Vec3 p) {
+  if (!gm.batsmanSideStump || !gm.bowlerSideStump) return {p.x, p.z};
+  const engine::Vec3 from = gm.batsmanSideStump->position();
+  const engine::Vec3 to = gm.bowlerSideStump->position();
   float fx = to.x - from.x, fz = to.z - from.z;
   const float length = std::sqrt(fx * fx + fz * fz);
   if (length < 1e-6f) return {p.x - from.x, p.z - from.z};
@@ -49,10 +47,10 @@ ShotPoint GameManager::ShotPointOf(engine::Vec3 p) const {
   return {dx * fz - dz * fx, dx * fx + dz * fz};
 }
 
-void GameManager::WatchDelivery() {
-  if (releaseTime_ < 0) return;
+void DeliveryRecorder::Watch(const GameManager& gm) {
+  if (gm.releaseTime() < 0) return;
   if (!watch_) {
-    DeliveryWatch w;
+    Watched w;
     DeliveryFact& f = w.fact;
     f.inning = GameData::currentInning;
     f.batting = GameData::GetCurrentInningCountry();
@@ -62,40 +60,41 @@ void GameManager::WatchDelivery() {
     f.nonStriker = GameData::GetSecondStricker();
     f.over = GameData::GetOversOf(f.batting);
     f.ball = GameData::GetCurrentBall();
-    f.noBall = wasNoBall;
+    f.noBall = gm.wasNoBall;
     f.totalBalls = GameData::GetTotalBall();
-    f.released = releaseTime_;
+    f.released = gm.releaseTime();
     w.cellIndex = GameData::GetBallsOf(f.bowler, f.bowling);
     w.totalBefore = GameData::GetTotalScore(f.inning);
     w.wicketsBefore = GameData::GetTotalWicket();
     watch_ = w;
   }
-  DeliveryWatch& w = *watch_;
-  w.fact.hit = w.fact.hit || isBatsManHit;
-  if (!ball || !w.fact.hit) return;
-  const engine::Vec3 at = ball->node()->position();
-  if (IsCatching && w.fact.fielder.empty()) {
-    for (size_t i = 0; i < filders.size(); ++i)
-      if (filders[i] && filders[i]->isInCatchingState)
+  Watched& w = *watch_;
+  w.fact.hit = w.fact.hit || gm.isBatsManHit;
+  if (!gm.ball || !w.fact.hit) return;
+  const engine::Vec3 at = gm.ball->node()->position();
+  if (GameManager::IsCatching && w.fact.fielder.empty()) {
+    for (size_t i = 0; i < gm.filders.size(); ++i)
+      if (gm.filders[i] && gm.filders[i]->isInCatchingState)
         w.fact.fielder = FielderName(static_cast<int>(i), w.fact.bowling, w.fact.bowler);
-    if (!w.fact.shot) w.fact.shot = ShotPointOf(at);
+    if (!w.fact.shot) w.fact.shot = ShotPointOf(gm, at);
   }
   // The first place the ball is known to have got to: past the rope, or where it was taken.
   const float fromCentre =
-      centerPoint ? engine::Vec3::Distance(centerPoint->position(), at) : 0;
-  if (!w.fact.shot && (fromCentre >= boundarySize || isScoreTrigger)) w.fact.shot = ShotPointOf(at);
+      gm.centerPoint ? engine::Vec3::Distance(gm.centerPoint->position(), at) : 0;
+  if (!w.fact.shot && (fromCentre >= gm.boundarySize || gm.isScoreTrigger))
+    w.fact.shot = ShotPointOf(gm, at);
 }
 
-void GameManager::RecordDelivery() {
+void DeliveryRecorder::Record(bool restarted) {
   if (!watch_) return;
-  DeliveryWatch w = std::move(*watch_);
+  Watched w = std::move(*watch_);
   watch_.reset();
   DeliveryFact& f = w.fact;
   f.total = GameData::GetTotalScore(f.inning);
   f.wickets = GameData::GetTotalWicket();
   f.runs = f.total - w.totalBefore;
   if (f.wickets > w.wicketsBefore) {
-    f.wicket = !f.fielder.empty() || IsCatching ? "caught" : "bowled";
+    f.wicket = !f.fielder.empty() || GameManager::IsCatching ? "caught" : "bowled";
   } else {
     f.fielder.clear();  // a catch off a no ball is not out
   }
@@ -107,7 +106,7 @@ void GameManager::RecordDelivery() {
   // A restart counts the delivery it leaves (a no ball whose signal was under way included) as
   // a ball bowled with the runs booked so far: the next load goes on from the ball after it.
   // Its record and its cell of the over history say so too.
-  if (restarted_ && f.wicket == "none") {
+  if (restarted && f.wicket == "none") {
     f.noBall = false;
     if (f.cell.empty() || f.cell == "NB") {
       f.cell = std::to_string(f.runs);
