@@ -119,7 +119,7 @@ TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
   // Where the ball stands at needle 305 and where the middle of his zones is, in front of his
   // stumps: the needle climbs its height as the ball comes the stumps' length.
   const float stumps = f::kBatsmanStumpZ - f::kBowlerStumpZ;
-  const float top = GameManager::NeedleFor(0, stumps);
+  const float top = match_rules::NeedleFor(0, stumps);
   const float at305 = stumps * (1 - 305 / top);
   const float zonesMiddle =
       (f::kBatsmanStumpZ - f::kBatsmanStanceZ) + (f::kZoneNearPlayerBats[1] + f::kZoneFar) / 2;
