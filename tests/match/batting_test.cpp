@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
+#include "content/clips/match_clips.h"
 #include "content/scenes/game/field_geometry.h"
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
@@ -108,14 +110,25 @@ TEST_F(BattingTest, HintsStopTheGameUntilAcknowledged) {
 }
 
 // The window: an upper cut released while the needle stands at about 300, a little before the
-// computer's moment, hits a ball of the usual pace on the batsman's line; well before or after it
-// misses. The player stands on the line of the computer's aiming mark in the run-up; a ball that
-// then passes outside his reach does not count.
+// computer's moment, hits a ball on the batsman's line; well before or after it misses. The ball
+// is built: straight down the middle of his zones at the pace that puts it in their middle at
+// the upper cut's contact when swiped at needle 305, so no draw of the game's (the computer's
+// mark, the length, the pace) moves it out of the window.
 TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
-  SquadStub::carryOn = true;
-  SetUpStore(/*playerBats=*/true, 2, 20);
-  LoadGame();
-  Step();
+  namespace f = content::field;
+  // Where the ball stands at needle 305 and where the middle of his zones is, in front of his
+  // stumps: the needle climbs its height as the ball comes the stumps' length.
+  const float stumps = f::kBatsmanStumpZ - f::kBowlerStumpZ;
+  const float top = match_rules::NeedleFor(0, stumps);
+  const float at305 = stumps * (1 - 305 / top);
+  const float zonesMiddle =
+      (f::kBatsmanStumpZ - f::kBatsmanStanceZ) + (f::kZoneNearPlayerBats[1] + f::kZoneFar) / 2;
+  float contact = 0;
+  for (size_t i = 0; i < std::size(content::clips::kShots); ++i)
+    if (std::string(content::clips::kShots[i]) == "UpperCut")
+      contact = content::clips::kShotWindows[i].contact;
+  ASSERT_GT(contact, 0);
+  const float pace = (at305 - zonesMiddle) / contact;
   struct Case {
     float needle, delay;  // the swipe: at the needle, and seconds later
     bool hits;
@@ -123,43 +136,50 @@ TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
   const Case cases[] = {{300, 0, true},      {150, 0, false}, {310, 0, true},
                         {300, 0.55f, false}, {305, 0, true},  {420, 0, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "swipe at needle " << c.needle << " +" << c.delay);
-    // The ball's pace and length vary from one delivery to the next, and a swipe in the window
-    // meets most of them, not all: three balls on his line each, of which a swipe in the
-    // window hits at least one and one outside it none.
-    int played = 0, hits = 0;
-    for (int attempt = 0; attempt < 24 && played < 3; ++attempt) {
+    SCOPED_TRACE(::testing::Message() << "swipe at needle " << c.needle << " +" << c.delay
+                                      << " against a ball at " << pace);
+    // A fresh match for each case, so that the balls it misses (they go on to the stumps) do
+    // not end the innings.
+    TearDown();
+    SetUp();
+    SquadStub::carryOn = true;
+    SetUpStore(/*playerBats=*/true, 2, 20);
+    LoadGame();
+    Step();
+    // The shot's hit zone is open for one frame before its contact, and the physics steps 50
+    // times a second against 60 frames: in one frame of six it does not step, and a ball in the
+    // zone is then not seen there (a fault of the game's, not of the window). A swipe counts
+    // where the physics stepped in the zone's open frame, seen as the ball moving on then; the
+    // phase varies from one delivery to the next.
+    int judged = 0, played = 0;
+    for (; played < 12 && judged < 3; ++played) {
       ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
       Plan plan;
+      plan.followAim = false;
       plan.swipeNeedle = c.needle;
       plan.swipeDelay = c.delay;
-      bool hit = false, stumpsFirst = false;
-      float worst = -1;  // the farthest the ball passed from the middle of his reach
+      bool hit = false, open = false, seen = false;
+      float zOpen = 0;
+      const auto ball = StraightBallAtHisZones(pace);
       ASSERT_TRUE(PlayDelivery(plan, [&] {
+        ball();
         GameManager* g = gm();
         hit |= g->isBatsManHit;
-        stumpsFirst |= !hit && g->wicketAnim->GetBool("Out");
-        // On his line: all the way from 0.6 to 3.8 units in front of the stumps the ball stays
-        // within 0.7 of the middle of the hit zones (to the off side of his mark) and below his
-        // shoulders.
-        const engine::Vec3 b = g->ball->node()->position();
-        const engine::Vec3 m = g->batsManMovable->node()->position();
-        const float before = content::field::kBatsmanStumpZ - b.z;  // in front of the stumps
-        if (!hit && g->ballRigid->velocity.z > 1 && before > 0.6f && before < 3.8f)
-          worst = std::max(
-              worst, b.y < 1.6f ? std::abs(b.x - (m.x + content::field::kZoneOffsetX)) : 9.0f);
+        const float z = g->ball->node()->position().z;
+        if (open && z != zOpen) seen = true;
+        open = false;
+        for (const engine::Node* t : g->batsmanController->triggers) open |= t->activeSelf();
+        zOpen = z;
       }));
-      const bool onLine = worst >= 0 && worst < 0.7f;
-      if (!onLine || stumpsFirst) continue;
-      ++played;
-      hits += hit;
+      if (!c.hits) {
+        EXPECT_FALSE(hit) << "delivery " << played;
+        ++judged;
+      } else if (seen) {
+        EXPECT_TRUE(hit) << "delivery " << played;
+        ++judged;
+      }
     }
-    EXPECT_EQ(played, 3) << "too few balls came on the batsman's line";
-    if (c.hits) {
-      EXPECT_GT(hits, 0);
-    } else {
-      EXPECT_EQ(hits, 0);
-    }
+    EXPECT_EQ(judged, 3) << "too few swipes met a physics step, in " << played;
   }
 }
 

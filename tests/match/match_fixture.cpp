@@ -308,7 +308,11 @@ std::function<void()> MatchFixture::BallAtHisZones(float pace) {
   return BuiltBall(pace, /*atZones=*/true);
 }
 
-std::function<void()> MatchFixture::BuiltBall(float pace, bool atZones) {
+std::function<void()> MatchFixture::StraightBallAtHisZones(float pace) {
+  return BuiltBall(pace, /*atZones=*/true, /*fromRelease=*/true);
+}
+
+std::function<void()> MatchFixture::BuiltBall(float pace, bool atZones, bool fromRelease) {
   struct Held {
     const GameManager* gm = nullptr;
     double release = -1;
@@ -316,7 +320,7 @@ std::function<void()> MatchFixture::BuiltBall(float pace, bool atZones) {
     float lastVy = 0;
   };
   auto held = std::make_shared<Held>();
-  return [this, held, pace, atZones] {
+  return [this, held, pace, atZones, fromRelease] {
     GameManager* g = gm();
     if (g == nullptr || g->releaseTime() <= 0) return;
     if (g != held->gm || g->releaseTime() != held->release) *held = Held{g, g->releaseTime()};
@@ -325,7 +329,7 @@ std::function<void()> MatchFixture::BuiltBall(float pace, bool atZones) {
     held->lastVy = r->velocity.y;
     engine::Vec3 b = g->ball->node()->position();
     const engine::Vec3 stumps = g->batsmanSideStump->position();
-    if (!held->pitched || g->isBatsManHit || g->isWicket || b.z > stumps.z) return;
+    if (!(held->pitched || fromRelease) || g->isBatsManHit || g->isWicket || b.z > stumps.z) return;
     if (atZones) {
       b.x = g->batsManMovable->node()->position().x + content::field::kZoneOffsetX;
       b.y = (content::field::kZoneLow + content::field::kZoneHigh) / 2;

@@ -109,7 +109,12 @@ class MatchFixture : public ::testing::Test {
   // The same, held on the middle of his hit zones at their mid height instead.
   std::function<void()> BallAtHisZones(float pace);
 
-  std::function<void()> BuiltBall(float pace, bool atZones);
+  // A ball on the middle of his hit zones at their mid height from its release on, coming
+  // straight at `pace` units a second: its needle and its time to the zones depend on nothing
+  // the game draws.
+  std::function<void()> StraightBallAtHisZones(float pace);
+
+  std::function<void()> BuiltBall(float pace, bool atZones, bool fromRelease = false);
 
   // The players of a team in roster order.
   static std::vector<std::string> PlayersOf(const std::string& team);

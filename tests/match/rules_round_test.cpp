@@ -151,6 +151,7 @@ TEST_F(RulesRoundTest, AfterARestartTheRecordsAndTheOverHistoryAgreeWithTheStore
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
+    SquadStub::carryOn = true;
     SetUpStore(/*playerBats=*/false);
     MatchRecords::BeginMatch();
     LoadGame();
@@ -169,10 +170,17 @@ TEST_F(RulesRoundTest, AfterARestartTheRecordsAndTheOverHistoryAgreeWithTheStore
     input_.Tap(engine::ScreenCenterOf(*gm()->pausePage->Find("Restart")));
     Step(3);
     ASSERT_EQ(scenesLoaded(), loads + 1);
-    // Then a legal ball, played out.
+    // Then a legal ball, played out to the preparation of the next one, whatever it brings: a
+    // wicket ends the scene and the squad scene sends the next batsman in, whose load prepares
+    // that ball.
     ASSERT_TRUE(StopBarAt(0.5f));
     const int ended = gm()->deliveriesEnded;
-    ASSERT_TRUE(StepUntil([&] { return gm()->deliveriesEnded > ended; }, 40));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          return gm() && (scenesLoaded() > loads + 1 || gm()->deliveriesEnded > ended) &&
+                 gm()->startForceBar;
+        },
+        40));
 
     const std::string fielding = GameData::GetOtherInningCountry();
     const std::optional<MatchRecord> match = MatchRecords::Latest();
@@ -204,40 +212,42 @@ TEST_F(RulesRoundTest, AfterARestartTheRecordsAndTheOverHistoryAgreeWithTheStore
 // from the preparation of any sixth ball; the sixth ball is still bowled, and only then the over
 // ends.
 TEST_F(RulesRoundTest, ASixthBallNoBallHitForRunsIsBowledAgainBeforeTheOverEnds) {
+  SetUpStore(/*playerBats=*/false);
+  const std::string fielding = GameData::GetOtherInningCountry();
+  GameData::SetCurrentBall(5);
+  GameData::SetGetTotalBall(5);
+  GameData::SetBallsOf(bowler_, fielding, 5);
+  LoadGame();
+  Step();
+  ASSERT_TRUE(StopBarAt(0.95f));  // above the no-ball line
+  ASSERT_TRUE(StepUntilReleased());
+  ASSERT_TRUE(gm()->wasNoBall);
+  // The computer's bat meets the ball: what the contact frame of a pull onto the pitch hands
+  // over. Its own swing, still to come, is taken as played. The ball bounces on the pitch before
+  // any fielder is near it, so it is fielded for one or two runs, never caught.
+  Step(10);
+  gm()->isBatsManAITry = true;
+  gm()->OnBatsManHitBall({0.5f, -3});
+  const int ended = gm()->deliveriesEnded;
+  ASSERT_TRUE(StepUntil([&] { return !gm() || gm()->deliveriesEnded > ended; }, 40));
+  ASSERT_TRUE(gm()) << "a no ball ends no over";
+  const int runs = GameData::GetTotalScore();
+  ASSERT_GT(runs, 0);
+  ASSERT_EQ(GameData::GetTotalWicket(), 0);
+  StepSeconds(2.2f);  // the umpire's signal, then the ball bowled again is prepared
+  ASSERT_TRUE(SquadStub::actions.empty()) << "the over goes on";
+  EXPECT_EQ(*GameSave::instance->currentScoreData[6].val, std::to_string(runs));
+  EXPECT_EQ(GameData::GetCurrentBall(), 6);
+  EXPECT_EQ(gm()->totalBallsTxt->text, "(1.0 )");
+  EXPECT_EQ(gm()->bowlerBalls->text, "1.0");
+  EXPECT_EQ(gm()->noBallTxt->text, "(NB: 1)");
   Dice dice{3};
-  bool hitForRuns = false;
-  for (int attempt = 0; attempt < 40 && !hitForRuns; ++attempt) {
-    TearDown();
-    SetUp();
-    SetUpStore(/*playerBats=*/false);
-    const std::string fielding = GameData::GetOtherInningCountry();
-    GameData::SetCurrentBall(5);
-    GameData::SetGetTotalBall(5);
-    GameData::SetBallsOf(bowler_, fielding, 5);
-    LoadGame();
-    Step();
-    Plan noBall;
-    RandomDelivery(noBall, dice, /*noBall=*/true);
-    bool hit = false;
-    ASSERT_TRUE(PlayDelivery(noBall, [&] { hit |= gm() && gm()->isBatsManHit; }));
-    const int runs = GameData::GetTotalScore();
-    if (!hit || runs == 0 || GameData::GetTotalWicket() != 0) continue;
-    hitForRuns = true;
-    StepSeconds(2.2f);  // the umpire's signal, then the ball bowled again is prepared
-    ASSERT_TRUE(SquadStub::actions.empty()) << "the over goes on";
-    EXPECT_EQ(*GameSave::instance->currentScoreData[6].val, std::to_string(runs));
-    EXPECT_EQ(GameData::GetCurrentBall(), 6);
-    EXPECT_EQ(gm()->totalBallsTxt->text, "(1.0 )");
-    EXPECT_EQ(gm()->bowlerBalls->text, "1.0");
-    EXPECT_EQ(gm()->noBallTxt->text, "(NB: 1)");
-    Plan legal;
-    RandomDelivery(legal, dice);
-    ASSERT_TRUE(PlayDelivery(legal));
-    EXPECT_TRUE(GameSave::instance->currentScoreData[7].val) << "the sixth ball's own cell";
-    ASSERT_TRUE(StepUntil([] { return !SquadStub::actions.empty(); }, 2));
-    EXPECT_EQ(SquadStub::actions.front(), GameData::GetTotalWicket() ? "Out" : "Over");
-  }
-  EXPECT_TRUE(hitForRuns);
+  Plan legal;
+  RandomDelivery(legal, dice);
+  ASSERT_TRUE(PlayDelivery(legal));
+  EXPECT_TRUE(GameSave::instance->currentScoreData[7].val) << "the sixth ball's own cell";
+  ASSERT_TRUE(StepUntil([] { return !SquadStub::actions.empty(); }, 2));
+  EXPECT_EQ(SquadStub::actions.front(), GameData::GetTotalWicket() ? "Out" : "Over");
 }
 
 // The pause page on a phone held sideways (844 x 390 points): six buttons, BATTING and BOWLING
