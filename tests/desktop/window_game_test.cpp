@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,11 +18,6 @@
 
 namespace frontend::desktop {
 namespace {
-
-bool Exists(const std::string& path) {
-  struct stat st{};
-  return stat(path.c_str(), &st) == 0 && st.st_size > 0;
-}
 
 // The game time the game printed for its screenshot `name` ("screenshot NAME at T s"), once the
 // line is there: it is printed after the file is written.

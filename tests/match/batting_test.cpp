@@ -77,7 +77,9 @@ TEST_F(BattingTest, TheNeedleStartsEveryDeliveryAtTheBottom) {
     EXPECT_EQ(needle(), 0) << "delivery " << n;
     ASSERT_TRUE(StepUntil(
         [&] {
-          if (gm()->stopSwipeTimingNeedle) EXPECT_EQ(needle(), 0);
+          if (gm()->stopSwipeTimingNeedle) {
+            EXPECT_EQ(needle(), 0);
+          }
           return !gm()->stopSwipeTimingNeedle;
         },
         20));
