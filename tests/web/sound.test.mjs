@@ -41,7 +41,9 @@ test('sound starts at the first tap, plays the mix, and rests in the background'
   await t.test('silent until the first tap, then the worklet plays the title music', async () => {
     await game.until('the title page', (x) => x.scene === 'Menu' && x.page === 'Title');
     assert.equal(await sound('audioState'), 'none', 'no sound before a gesture');
-    await game.page.waitForTimeout(300);
+    // A third of a second of play with no gesture, counted in the game's own frames.
+    const quiet = (await game.state()).frame;
+    await game.until('twenty frames without a gesture', (x) => x.frame >= quiet + 20);
     assert.equal(await sound('audioState'), 'none', 'still none without a gesture');
 
     const s = await game.state();
