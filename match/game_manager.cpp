@@ -4,12 +4,13 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/input.h"
 #include "engine/core/node.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
-#include "engine/platform/open_url.h"
+#include "engine/platform/game_page.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -25,6 +26,7 @@
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/match_resume.h"
 #include "match_state/game_timings.h"
 #include "presentation/music_controller.h"
 #include "presentation/skin_controller.h"
@@ -50,6 +52,8 @@ void GameManager::Register(engine::Messages& m) {
   m.Add("OnPauseClick", &GameManager::OnPauseClick);
   m.Add("OnResume", &GameManager::OnResume);
   m.Add("OnHome", &GameManager::OnHome);
+  m.Add("OnHomeConfirmed", &GameManager::OnHomeConfirmed);
+  m.Add("OnHomeCancelled", &GameManager::OnHomeCancelled);
   m.Add("OnRestart", &GameManager::OnRestart);
   m.Add("OnBatting", &GameManager::OnBatting);
   m.Add("OnBowling", &GameManager::OnBowling);
@@ -102,6 +106,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+  if (engine::Input::GetBackKeyDown()) HandleBackKey();
   ControlForceBar();
   if (!stopSwipeTimingNeedle) SwipeTiming();
   if (isBowling) HandleBatsManAI();
@@ -113,6 +118,13 @@ void GameManager::Update() {
 // Delayed calls, routines and clips all stop while the time scale is 0, so a standstill with no
 // page up that ends it would freeze the match for good: the time runs again instead.
 void GameManager::GuardStandstill() {
+  // On the way home no hint may stop the time under the loading page, or the menu never comes.
+  if (leaving_) {
+    for (engine::Node* page : {moveTargetHand, moveBatsmanHand, swipeToHitPage})
+      if (page) page->SetActive(false);
+    engine::Time::SetTimeScale(1);
+    return;
+  }
   if (engine::Time::timeScale() != 0) return;
   for (const engine::Node* page : {pausePage, moveTargetHand, moveBatsmanHand, swipeToHitPage})
     if (page && page->activeInHierarchy()) return;
@@ -121,8 +133,14 @@ void GameManager::GuardStandstill() {
 }
 
 // Leaving the scene ends a delivery still in play: its figures are all in the store by now.
+// A window closed during a wicket's signal leaves the delivery to be bowled again on resume: booked
+// now, the wicket would stand with the same batsman still in.
 void GameManager::OnDestroy() {
-  recorder_.Record(restarted_);
+  const bool resumesHere = MatchResume::KeptIn("Game");
+  if (resumesHere && isWicket && !wasNoBall && releaseTime_ >= 0) return;
+  // Closed with a ball in play, the match goes on from the ball after it, as after a restart.
+  recorder_.Record(restarted_ || resumesHere);
+  if (resumesHere && releaseTime_ >= 0) MatchResume::DeliveryBooked();
 }
 
 void GameManager::OnStart() {
@@ -164,6 +182,7 @@ void GameManager::OnStart() {
     return;
   }
   recorder_.Record(restarted_);
+  MatchResume::DeliveryBooked();
   if (CricketCamera::instance) CricketCamera::instance->SetCamera("Bowler");
   AfterNoBallCall();
 }
@@ -211,14 +230,18 @@ void GameManager::AfterNoBallCall() {
   // The no ball is taken off the bowler's figure only together with the ball bowled again in its
   // place, or his overs would read a ball short of the team's until this delivery is booked.
   if (bowledAgain) SetDetail();
+  MatchResume::KeepDelivery();
   Invoke("CheckForOvers", timings::kOverCheck);
 }
 
 void GameManager::CheckForOvers() {
   const int b = GameData::GetCurrentBall();
   if (b <= GameData::kBallsInOver) {
-    if (GameData::GetTotalScore(2) > GameData::GetTotalScore(1) && GameData::currentInning != 1)
+    if (GameData::GetTotalScore(2) > GameData::GetTotalScore(1) && GameData::currentInning != 1) {
+      // The chase is won: the ball just prepared is never bowled, so it is not in the overs.
+      if (prepared_ && releaseTime_ < 0) MatchResume::GiveBackPreparedDelivery();
       LeaveTo("GameComplete");
+    }
     return;
   }
   EndOverOrInnings();
@@ -249,6 +272,7 @@ void GameManager::ChangeBowler() {
 
 void GameManager::LeaveTo(const std::string& action) {
   OtherPages::action = action;
+  MatchResume::KeepTeamSheet(action);
   engine::SceneManager::LoadScene("GameStart");
 }
 
@@ -355,6 +379,31 @@ void GameManager::OnHome() {
   // A wicket decided while the page was up (a catch in the frame of the pause) stands: the
   // page only lets the umpire's signal go on.
   if (LegalWicketDecided()) return OnResume();
+  if (homeConfirm) {
+    homeConfirm->SetActive(true);
+    return;
+  }
+  OnHomeConfirmed();
+}
+
+void GameManager::OnHomeCancelled() {
+  if (homeConfirm) homeConfirm->SetActive(false);
+}
+
+void GameManager::HandleBackKey() {
+  if (homeConfirm && homeConfirm->activeInHierarchy()) {
+    OnHomeCancelled();
+  } else if (pausePage && pausePage->activeSelf()) {
+    OnResume();
+  } else if (pauseBtn && pauseBtn->activeInHierarchy()) {
+    // Only while the pause button is offered: not during a wicket's signal.
+    OnPauseClick();
+  }
+}
+
+void GameManager::OnHomeConfirmed() {
+  if (homeConfirm) homeConfirm->SetActive(false);
+  MatchResume::Forget();
   engine::Time::SetTimeScale(1);
   if (pauseBtn) pauseBtn->SetActive(true);
   if (pausePage) pausePage->SetActive(false);
@@ -362,6 +411,7 @@ void GameManager::OnHome() {
 }
 
 engine::Routine GameManager::TryLeaving(std::string sceneName) {
+  leaving_ = true;
   if (loadingPage) loadingPage->SetActive(true);
   co_await engine::WaitSeconds(timings::kHomeLoading);
   co_await engine::WaitSeconds(timings::kHomeLoadingShown);
@@ -377,14 +427,7 @@ void GameManager::OnRestart() {
   // A delivery prepared but not yet bowled is prepared again by the new load: its counts are
   // given back first, so that the new preparation brings them to where they stood (a ball
   // bowled again after a no ball included) rather than counting a ball nobody bowled.
-  if (prepared_ && releaseTime_ < 0) {
-    const int b = GameData::GetCurrentBall();
-    GameData::SetCurrentBall(-1);
-    if (b <= GameData::kBallsInOver) {
-      GameData::SetGetTotalBall(-1);
-      GameData::SetBallsOf(GameData::GetCurrentBowler(), GameData::GetOtherInningCountry(), -1);
-    }
-  }
+  if (prepared_ && releaseTime_ < 0) MatchResume::GiveBackPreparedDelivery();
   engine::SceneManager::LoadScene(engine::SceneManager::GetActiveSceneName());
 }
 void GameManager::OnBatting() {
@@ -394,7 +437,7 @@ void GameManager::OnBowling() {
   OnRestart();
 }
 void GameManager::OnMoreGames() {
-  engine::OpenURL(moreGamesUrl);
+  engine::OpenGamePage(moreGamesUrl);
 }
 
 void GameManager::SetBatsManSkin() {

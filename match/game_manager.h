@@ -75,6 +75,7 @@ class GameManager : public engine::Behaviour {
   engine::Text* bowlerBalls = nullptr;
   engine::Text* noBallTxt = nullptr;
   engine::Text* inningFirstScore = nullptr;
+  engine::Text* chaseTxt = nullptr;  // the chase: target, and runs needed from the balls left
 
   // Stadium dressing and skies.
   std::vector<engine::Node*> theme1Stuff, theme2Stuff, theme3Stuff;
@@ -122,6 +123,7 @@ class GameManager : public engine::Behaviour {
 
   engine::Node* pauseBtn = nullptr;
   engine::Node* pausePage = nullptr;
+  engine::Node* homeConfirm = nullptr;  // on the pause page: HOME's question
   engine::Node* loadingPage = nullptr;
 
   engine::RectTransform* needleSwipeTimer = nullptr;  // anchored y runs 0..match_rules::kNeedleTop
@@ -133,7 +135,7 @@ class GameManager : public engine::Behaviour {
   engine::Vec3 ballingTargetPos;
 
   // The maker's list of games, opened by the more-games button.
-  std::string moreGamesUrl = "https://play.example.com/store/apps/dev?id=cricket-makers";
+  std::string moreGamesUrl;  // a page of the game's own (content/game_links.h)
 
   void Register(engine::Messages& m) override;
   void Start() override;
@@ -158,6 +160,11 @@ class GameManager : public engine::Behaviour {
   void OnPauseClick();
   void OnResume();
   void OnHome();
+  void OnHomeConfirmed();
+  void OnHomeCancelled();
+  // The back key: opens the pause page during play, and on it resumes (or answers HOME's
+  // question with "stay").
+  void HandleBackKey();
   void OnRestart();
   void OnBatting();
   void OnBowling();
@@ -231,4 +238,5 @@ class GameManager : public engine::Behaviour {
   bool wicketTaken_ = false;  // a wicket (or a not-out on a no ball) was called on this delivery
   bool overEnded_ = false;    // this load has ended the over (or the innings) and is leaving
   bool restarted_ = false;    // the pause page's restart is reloading the scene
+  bool leaving_ = false;      // the loading page is up on the way to the menu
 };

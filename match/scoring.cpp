@@ -10,6 +10,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "match/bowler_controller.h"
+#include "match/chase_line.h"
 #include "match/fielder_controller.h"
 #include "match/game_manager.h"
 #include "match/match_rules.h"
@@ -227,6 +228,16 @@ void GameManager::SetDetail() {
   if (inningFirstScore)
     inningFirstScore->text =
         GameData::currentInning == 2 ? "SCORE : " + std::to_string(GameData::GetTotalScore(1)) : "";
+  if (chaseTxt) {
+    // A ball counted by its preparation and not bowled yet is still one of the balls left.
+    const int bowled = t - (prepared_ && releaseTime_ < 0 ? 1 : 0);
+    const bool chasing = GameData::currentInning == 2;
+    chaseTxt->text = chasing ? chase_line::Text(GameData::GetTotalScore(1), GameData::GetTotalScore(),
+                                                GameData::kBallsInOver * GameData::GetCurrentOvers() - bowled)
+                             : "";
+    // The line's backdrop shows only in the chase.
+    if (engine::Node* box = chaseTxt->node()->parent()) box->SetActive(chasing);
+  }
 }
 
 void GameManager::LoadParticle(int id) {

@@ -7,6 +7,7 @@
 #include "match/game_manager.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
+#include "match_state/match_resume.h"
 #include "presentation/music_controller.h"
 #include "squad/other_pages.h"
 
@@ -107,6 +108,7 @@ void UmpireController::OutAnimEnd() {
     OtherPages::action = "Out";
   else
     OtherPages::action = GameData::currentInning == 1 ? "InningComplete" : "GameComplete";
+  MatchResume::KeepTeamSheet(OtherPages::action);
   engine::SceneManager::LoadScene("GameStart");
 }
 

@@ -5,11 +5,12 @@
 
 #include "ads/ads_bridge.h"
 #include "engine/core/node.h"
-#include "engine/platform/open_url.h"
+#include "engine/platform/game_page.h"
 #include "engine/ui/text.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
 #include "presentation/pop_up_manager.h"
+#include "presentation/toast.h"
 
 namespace {
 
@@ -71,14 +72,29 @@ void Menu::OnClaimDailyReward() {
 }
 
 void Menu::OnRate() {
-  engine::OpenURL(rateUrl);
+  if (!engine::OpenGamePage(rateUrl)) Toast::Say("The game's page is missing from this install");
 }
 
 void Menu::OnMoreGames() {
-  engine::OpenURL(moreGamesUrl);
+  if (!engine::OpenGamePage(moreGamesUrl))
+    Toast::Say("The game's page is missing from this install");
 }
 
-void Menu::OnWhatsAppShare() {}
+// The share sheet where the system has one; otherwise the address goes on the clipboard, and the
+// line says so, or the tap would seem to do nothing.
+void Menu::OnWhatsAppShare() {
+  CanClick();
+  switch (engine::ShareGame(shareTitle)) {
+    case engine::ShareResult::Shared:
+      break;
+    case engine::ShareResult::Copied:
+      Toast::Say("The game's address is copied: paste it to a friend");
+      break;
+    case engine::ShareResult::Failed:
+      Toast::Say("Sharing is not available here");
+      break;
+  }
+}
 
 void Menu::OnCallBackWhatsAppShare() {
   UpdateCurrency();

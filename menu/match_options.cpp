@@ -1,6 +1,7 @@
 // Match type, length, difficulty and the stadiums: their lock marks, names, fees, purchase and
 // the fee check before a match.
 
+#include <cctype>
 #include <string>
 
 #include "engine/core/node.h"
@@ -10,6 +11,7 @@
 #include "match_state/game_data.h"
 #include "menu/menu.h"
 #include "presentation/pop_up_manager.h"
+#include "presentation/toast.h"
 
 namespace {
 
@@ -73,13 +75,48 @@ void Menu::OnStadiumSelected(int stadiumNo) {
   // The buttons carry 1 to 3; anything else has no price or fee to look up.
   if (stadiumNo < 1 || stadiumNo >= static_cast<int>(requiredMonenyToPlay.size())) return;
   if (!GameData::IsStadiumUnlock(stadiumNo)) {
-    if (GameData::GetCoins() < prices_Stadium[stadiumNo]) return;
-    GameData::SetCoins(GameData::GetCoins() - prices_Stadium[stadiumNo]);
-    GameData::UnlockStadiumTo(stadiumNo, "true");
-    UpdateCurrency();
-    CheckStadiumLock();
-    CheckStadiumDetail();
+    const int price = prices_Stadium[stadiumNo];
+    const int coins = GameData::GetCoins();
+    const std::string name = StadiumTitle(stadiumNo);
+    if (coins < price) {
+      Toast::Say(name + " costs " + std::to_string(price) + " coins: " +
+                 std::to_string(price - coins) + " more needed");
+      return;
+    }
+    // Coins are spent only on a yes: a tap alone must not buy.
+    PopUpManager* popUp = PopUpManager::instance.get();
+    if (!popUp) return;
+    popUp->Ask("BUY STADIUM", name, "Buy it for " + std::to_string(price) + " coins?",
+               "You have " + std::to_string(coins) + " coins",
+               [self = engine::Ref<Menu>(this), stadiumNo] {
+                 if (Menu* m = self.get()) m->BuyStadium(stadiumNo);
+               });
+    return;
   }
+  ChooseStadium(stadiumNo);
+}
+
+void Menu::BuyStadium(int stadiumNo) {
+  if (stadiumNo < 1 || stadiumNo >= static_cast<int>(requiredMonenyToPlay.size())) return;
+  if (GameData::IsStadiumUnlock(stadiumNo)) return;
+  if (GameData::GetCoins() < prices_Stadium[stadiumNo]) return;  // spent meanwhile
+  GameData::SetCoins(GameData::GetCoins() - prices_Stadium[stadiumNo]);
+  GameData::UnlockStadiumTo(stadiumNo, "true");
+  UpdateCurrency();
+  CheckStadiumLock();
+  CheckStadiumDetail();
+  ChooseStadium(stadiumNo);
+}
+
+std::string Menu::StadiumTitle(int stadiumNo) const {
+  std::string name = stadiumNo >= 0 && stadiumNo < static_cast<int>(stadiumName.size())
+                         ? stadiumName[stadiumNo]
+                         : "";
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name.empty() ? "STADIUM " + std::to_string(stadiumNo) : name;
+}
+
+void Menu::ChooseStadium(int stadiumNo) {
   if (!IsPossibleToPlayWithStadium(stadiumNo)) {
     if (PopUpManager* popUp = PopUpManager::instance.get())
       popUp->SetMessage(TypeOfButton::yesNo, TypeOfMessage::insufficentCoins);

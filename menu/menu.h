@@ -42,6 +42,9 @@ class Menu : public engine::Behaviour {
   engine::Node* menu_Title = nullptr;
   engine::Node* menu_playBtn = nullptr;
   engine::Node* menu_moreGames = nullptr;
+  // Shown while a match in progress is kept: its button, and the score on it.
+  engine::Node* menu_continue = nullptr;
+  engine::Text* continueScoreTxt = nullptr;
   engine::Node* setting_Title = nullptr;
   engine::Node* menuTitle_Player = nullptr;
   engine::Node* settingPage = nullptr;
@@ -126,8 +129,10 @@ class Menu : public engine::Behaviour {
   static constexpr int kRewardButtonBelow = 500;  // the video button shows below this balance
   static constexpr int kFreeDealAtMost = 500;     // the free-coins offer at this balance or less
   // Store links (settings of the scene).
+  // Pages of the game's own and the title shared (content/game_links.h).
   std::string rateUrl;
   std::string moreGamesUrl;
+  std::string shareTitle;
 
   // ---- stadium dressing ----
   std::vector<engine::Node*> theme1Stuff, theme2Stuff, theme3Stuff;
@@ -181,6 +186,11 @@ class Menu : public engine::Behaviour {
   void CheckStadiumLock();
   void CheckStadiumDetail();
   void OnStadiumSelected(int stadiumNo);
+  // The purchase, once the player said yes to its price; then on as a tap on an open stadium.
+  void BuyStadium(int stadiumNo);
+  // An open stadium: the fee check, then the player statistics page.
+  void ChooseStadium(int stadiumNo);
+  std::string StadiumTitle(int stadiumNo) const;  // "NOKKO"
   bool IsPossibleToPlayWithStadium(int stadiumNor) const;
   void OnNextStadium();
   void OnPreStadium();
@@ -213,6 +223,8 @@ class Menu : public engine::Behaviour {
   void NoAtFreeCoinsDeal();
   void OnClaimDailyReward();
   void OnRate();
+  // Back into the kept match, at the start of its delivery in progress.
+  void OnContinue();
   void OnMoreGames();
   void OnWhatsAppShare();
   void OnCallBackWhatsAppShare();

@@ -8,16 +8,20 @@
 #include "engine/core/input.h"
 #include "engine/core/node.h"
 #include "engine/core/scene_manager.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/renderers.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/text.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "match_state/game_timings.h"
 #include "match_state/match_records.h"
+#include "match_state/match_resume.h"
 #include "menu/menu.h"
 #include "presentation/music_controller.h"
 #include "presentation/rating_handler.h"
 #include "presentation/theme_manager.h"
+#include "squad/other_pages.h"
 
 using engine::Ease;
 using engine::Tween;
@@ -153,6 +157,7 @@ void Menu::Register(engine::Messages& m) {
   m.Add("NoAtFreeCoinsDeal", &Menu::NoAtFreeCoinsDeal);
   m.Add("OnClaimDailyReward", &Menu::OnClaimDailyReward);
   m.Add("OnRate", &Menu::OnRate);
+  m.Add("OnContinue", &Menu::OnContinue);
   m.Add("OnMoreGames", &Menu::OnMoreGames);
   m.Add("OnWhatsAppShare", &Menu::OnWhatsAppShare);
   m.Add("OnCallBackWhatsAppShare", &Menu::OnCallBackWhatsAppShare);
@@ -167,8 +172,11 @@ void Menu::Awake() {
 
 void Menu::Start() {
   instance = this;
-  // A match left by the home button is not kept.
-  MatchRecords::DropUnfinished();
+  // A match left by the home button is not kept; one the player may continue is.
+  const bool kept = MatchResume::HasMatch();
+  if (!kept) MatchRecords::DropUnfinished();
+  if (menu_continue) menu_continue->SetActive(kept);
+  if (continueScoreTxt) continueScoreTxt->text = kept ? MatchResume::ScoreLine() : "";
   LinkToSquadScene();
   CheckForRewardBtn();
   RememberStoredTeams();
@@ -202,6 +210,14 @@ void Menu::OnPlayAtMenu() {
   CanClick();
   DeTweenTitle();
   Invoke("TweenMenu", timings::kPageGap);
+}
+
+void Menu::OnContinue() {
+  CanClick();
+  if (!MatchResume::HasMatch()) return;
+  const std::string scene = MatchResume::Restore();
+  if (scene == "GameStart") OtherPages::action = engine::Prefs::GetString(MatchResume::kAction);
+  engine::SceneManager::LoadScene(scene);
 }
 
 void Menu::OnSettingsPage() {
@@ -287,6 +303,7 @@ void Menu::TweenTitle() {
   currentPage = "Title";
   Scale(menu_Title, Vec3::One(), kPageTime);
   Move(menu_playBtn, kOnScreen, timings::kTitlePlay, timings::kTitleButtonsDelay);
+  Move(menu_continue, kOnScreen, timings::kTitlePlay, timings::kTitleButtonsDelay);
   Move(menu_moreGames, kOnScreen, timings::kTitleMoreGames, timings::kTitleButtonsDelay);
   Move(menu_records, kOnScreen, timings::kTitleRecords, timings::kTitleButtonsDelay);
   Move(setting_Title, kOnScreen, timings::kTitleSettings, timings::kTitleButtonsDelay);
@@ -297,6 +314,7 @@ void Menu::DeTweenTitle() {
   SetActive(menuTitle_Player, false);
   Scale(menu_Title, Vec3::Zero(), kPageTime);
   Move(menu_playBtn, kTitleButtonsAway, timings::kTitlePlay);
+  Move(menu_continue, kTitleButtonsAway, timings::kTitlePlay);
   Move(menu_moreGames, kTitleButtonsAway, timings::kTitleMoreGames);
   Move(menu_records, kTitleButtonsAway, timings::kTitleRecords);
   Move(setting_Title, kTitleSettingsAway, timings::kTitleSettings);

@@ -126,6 +126,28 @@ void PopUpManager::SetMessage(TypeOfButton tB, TypeOfMessage tm) {
       .SetEase(engine::Ease::EaseOutSine);
 }
 
+void PopUpManager::Ask(const std::string& title, const std::string& top,
+                       const std::string& middle, const std::string& bottom,
+                       std::function<void()> onYes) {
+  if (okGroup) okGroup->SetActive(false);
+  if (yesNoGroup) yesNoGroup->SetActive(true);
+  if (retryBtn) retryBtn->node()->SetActive(false);
+  if (yesBtn) {
+    yesBtn->onClick.RemoveAllListeners();
+    yesBtn->onClick.AddListener(
+        [self = engine::Ref<PopUpManager>(this), yes = std::move(onYes)] {
+          if (PopUpManager* p = self.get()) p->OnClosePopUP();
+          if (yes) yes();
+        });
+  }
+  if (titleTxt) titleTxt->text = title;
+  if (destTTxt) destTTxt->text = top;
+  if (destMTxt) destMTxt->text = middle;
+  if (destBTxt) destBTxt->text = bottom;
+  engine::Tween::Scale(node(), engine::Vec3::One(), timings::kPopUpScale)
+      .SetEase(engine::Ease::EaseOutSine);
+}
+
 void PopUpManager::OnClosePopUP() {
   if (engine::Time::timeScale() == 0) node()->localScale = engine::Vec3::Zero();
   engine::Tween::Scale(node(), engine::Vec3::Zero(), timings::kPopUpScale)

@@ -4,6 +4,7 @@
 // Retry) and grows into view. It is shown and hidden by scale alone, never deactivated.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
@@ -51,6 +52,10 @@ class PopUpManager : public engine::Behaviour {
   void Awake() override;
 
   void SetMessage(TypeOfButton tB, TypeOfMessage tm);
+  // A question of the game's own, with texts made at run time (a price, a name): Yes runs
+  // `onYes` and closes the panel, No closes it.
+  void Ask(const std::string& title, const std::string& top, const std::string& middle,
+           const std::string& bottom, std::function<void()> onYes);
   void OnClosePopUP();
   void ShowRewardVideo();
   void OnWatchToGetCoins();

@@ -15,9 +15,11 @@
 #include "match_state/game_save.h"
 #include "match_state/game_timings.h"
 #include "match_state/match_records.h"
+#include "match_state/match_resume.h"
 #include "presentation/captain_prefabs.h"
 #include "presentation/music_controller.h"
 #include "presentation/skin_controller.h"
+#include "presentation/toast.h"
 #include "presentation/theme_manager.h"
 #include "squad/scorecard_page.h"
 #include "squad/team_detail.h"
@@ -95,9 +97,11 @@ void OtherPages::Start() {
 
   if (action == "VS") {
     MatchRecords::BeginMatch();
+    MatchResume::Forget();  // a new match replaces any kept one
     SetVS();
   } else if (action == "BowlerTeam") {
     SetInning();
+    MatchResume::KeepTeamSheet(action);
   } else if (action == "BatsmansTeam") {
     SetBatsmanTeam();
   } else if (action == "Over") {
@@ -108,15 +112,23 @@ void OtherPages::Start() {
     const std::string first = GameData::GetFirstStricker();
     GameData::SetFirstStricker(GameData::GetSecondStricker());
     GameData::SetSecondStricker(first);
+    // Kept as the bowler's sheet alone: the over's end above must not be done twice.
+    MatchResume::KeepTeamSheet("Bowler");
+  } else if (action == "Bowler") {
+    OpenBowlerPage("SELECT A BOWLER");
+    MatchResume::KeepTeamSheet(action);
   } else if (action == "Out") {
     GameData::SetFirstStricker("");
     OpenBatsmanPage("SELECT A BATSMAN");
+    MatchResume::KeepTeamSheet(action);
   } else if (action == "InningComplete") {
     if (MusicController* music = MusicController::instance.get()) music->ChangeOfInning();
     GameData::currentInning = 2;
     action = "BowlerTeam";
     SetInning();
+    MatchResume::KeepTeamSheet(action);
   } else if (action == "GameComplete") {
+    MatchResume::Forget();
     OnGameComplete();
   }
 
@@ -254,6 +266,9 @@ void OtherPages::OnSelectBatsman() {
   const std::string second = GameData::GetSecondStricker();
   if (first.empty() || second.empty()) {
     engine::Log("Must Selctect both " + first + " S " + second);
+    Toast::Say(action == "Out" ? "Choose the new batsman first"
+                               : first.empty() && second.empty() ? "Choose two batsmen first"
+                                                                 : "Choose one more batsman");
     return;
   }
   Show(batsmanSelection, false);
@@ -281,7 +296,10 @@ void OtherPages::OnSelectBowler() {
   const std::string bowler = GameData::GetCurrentBowler();
   const std::string bowling = GameData::GetOtherInningCountry();
   // The page stays until a bowler of the side that bowls has been chosen on it.
-  if (!MayBowl(bowler, bowling)) return;
+  if (!MayBowl(bowler, bowling)) {
+    Toast::Say("Choose a bowler first");
+    return;
+  }
   GameData::ResetBallsOf(bowler, bowling);
   Show(bowlerSelection, false);
   StartRoutine(TryLoadingGame());

@@ -83,6 +83,7 @@ class OtherPages : public engine::Behaviour {
   // The result page and the reward panel.
   std::vector<engine::Node*> winObj;
   engine::Text* winnerCountryTxt = nullptr;
+  engine::Text* winnerMarginTxt = nullptr;  // "BY 9 RUNS", under the winner
   engine::Text* winnerCaptainTxt = nullptr;
   engine::Text* winnerScoreTxt = nullptr;
   engine::Text* winnerRewardTxt = nullptr;

@@ -14,6 +14,7 @@
 #include "presentation/captain_prefabs.h"
 #include "presentation/music_controller.h"
 #include "squad/other_pages.h"
+#include "squad/result_margin.h"
 #include "squad/stadium_fees.h"
 
 namespace {
@@ -52,6 +53,8 @@ void OtherPages::SetWinDetail() {
     win = !battedFirst;
     if (win) engine::Log("You is the winner");
   }
+  SetText(winnerMarginTxt,
+          result_margin::Text(s1, s2, engine::Prefs::GetInt(GameData::TotalWicketKey(2))));
   GameSave* save = GameSave::instance.get();
   if (win) {
     const std::string yours = GameData::GetYourCurrentTeam();

@@ -12,9 +12,14 @@
 #include "match_state/game_save.h"
 #include "match_state/game_timings.h"
 #include "presentation/menu_link.h"
+#include "presentation/toast.h"
 #include "squad/other_pages.h"
 
 namespace {
+
+std::string BowledHisOver(const std::string& name) {
+  return name + " has bowled his over: choose another bowler";
+}
 
 bool SquadSceneRunning() {
   return static_cast<bool>(OtherPages::intance);
@@ -62,8 +67,12 @@ void TeamDetail::SetSlotText(int i, const std::string& s) const {
   if (i >= 0 && i < SlotCount() && teamNameTxt[i].txt) teamNameTxt[i].txt->text = s;
 }
 
-void TeamDetail::SetSlotEnabled(int i, bool on) const {
-  if (engine::Button* b = SlotButton(i)) b->interactable = on;
+void TeamDetail::SetSlotEnabled(int i, bool on, const std::string& whyNot) const {
+  engine::Button* b = SlotButton(i);
+  if (!b) return;
+  b->interactable = on;
+  b->onRefused.RemoveAllListeners();
+  if (!on && !whyNot.empty()) b->onRefused.AddListener([whyNot] { Toast::Say(whyNot); });
 }
 
 bool TeamDetail::SlotPickable(int i) const {
@@ -108,7 +117,7 @@ void TeamDetail::Fill(const std::string& country, bool mayClearBowled) {
         if (o.playerName == p.playerName && o.country == country) {
           SetSlotColor(i, kOut);
           t.txt->text = p.playerName + " (OUT)";
-          SetSlotEnabled(i, false);
+          SetSlotEnabled(i, false, p.playerName + " is out");
         }
     }
     if (bowlerSheet && !menu) {
@@ -116,7 +125,7 @@ void TeamDetail::Fill(const std::string& country, bool mayClearBowled) {
         if (o.playerName == p.playerName && o.country == country) {
           SetSlotColor(i, kBowled);
           t.txt->text = p.playerName + " (*)";
-          SetSlotEnabled(i, false);
+          SetSlotEnabled(i, false, BowledHisOver(p.playerName));
         }
     }
     SlotNode(i)->SetActive(true);
@@ -172,6 +181,7 @@ void TeamDetail::ChooseBatsman(int id) {
     if (OtherPages::action == "Out") {
       if (p == second) {
         engine::LogError("Test ");
+        Toast::Say(p + " is batting already: choose the new batsman");
       } else if (first.empty()) {
         GameData::SetFirstStricker(p);
         SetSlotColor(id, kChosen);
@@ -221,7 +231,7 @@ void TeamDetail::ChooseBowler(int id) {
         if (o.playerName == playerDetails[i].playerName && o.country == currentCountry) {
           SetSlotColor(i, kBowled);
           SetSlotText(i, playerDetails[i].playerName + " (*)");
-          SetSlotEnabled(i, false);
+          SetSlotEnabled(i, false, BowledHisOver(playerDetails[i].playerName));
         }
     }
     GameData::SetCurrentBowler(playerDetails[id].playerName);

@@ -68,7 +68,8 @@ class TeamDetail : public engine::Behaviour {
   void ChooseBowler(int id);
   void SetSlotColor(int i, engine::Color c) const;
   void SetSlotText(int i, const std::string& s) const;
-  void SetSlotEnabled(int i, bool on) const;
+  // A slot turned off says `whyNot` when tapped.
+  void SetSlotEnabled(int i, bool on, const std::string& whyNot = "") const;
   bool SlotPickable(int i) const;  // button enabled (and the slot shows a player)
   std::vector<int> ShownPickableSlots() const;
   int SlotCount() const;

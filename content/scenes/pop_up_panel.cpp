@@ -4,8 +4,10 @@
 #include "content/scenes/squad/squad_scene_parts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "presentation/pop_up_manager.h"
+#include "presentation/toast.h"
 
 namespace content {
 
@@ -42,6 +44,16 @@ PopUpManager* BuildPopUpPanel(engine::Engine& e, Node* canvas) {
   pop->yesNoGroup->SetActive(false);
   pop->retryBtn->node()->SetActive(false);
   return pop;
+}
+
+Toast* BuildToast(engine::Engine& e, Node* canvas) {
+  // Above the bottom row of buttons, clear of the pages' own buttons; it takes no taps.
+  Node* box = Panel(e, "Toast", canvas, {900, 64}, {0, -250}, Color::Hex(0x000000, 0.8f));
+  box->GetComponent<engine::Image>()->raycastTarget = false;
+  auto* toast = box->AddComponent<Toast>();
+  toast->lineTxt = Label(e, "Line", box, "", {880, 56}, {0, 0}, 30, Color::White(), true);
+  toast->lineTxt->raycastTarget = false;
+  return toast;
 }
 
 }  // namespace content

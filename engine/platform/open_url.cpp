@@ -77,6 +77,10 @@ bool OpenURL(std::string_view url) {
   return Opener() ? Opener()(address) : LaunchBrowser(address);
 }
 
+bool OpenTrustedAddress(const std::string& address) {
+  return Opener() ? Opener()(address) : LaunchBrowser(address);
+}
+
 void SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
 
 }  // namespace engine

@@ -37,6 +37,9 @@ class ButtonClickedEvent {
 class Button : public Component {
  public:
   ButtonClickedEvent onClick;
+  // A press and release on the button while it is shown but not interactable: the game says
+  // why the tap was refused.
+  ButtonClickedEvent onRefused;
   bool interactable = true;  // a non-interactable button shows disabled and ignores presses
   Ref<Image> targetGraphic;  // the image tinted by the button's state
 

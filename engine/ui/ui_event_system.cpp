@@ -30,6 +30,7 @@ bool IsRaycastTarget(const Node& n) {
 void UiEventSystem::EarlyUpdate(float) {
   if (blocker_ && blocker_()) {
     pressed_.reset();
+    refused_.reset();
     return;
   }
   const InputFrame& in = engine_.input();
@@ -37,13 +38,18 @@ void UiEventSystem::EarlyUpdate(float) {
   if (in.pointerDown) {
     Button* b = ButtonAt(in.pointerPosition);
     pressed_ = b && b->IsClickable() ? b : nullptr;
+    refused_ = b && !b->interactable && !pressed_ ? b : nullptr;
   }
   if (in.pointerUp) {
     Button* b = pressed_.get();
+    Button* r = refused_.get();
     pressed_.reset();
+    refused_.reset();
     if (b && b->IsClickable() && ButtonAt(in.pointerPosition) == b) b->onClick.Invoke();
+    if (r && !r->interactable && ButtonAt(in.pointerPosition) == r) r->onRefused.Invoke();
   } else if (!in.pointerHeld) {
     pressed_.reset();  // the pointer went away without a release we saw
+    refused_.reset();
   }
 }
 

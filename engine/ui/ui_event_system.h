@@ -55,6 +55,7 @@ class UiEventSystem : public EngineSystem {
   std::vector<Canvas*> canvases_;  // in creation order
   std::function<bool()> blocker_;
   Ref<Button> pressed_;
+  Ref<Button> refused_;  // pressed while not interactable: its release says why
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "frontend/session/autopilot.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
@@ -70,6 +71,9 @@ bool Autopilot::ThinkMenu() {
   const bool wantCoins = coins < need && engine_.unscaledTime() - coinHuntStart_ < kCoinHuntSeconds;
   if (PopUpManager* pop = PopUpManager::instance.get()) {
     if (Shown(pop->yesNoGroup) && pop->yesBtn && pop->noBtn) {
+      // The stadium the plan chose and the coins pay for is bought when the menu asks.
+      if (pop->titleTxt && pop->titleTxt->text == "BUY STADIUM" && Reachable(pop->yesBtn))
+        return TapButton(pop->yesBtn, 30);
       // No to both messages (another video at once, or the coins page): the next video is asked
       // for from the coins page once it has loaded.
       if (Reachable(pop->noBtn)) return TapButton(pop->noBtn, 30);

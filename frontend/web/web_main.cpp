@@ -12,6 +12,7 @@
 #include "ads/ad_controller.h"
 #include "content/scenes/build_list.h"
 #include "engine/core/random.h"
+#include "engine/platform/game_page.h"
 #include "engine/platform/open_url.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
@@ -76,6 +77,36 @@ int main(int argc, char** argv) {
   engine::SetUrlOpener([](const std::string& url) {
     EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
     return true;
+  });
+  // The game's own pages are pages of the site, wherever on a server it lives.
+  engine::SetPageResolver([](const std::string& page) {
+    const int size = EM_ASM_INT(
+        { return lengthBytesUTF8(new URL(UTF8ToString($0), document.baseURI).href) + 1; },
+        page.c_str());
+    std::string address(static_cast<size_t>(size), '\0');
+    EM_ASM({ stringToUTF8(new URL(UTF8ToString($0), document.baseURI).href, $1, $2); },
+           page.c_str(), address.data(), size);
+    address.resize(static_cast<size_t>(size > 0 ? size - 1 : 0));
+    return address;
+  });
+  // SHARE: the phone's share sheet where the browser has one, else the address on the clipboard.
+  engine::SetSharer([](const std::string& title) {
+    const int how = EM_ASM_INT(
+        {
+          const url = location.origin + location.pathname;
+          if (navigator.share) {
+            navigator.share({title : UTF8ToString($0), url : url}).catch(() => {});
+            return 0;
+          }
+          if (navigator.clipboard && navigator.clipboard.writeText) {
+            navigator.clipboard.writeText(url).catch(() => {});
+            return 1;
+          }
+          return 2;
+        },
+        title.c_str());
+    return how == 0 ? engine::ShareResult::Shared
+                    : how == 1 ? engine::ShareResult::Copied : engine::ShareResult::Failed;
   });
 
   std::unique_ptr<frontend::session::Autopilot> pilot;

@@ -156,53 +156,48 @@ TEST(ShotChoice, AFielderWhereAShotComesDownMakesItLikelierToBeCaught) {
   EXPECT_DOUBLE_EQ(OutlookOf("Drive", 2, {}).runs, 0);
 }
 
-// A few short seeded matches a difficulty, the autopilot at its default skill.
-TEST(BalanceSweep, AFewMatchesADifficultyStayWithinWideBands) {
-  struct Figures {
-    double computerRuns = 0, computerLegal = 0, computerDeliveries = 0, computerDots = 0;
-    double computerWickets = 0, playerRuns = 0, playerLegal = 0, timedOut = 0, ended = 0;
-    double gapSum = 0;
-  } all;
-  for (const char* difficulty : {"easy", "medium", "hard"}) {
-    const std::string path = TempPath(std::string("balance_") + difficulty);
-    testing::internal::CaptureStdout();
-    RunOutcome r = RunHeadless({"--seed", "21", "--overs", "2", "--matches", "3", "--quiet",
-                                "--difficulty", difficulty, "--stats", path});
-    testing::internal::GetCapturedStdout();
-    ASSERT_EQ(r.status, 0) << difficulty;
-    std::vector<TraceEvent> lines = ReadTrace(path);
-    std::remove(path.c_str());
-    ASSERT_FALSE(lines.empty());
-    const TraceEvent& s = lines.back();
-    ASSERT_EQ(s["event"], "stats") << difficulty;
-    ASSERT_EQ(s.Int("matches"), 3);
-    const double legal = s.Int("computerLegal");
-    ASSERT_GT(legal, 0) << difficulty;
-    const double runsPerOver = 6 * s.Int("computerRuns") / legal;
-    EXPECT_LT(runsPerOver, 11) << difficulty;
-    EXPECT_GT(runsPerOver, 3) << difficulty;
-    all.computerRuns += s.Int("computerRuns");
-    all.computerLegal += legal;
-    all.computerDeliveries += s.Int("computerDeliveries");
-    all.computerDots += s.Int("computerDots");
-    all.computerWickets += s.Int("computerBowled") + s.Int("computerCaught");
-    all.playerRuns += s.Int("playerRuns");
-    all.playerLegal += s.Int("playerLegal");
-    all.timedOut += s.Int("timedOut");
-    all.ended += s.Int("deliveriesEnded");
-    all.gapSum += std::atof(s["medianReleaseGap"].c_str());
-  }
-  // The computer's batting over the three: dot balls and wickets happen, as in cricket.
-  EXPECT_GT(all.computerDots / all.computerDeliveries, 0.20);
-  EXPECT_LT(all.computerDots / all.computerDeliveries, 0.60);
-  EXPECT_GT(all.computerWickets, 0);
-  EXPECT_LT(all.computerDeliveries / std::max(all.computerWickets, 1.0), 60);
+// Ten short seeded matches a difficulty, the autopilot at its default skill. Ten, not fewer: the
+// computer's runs an over on three two-over matches at HARD spread from 5.5 to 14 across seeds, wider
+// than the band, while on ten they stay within about 7.4 to 10.6.
+class BalanceSweep : public testing::TestWithParam<const char*> {};
+
+TEST_P(BalanceSweep, TenMatchesStayWithinWideBands) {
+  const char* difficulty = GetParam();
+  const std::string path = TempPath(std::string("balance_") + difficulty);
+  testing::internal::CaptureStdout();
+  RunOutcome r = RunHeadless({"--seed", "21", "--overs", "2", "--matches", "10", "--quiet",
+                              "--difficulty", difficulty, "--stats", path});
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(r.status, 0);
+  std::vector<TraceEvent> lines = ReadTrace(path);
+  std::remove(path.c_str());
+  ASSERT_FALSE(lines.empty());
+  const TraceEvent& s = lines.back();
+  ASSERT_EQ(s["event"], "stats");
+  ASSERT_EQ(s.Int("matches"), 10);
+  const double legal = s.Int("computerLegal");
+  ASSERT_GT(legal, 0);
+  const double runsPerOver = 6 * s.Int("computerRuns") / legal;
+  EXPECT_LT(runsPerOver, 11);
+  EXPECT_GT(runsPerOver, 3);
+  // The computer's batting: dot balls and wickets happen, as in cricket.
+  const double deliveries = s.Int("computerDeliveries");
+  const double wickets = s.Int("computerBowled") + s.Int("computerCaught");
+  EXPECT_GT(s.Int("computerDots") / deliveries, 0.20);
+  EXPECT_LT(s.Int("computerDots") / deliveries, 0.60);
+  EXPECT_GT(wickets, 0);
+  EXPECT_LT(deliveries / std::max(wickets, 1.0), 60);
   // The autopilot scores too, and play keeps moving.
-  EXPECT_GT(6 * all.playerRuns / all.playerLegal, 3);
-  EXPECT_EQ(all.timedOut, 0);
-  EXPECT_GT(all.ended, 0);
-  EXPECT_LT(all.gapSum / 3, 15);
+  EXPECT_GT(6.0 * s.Int("playerRuns") / s.Int("playerLegal"), 3);
+  EXPECT_EQ(s.Int("timedOut"), 0);
+  EXPECT_GT(s.Int("deliveriesEnded"), 0);
+  EXPECT_LT(std::atof(s["medianReleaseGap"].c_str()), 15);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, BalanceSweep, testing::Values("easy", "medium", "hard"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace
 }  // namespace headless_test

@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
+#include "engine/platform/game_page.h"
 #include "engine/platform/open_url.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -406,7 +407,8 @@ TEST_F(DeliveryCycleTest, ThePausePageLeadsHomeRestartsOrOpensTheMakersGames) {
   Step(2);
   press("MoreGames");
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], gm()->moreGamesUrl);
+  EXPECT_EQ(opened[0], engine::GamePageAddress(gm()->moreGamesUrl));
+  EXPECT_NE(opened[0], "") << "the game's page is not beside the program";
   // Restart loads the match scene again; the delivery had not been bowled, so it is prepared
   // again and counted once.
   const int loads = scenesLoaded();
@@ -416,10 +418,12 @@ TEST_F(DeliveryCycleTest, ThePausePageLeadsHomeRestartsOrOpensTheMakersGames) {
   Step();
   EXPECT_EQ(GameData::GetCurrentBall(), 1) << "a ball nobody bowled is not counted";
   EXPECT_EQ(engine_->timeScale(), 1) << "the new load does not stand still";
-  // Home: the loading page, then the menu 3.5 s later.
+  // Home: a question first, then the loading page, then the menu 3.5 s later.
   input_.Tap(engine::ScreenCenterOf(*gm()->pauseBtn));
   Step(2);
   press("Home");
+  EXPECT_FALSE(gm()->loadingPage->activeSelf());
+  press("HomeConfirm/Yes");
   EXPECT_EQ(engine_->timeScale(), 1);
   EXPECT_TRUE(gm()->loadingPage->activeSelf());
   StepSeconds(3.4f);

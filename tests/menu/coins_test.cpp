@@ -2,6 +2,8 @@
 // with their message, the store links and the rating prompt at the scene's start.
 
 #include "ads/ads_bridge.h"
+#include "content/game_links.h"
+#include "engine/platform/game_page.h"
 #include "engine/ui/text.h"
 #include "presentation/pop_up_manager.h"
 #include "presentation/rating_handler.h"
@@ -125,7 +127,8 @@ TEST_F(CoinsTest, StoreLinksOpenTheirAddresses) {
   Tap("Canvas/TitlePage/SettingsHolder/SettingsBtn");
   Settle();
   Tap("Canvas/SettingsPage/Box/RateBtn");
-  EXPECT_EQ(opened, (std::vector<std::string>{content::kMakerGamesPage, content::kGameStorePage}));
+  EXPECT_EQ(opened, (std::vector<std::string>{engine::GamePageAddress(content::links::kMoreGamesPage),
+                                              engine::GamePageAddress(content::links::kRatePage)}));
   menu->OnCallBackWhatsAppGroupShare();
   EXPECT_FALSE(menu->whatsAppShareBtn->activeSelf());
 }
@@ -180,7 +183,7 @@ TEST_F(RatingPromptTest, FourStarsKeepThePromptOpenAndCancelPostpones) {
   EXPECT_TRUE(engine.Find("Canvas/Rating/Panel/Box/CancleBtn")->activeSelf());
   EXPECT_EQ(engine::Prefs::GetString(GameData::kIsRated), "true");
   Tap("Canvas/Rating/Panel/Box/CancleBtn");
-  EXPECT_EQ(opened, (std::vector<std::string>{content::kGameStorePage}));
+  EXPECT_EQ(opened, (std::vector<std::string>{engine::GamePageAddress(content::links::kRatePage)}));
 }
 
 }  // namespace

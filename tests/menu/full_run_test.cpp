@@ -44,7 +44,7 @@ TEST_F(FullRunTest, LoaderMenuSquadAndATwoOverMatchBackToTheMenu) {
   ASSERT_EQ(menu->countryNameOpponentTxt->text, "Pakistan");
   Tap("Canvas/TeamSelectionPage/ConfirmBtn");
   Settle();
-  Tap("Canvas/StadiumSelectionPage/Stadium2");
+  BuyStadium(2);
   Settle();
   ASSERT_EQ(menu->currentPage, "PlayerStat");
   Tap("Canvas/PlayerStatPage/ContinueBtn");

@@ -89,7 +89,7 @@ TEST_F(StadiumTest, EachStadiumHasOneNameOnThePageAndInThePreview) {
   EnterMenu();
   GoToStadiums();
   std::string shown = menu->stadiumNameTxt[2]->text;
-  Tap("Canvas/StadiumSelectionPage/Stadium2");
+  BuyStadium(2);
   Settle();
   ASSERT_EQ(GameData::GetCurrentStadium(), 2);
   for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -143,7 +143,7 @@ TEST_P(StadiumPurchaseTest, APriceBuysTheStadiumAndTheFeeLeftDecidesThePage) {
   GameData::SetCoins(c.coins);
   EnterMenu();
   GoToStadiums();
-  Tap("Canvas/StadiumSelectionPage/Stadium" + std::to_string(c.stadium));
+  BuyStadium(c.stadium);
   Settle();
   EXPECT_EQ(GameData::GetCoins(), c.coinsAfter);
   EXPECT_EQ(menu->coinsTxt->text, std::to_string(c.coinsAfter));
@@ -184,7 +184,7 @@ TEST_F(StadiumTest, ABoughtStadiumIsNeverChargedAgain) {
   GameData::SetCoins(3000);
   EnterMenu();
   GoToStadiums();
-  Tap("Canvas/StadiumSelectionPage/Stadium2");
+  BuyStadium(2);
   ASSERT_EQ(GameData::GetCoins(), 500);
   Settle();
   Back();
@@ -200,7 +200,7 @@ TEST_F(StadiumTest, ChosenStadiumDressesTheMenuView) {
   GameData::SetCoins(6000);
   EnterMenu();
   GoToStadiums();
-  Tap("Canvas/StadiumSelectionPage/Stadium3");
+  BuyStadium(3);
   EXPECT_TRUE(menu->theme3Stuff[0]->activeSelf());
   EXPECT_FALSE(menu->theme1Stuff[0]->activeSelf());
 }

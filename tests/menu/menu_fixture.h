@@ -88,6 +88,12 @@ class MenuSceneTest : public test_support::EngineTest {
     input.Tap(at);
     Step(3);
   }
+  // A locked stadium asks before it is bought: the tap, then YES on the question.
+  void BuyStadium(int n) {
+    Tap("Canvas/StadiumSelectionPage/Stadium" + std::to_string(n));
+    Settle();
+    Tap("Canvas/PopUp/Box/YesNoGroup/Yes");
+  }
   void Back() {
     input.Back();
     Step();

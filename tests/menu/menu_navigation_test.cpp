@@ -44,7 +44,7 @@ TEST_F(MenuSceneTest, TitleThroughTossLoadsTheSquadSceneWithTheFeeTakenAfterTwoS
   EXPECT_EQ(GameData::GetMatch(), 2);
   EXPECT_EQ(GameData::GetYourCurrentTeam(), "India");
   EXPECT_EQ(GameData::GetOppCurrentTeam(), "Australia");
-  Tap("Canvas/StadiumSelectionPage/Stadium2");  // 2500 to buy, 500 to play
+  BuyStadium(2);  // 2500 to buy, 500 to play
   EXPECT_EQ(GameData::GetCoins(), 500);
   EXPECT_EQ(menu->currentPage, "PlayerStat");
   Settle();

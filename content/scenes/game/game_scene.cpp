@@ -12,6 +12,7 @@
 #include "content/prefabs/ground_dressing.h"
 #include "content/prefabs/player_figure.h"
 #include "content/prefabs/stadium_dressing.h"
+#include "content/game_links.h"
 #include "content/roster/game_save_builder.h"
 #include "content/roster/kits.h"
 #include "content/scenes/game/field_geometry.h"
@@ -464,6 +465,7 @@ void BuildGameScene(engine::Engine& e) {
   Node* managerNode = e.CreateNode("GameManager");
   auto* gm = managerNode->AddComponent<GameManager>();
   gm->frontForceSpeed = f::kFrontForceSpeed;
+  gm->moreGamesUrl = links::kMoreGamesPage;
   BuildGround(e, *gm);
   Node* aim = BuildAimingMark(e, *gm);
   BuildBall(e, *gm, aim);

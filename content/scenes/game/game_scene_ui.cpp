@@ -156,6 +156,11 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   Node* role = Rect(e, "Role", canvas, {10, -10}, {250, 34}, {0, 1}, {0, 1});
   role->AddComponent<engine::Image>(nullptr, Color(0.02f, 0.04f, 0.14f, 0.7f))->raycastTarget = false;
   gm.youChooseTxt = Label(e, "YouChoose", role, {10, 0}, {236, 34}, "", 22);
+  // Beside it in the chase: the target and what is needed from the balls left.
+  Node* chase = Rect(e, "Chase", canvas, {270, -10}, {420, 34}, {0, 1}, {0, 1});
+  chase->AddComponent<engine::Image>(nullptr, Color(0.02f, 0.04f, 0.14f, 0.7f))->raycastTarget = false;
+  gm.chaseTxt = Label(e, "Line", chase, {10, 0}, {404, 34}, "", 22, Color::Hex(0xffe27a));
+  chase->SetActive(false);
   for (int i = 0; i < art::kScoreSymbolCount; ++i)
     gm.scoreSymbol.push_back(art::MakeScoreSymbol(i));
   Node* history = Rect(e, "OverHistory", canvas, {10, -52},
@@ -239,6 +244,16 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   MakeButton(e, "Batting", pause, {column, row}, button, "BATTING", &gm, "OnBatting");
   MakeButton(e, "Bowling", pause, {column, 0}, button, "BOWLING", &gm, "OnBowling");
   MakeButton(e, "MoreGames", pause, {column, -row}, button, "MORE GAMES", &gm, "OnMoreGames");
+  // HOME asks first: the match is not kept once the player leaves it.
+  Node* leave = Panel(e, "HomeConfirm", pause, {0, 0}, {620, 260}, Color::Hex(0x0d2d5a, 0.97f));
+  engine::Text* ask = Label(e, "Text", leave, {0, 95}, {620, 80},
+                            "Leave the match? It will not be kept.", 28, Color::White(),
+                            {0.5f, 0.5f});
+  ask->alignment = engine::TextAnchor::MiddleCenter;
+  MakeButton(e, "Yes", leave, {-140, -60}, {220, 70}, "LEAVE", &gm, "OnHomeConfirmed");
+  MakeButton(e, "No", leave, {140, -60}, {220, 70}, "STAY", &gm, "OnHomeCancelled");
+  leave->SetActive(false);
+  gm.homeConfirm = leave;
   pause->SetActive(false);
   gm.pausePage = pause;
   Node* loading = Panel(e, "LoadingPage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 1));

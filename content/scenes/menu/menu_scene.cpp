@@ -9,7 +9,9 @@
 #include "content/prefabs/player_figure.h"
 #include "content/prefabs/stadium_dressing.h"
 #include "content/prefabs/team_prefabs.h"
+#include "content/game_links.h"
 #include "content/roster/game_save_builder.h"
+#include "content/scenes/pop_up_panel.h"
 #include "content/scenes/menu/menu_scene_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller_builder.h"
@@ -125,8 +127,9 @@ void BuildMenuScene(engine::Engine& e) {
 
   Node* root = e.CreateNode("Menu");
   Menu& menu = *root->AddComponent<Menu>();
-  menu.rateUrl = kGameStorePage;
-  menu.moreGamesUrl = kMakerGamesPage;
+  menu.rateUrl = links::kRatePage;
+  menu.moreGamesUrl = links::kMoreGamesPage;
+  menu.shareTitle = links::kShareTitle;
   Build3DView(e, menu, save);
 
   Node* canvas = e.CreateNode("Canvas");
@@ -143,6 +146,7 @@ void BuildMenuScene(engine::Engine& e) {
   menu_scene::BuildRecordsPage(e, canvas, menu);
   menu_scene::BuildTopBar(e, canvas, menu);
   menu_scene::BuildOverlays(e, canvas, menu);
+  BuildToast(e, canvas);
   e.EndBuild();
 }
 

@@ -9,12 +9,6 @@
 
 namespace content {
 
-// Store links of the menu (settings of the scene).
-inline constexpr const char* kGameStorePage =
-    "https://play.example.com/store/apps/details?id=com.fieldday.cricket";
-inline constexpr const char* kMakerGamesPage =
-    "https://play.example.com/store/apps/dev?id=fieldday";
-
 void BuildMenuScene(engine::Engine& engine);
 
 }  // namespace content

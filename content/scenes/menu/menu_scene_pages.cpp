@@ -92,6 +92,14 @@ void BuildTitlePage(engine::Engine& e, Node* canvas, Menu& menu) {
       MakeButton(e, "MoreGamesBtn", moreHolder, "MORE GAMES", {260, 70}, {0, 0}, S().button);
   Wire(more, &menu, "OnMoreGames");
   menu.menu_moreGames = more->node();
+  // Beside the captain, under his feet; hidden unless a match is kept.
+  Node* continueHolder = Group(e, "ContinueHolder", page, {340, 90}, {330, -230});
+  engine::Button* resume =
+      MakeButton(e, "ContinueBtn", continueHolder, "CONTINUE", {340, 90}, {0, 0}, S().yellow);
+  Wire(resume, &menu, "OnContinue");
+  menu.menu_continue = resume->node();
+  menu.continueScoreTxt =
+      Label(e, "Score", resume->node(), "", {420, 44}, {0, -72}, 28, kGold, true);
   Node* settingsHolder = Group(e, "SettingsHolder", page, {90, 90}, {-560, -290});
   engine::Button* settings =
       MakeButton(e, "SettingsBtn", settingsHolder, "SET", {90, 90}, {0, 0}, S().button);

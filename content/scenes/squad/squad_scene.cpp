@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "content/roster/game_save_builder.h"
+#include "content/scenes/pop_up_panel.h"
 #include "content/scenes/squad/squad_scene_parts.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/canvas.h"
@@ -160,6 +161,7 @@ void BuildSquadScene(engine::Engine& e) {
   squad_scene::BuildSelectionPages(e, canvas, *pages);
   squad_scene::BuildResultPages(e, canvas, *pages);
   squad_scene::BuildScorecardPage(e, canvas, *pages);
+  BuildToast(e, canvas);
 }
 
 }  // namespace content

@@ -151,7 +151,8 @@ void BuildResultPages(engine::Engine& e, Node* canvas, OtherPages& pages) {
   Node* result = Page(e, "ResultPage", canvas, Color::Clear());
   pages.winObj.insert(pages.winObj.begin(), result);
   Node* top = Panel(e, "Top", result, {1280, 120}, {0, 300}, kPageColor);
-  pages.winnerCountryTxt = Label(e, "Winner", top, "", {800, 70}, {60, 0}, 56, kGold, true);
+  pages.winnerCountryTxt = Label(e, "Winner", top, "", {800, 64}, {60, 18}, 52, kGold, true);
+  pages.winnerMarginTxt = Label(e, "Margin", top, "", {800, 36}, {60, -36}, 28, Color::White(), true);
   pages.winnerFlag = Picture(e, "Flag", top, kFlagSize, {-470, 0});
   Node* facts = Panel(e, "Facts", result, {1280, 130}, {0, -240}, kPageColor);
   const char* captions[3] = {"CAPTAIN", "SCORE", "REWARD"};

@@ -99,6 +99,7 @@ writeFileSync(join(out, 'icon-maskable-512.png'), drawIcon(512, true));
 
 // ---- the page, the manifest, the script and the module ----
 copyFileSync(join(source, 'manifest.webmanifest'), join(out, 'manifest.webmanifest'));
+copyFileSync(join(source, 'about.html'), join(out, 'about.html'));  // the game's own page
 copyFileSync(modulePrefix + '.js', join(out, 'cricket.js'));
 copyFileSync(modulePrefix + '.wasm', join(out, 'cricket.wasm'));
 const moduleBytes = readFileSync(join(out, 'cricket.wasm')).length;
