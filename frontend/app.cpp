@@ -15,6 +15,7 @@
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/desktop/desktop_app.h"
 #include "frontend/headless/headless_run.h"
+#include "frontend/headless/tournament_run.h"
 #include "frontend/session/autopilot.h"
 #include "frontend/session/match_recorder.h"
 #include "frontend/session/moment_watch.h"
@@ -56,6 +57,11 @@ int RunApp(int argc, char** argv) {
   else
     engine::Prefs::Use(engine::MakeMemoryPrefs());
 
+  if (opt.headless && opt.tournament) {
+    int status = headless::RunTournament(opt, seed);
+    engine::SetLogSink(nullptr);
+    return status;
+  }
   engine::Engine eng;
   content::RegisterScenes(eng);
   if (opt.headless) {

@@ -147,6 +147,7 @@ const std::vector<OptionSpec>& Specs() {
          o.audioOutPath = v;
          return std::string();
        }},
+      {"--tournament", false, [](Options& o, const std::string&) { o.tournament = true; return std::string(); }},
       {"--quiet", false, [](Options& o, const std::string&) { o.quiet = true; return std::string(); }},
       {"--verbose", false, [](Options& o, const std::string&) { o.verbose = true; return std::string(); }},
       {"--window", true,
@@ -236,6 +237,9 @@ std::string UsageText() {
          "  --stadium N        1, 2 or 3\n"
          "  --match-type N     1, 2 or 3 (3: test match whites)\n"
          "  --matches N        play N matches in a row on one store\n"
+         "  --tournament       play a whole tournament of the ten teams (--team, --overs\n"
+         "                     2/5/10/20, --difficulty); with --prefs FILE it is kept there\n"
+         "                     and a run resumes it at its next match\n"
          "  --skill X          how well the autopilot times and aims, 0 to 1 (default 0.7)\n"
          "  --trace FILE       write one JSON object per event to FILE\n"
          "  --stats FILE       write the run's balance figures to FILE (see tools/balance)\n"
