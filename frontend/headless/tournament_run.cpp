@@ -139,6 +139,7 @@ bool PlayFixture(Tournament& t, int number, std::FILE* trace) {
         .Add("round", f.round).Add("home", f.home).Add("away", f.away).Add("yours", yours)
         .Add("seed", seed);
     std::fprintf(trace, "%s\n", line.str().c_str());
+    std::fflush(trace);
   }
   const std::string part = trace ? PartPath() : "";
   // Another side's match is played in a store of its own, so the player's coins, records and

@@ -1,0 +1,155 @@
+// A whole tournament played headless: the same seed gives the same table, bracket and champion;
+// a run killed in the middle of a round and started again on the same file finishes it with no
+// match lost and none played twice.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_backend.h"
+#include "frontend/headless/tournament_run.h"
+#include "frontend/session/options.h"
+#include "match_state/match_records.h"
+#include "match_state/tournament_store.h"
+#include "tests/headless/headless_fixture.h"
+
+namespace headless_test {
+namespace {
+
+const std::vector<std::string> kArgs = {"--headless", "--tournament", "--team",  "Pakistan",
+                                        "--overs",    "2",            "--seed",  "21",
+                                        "--difficulty", "hard"};
+
+frontend::Options OptionsWith(const std::string& trace) {
+  std::vector<std::string> args = kArgs;
+  if (!trace.empty()) args.insert(args.end(), {"--trace", trace});
+  frontend::ParseResult parsed = frontend::ParseOptions(args);
+  EXPECT_EQ(parsed.error, "");
+  return parsed.options;
+}
+
+// The run's printed lines from the first table on: the tables, the bracket, the champion.
+std::string Ending(const std::string& out) {
+  const size_t at = out.find("Group A ");
+  return at == std::string::npos ? "" : out.substr(at);
+}
+
+std::string PlayWhole(std::unique_ptr<engine::PrefsBackend> store, const std::string& trace = "") {
+  engine::Prefs::Use(std::move(store));
+  testing::internal::CaptureStdout();
+  const int status = frontend::headless::RunTournament(OptionsWith(trace), 21);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(status, 0) << out;
+  engine::Prefs::Use(nullptr);
+  return out;
+}
+
+TEST(HeadlessTournament, TheSameSeedGivesTheSameTableBracketAndChampionTwice) {
+  const std::string a = PlayWhole(engine::MakeMemoryPrefs());
+  const std::string b = PlayWhole(engine::MakeMemoryPrefs());
+  ASSERT_NE(Ending(a).find("Champion: "), std::string::npos) << a;
+  EXPECT_EQ(a, b);
+  // Every fixture once, in order.
+  for (int n = 1; n <= kTournamentFixtures; ++n)
+    EXPECT_NE(a.find("match " + std::to_string(n) + "/23,"), std::string::npos) << n;
+  // Real scores: no group match ends 0 v 0.
+  EXPECT_EQ(a.find(" 0/0 (2.0), "), std::string::npos);
+}
+
+int CountOf(const std::string& text, const std::string& needle) {
+  int n = 0;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+  return n;
+}
+
+TEST(HeadlessTournament, AKillInTheMiddleOfARoundLosesNoMatchAndPlaysNoneTwice) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tournament-kill-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  const std::filesystem::path dir = pattern;
+  const std::string file = (dir / "prefs.db").string();
+  const std::string killedTrace = (dir / "killed.jsonl").string();
+  const std::string resumedTrace = (dir / "resumed.jsonl").string();
+
+  // The first run, in a process of its own, killed while the seventh match (round 2 of 5) plays.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::freopen("/dev/null", "w", stdout);
+    engine::Prefs::Use(engine::OpenSqlitePrefs(file));
+    frontend::headless::RunTournament(OptionsWith(killedTrace), 21);
+    _exit(0);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
+  bool seventhStarted = false;
+  while (!seventhStarted && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string t = ReadFile(killedTrace);
+    seventhStarted = CountOf(t, "\"event\":\"fixtureResult\"") == 6 &&
+                     CountOf(t, "\"event\":\"fixture\",") == 7;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  kill(child, SIGKILL);
+  int wstatus = 0;
+  waitpid(child, &wstatus, 0);
+  ASSERT_TRUE(seventhStarted) << "the first run never reached its seventh match";
+  ASSERT_TRUE(WIFSIGNALED(wstatus)) << "the first run ended before it was killed";
+
+  engine::Prefs::Use(engine::OpenSqlitePrefs(file));
+  const std::optional<Tournament> cut = TournamentStore::Load();
+  ASSERT_TRUE(cut);
+  const int before = NextFixture(*cut).value_or(-1);
+  EXPECT_EQ(before, 6) << "the match under way when killed is not kept";
+  engine::Prefs::Use(nullptr);
+
+  const std::string resumed =
+      PlayWhole(engine::OpenSqlitePrefs(file), resumedTrace);
+  EXPECT_NE(resumed.find("resuming the tournament of Pakistan, 2 overs, at match 7 of 23"),
+            std::string::npos)
+      << resumed;
+  // The resumed run plays the fixtures from the one cut short on, each once.
+  const std::string trace = ReadFile(resumedTrace);
+  EXPECT_EQ(CountOf(trace, "\"event\":\"fixtureResult\""), kTournamentFixtures - before);
+  for (int n = 0; n < kTournamentFixtures; ++n)
+    EXPECT_EQ(CountOf(trace, "\"event\":\"fixture\",\"number\":" + std::to_string(n) + ","),
+              n >= before ? 1 : 0)
+        << n;
+
+  engine::Prefs::Use(engine::OpenSqlitePrefs(file));
+  const std::optional<Tournament> done = TournamentStore::Load();
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(Finished(*done));
+  for (int n = 0; n < before; ++n)
+    EXPECT_EQ(ResultLine(done->fixtures[static_cast<size_t>(n)], 2),
+              ResultLine(cut->fixtures[static_cast<size_t>(n)], 2));
+  // The player's matches reached the records once each: the one cut short left no line.
+  std::set<long long> ids;
+  int yours = 0;
+  for (const TournamentFixture& f : done->fixtures)
+    if (done->Involves(f)) {
+      ++yours;
+      ids.insert(f.recordId);
+    }
+  EXPECT_EQ(static_cast<int>(ids.size()), yours);
+  EXPECT_EQ(ids.count(0), 0u);
+  EXPECT_EQ(static_cast<int>(MatchRecords::Recent(100).size()), yours);
+  engine::Prefs::Use(nullptr);
+
+  // And it ends as a run never cut short does.
+  EXPECT_EQ(Ending(resumed), Ending(PlayWhole(engine::MakeMemoryPrefs())));
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace headless_test
