@@ -14,7 +14,7 @@
 #include "content/roster/roster.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
-#include "frontend/headless/tournament_run.h"
+#include "frontend/session/tournament_match.h"
 #include "match_state/tournament.h"
 
 namespace {
@@ -32,7 +32,7 @@ void BM_TournamentRound20Overs(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (int n : RoundFixtures(t, 1)) {
       if (t.Involves(t.fixtures[static_cast<size_t>(n)])) continue;
-      ended &= frontend::headless::PlayFixture(t, n, nullptr);
+      ended &= frontend::session::PlayFixture(t, n, nullptr);
       ++matches;
     }
     wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -16,12 +16,19 @@
 #include <string>
 #include <thread>
 
+#include "content/roster/roster.h"
+#include "content/scenes/build_list.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/headless/tournament_run.h"
 #include "frontend/session/options.h"
+#include "frontend/session/tournament_match.h"
+#include "match_state/game_data.h"
 #include "match_state/match_records.h"
 #include "match_state/tournament_store.h"
+#include "menu/menu.h"
 #include "tests/headless/headless_fixture.h"
 
 namespace headless_test {
@@ -149,6 +156,41 @@ TEST(HeadlessTournament, AKillInTheMiddleOfARoundLosesNoMatchAndPlaysNoneTwice) 
   EXPECT_EQ(Ending(resumed), Ending(PlayWhole(engine::MakeMemoryPrefs())));
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
+}
+
+// The window's menu waits while another sides' match is played aside: it finds its controller,
+// its store and its random sequence as it left them.
+TEST(HeadlessTournament, AMatchPlayedAsideLeavesTheRunningMenuAsItWas) {
+  content::ResetSessionState();
+  engine::Prefs::Use(engine::MakeMemoryPrefs());
+  GameData::SetCoins(777);
+  engine::Engine eng;
+  RegisterGameScenes(eng);
+  eng.LoadSceneNow(1);
+  for (int i = 0; i < 120; ++i) eng.Step(1.0f / 60);
+  Menu* menu = Menu::instance.get();
+  ASSERT_NE(menu, nullptr);
+  const std::string team = GameData::GetYourCurrentTeam();
+  const auto random = engine::Random::GetState();
+
+  std::vector<std::string> teams;
+  for (const CountryDetail& c : content::MakeRoster().countryAndPlayer) teams.push_back(c.countryName);
+  Tournament t = NewTournament("India", 2, 2, 4, teams);
+  int other = 0;
+  while (t.Involves(t.fixtures[static_cast<size_t>(other)])) ++other;
+  ASSERT_TRUE(frontend::session::PlayFixture(t, other, nullptr));
+  EXPECT_TRUE(t.fixtures[static_cast<size_t>(other)].played);
+  EXPECT_GT(t.fixtures[static_cast<size_t>(other)].first.balls, 0);
+
+  EXPECT_EQ(&engine::Engine::Current(), &eng);
+  EXPECT_EQ(Menu::instance.get(), menu);
+  EXPECT_EQ(GameData::GetCoins(), 777);
+  EXPECT_EQ(GameData::GetYourCurrentTeam(), team);
+  EXPECT_TRUE(MatchRecords::Recent(10).empty());
+  EXPECT_EQ(engine::Random::GetState().state, random.state);
+  for (int i = 0; i < 120; ++i) eng.Step(1.0f / 60);
+  EXPECT_EQ(Menu::instance.get(), menu);
+  engine::Prefs::Use(nullptr);
 }
 
 }  // namespace
