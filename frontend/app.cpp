@@ -20,6 +20,7 @@
 #include "frontend/session/match_recorder.h"
 #include "frontend/session/moment_watch.h"
 #include "frontend/session/options.h"
+#include "frontend/session/tournament_match.h"
 
 namespace frontend {
 
@@ -64,6 +65,7 @@ int RunApp(int argc, char** argv) {
   }
   engine::Engine eng;
   content::RegisterScenes(eng);
+  session::InstallTournamentPlayer();
   if (opt.headless) {
     int status = headless::Run(eng, opt, seed);
     engine::SetLogSink(nullptr);
