@@ -2,6 +2,7 @@
 // sideways: at 844 x 390 CSS pixels a canvas unit is about 0.54 of a pixel, so every button is
 // at least 80 units tall (44 pixels) and every text at least 21 units (11 pixels).
 
+#include <initializer_list>
 #include <string>
 
 #include "content/art/menu_art.h"
@@ -51,6 +52,14 @@ engine::Button* Button(engine::Engine& e, const std::string& name, Node* parent,
   return b;
 }
 
+// A node's name from its parts, "G0L1C2" (appended, not added: GCC 12 warns wrongly of
+// overlapping copies in a chain of string additions).
+std::string Name(std::initializer_list<std::string> parts) {
+  std::string name;
+  for (const std::string& p : parts) name += p;
+  return name;
+}
+
 engine::Image* FaceOf(engine::Button* b) {
   return b->node()->GetComponent<engine::Image>();
 }
@@ -67,13 +76,13 @@ void BuildSetup(engine::Engine& e, Node* page, TournamentPage* t) {
   const int overs[4] = {2, 5, 10, 20};
   for (int i = 0; i < 4; ++i)
     t->oversFaces[static_cast<size_t>(i)] = FaceOf(
-        Button(e, "Overs" + std::to_string(overs[i]), setup, std::to_string(overs[i]),
+        Button(e, Name({"Overs", std::to_string(overs[i])}), setup, std::to_string(overs[i]),
                {120, kButtonHeight}, {-250.0f + 140 * i, -45}, t, "OnOvers", overs[i]));
   Label(e, "LevelCaption", setup, "LEVEL", {180, 34}, {-440, -145}, 26, kHeader, true);
   const char* levels[3] = {"EASY", "MEDIUM", "HARD"};
   for (int i = 0; i < 3; ++i)
     t->levelFaces[static_cast<size_t>(i)] =
-        FaceOf(Button(e, std::string("Level") + levels[i], setup, levels[i], {200, kButtonHeight},
+        FaceOf(Button(e, Name({"Level", levels[i]}), setup, levels[i], {200, kButtonHeight},
                       {-210.0f + 220 * i, -145}, t, "OnLevel", i + 1));
   Button(e, "StartBtn", setup, "START", {300, 90}, {0, -255}, t, "OnStart", {},
          art::GetMenuSprites().yellow);
@@ -82,12 +91,12 @@ void BuildSetup(engine::Engine& e, Node* page, TournamentPage* t) {
 void BuildFixtures(engine::Engine& e, Node* hub, TournamentPage* t) {
   Node* view = Group(e, "Fixtures", hub, kFull, {0, 0});
   t->fixturesView = view;
-  Button(e, "RoundPrevious", view, "<", {84, kButtonHeight}, {kContentX - 355, 55}, t,
+  Button(e, "RoundPrevious", view, "<", {84, kButtonHeight}, {kContentX - 335, 55}, t,
          "OnRoundPrevious");
   t->roundTxt = Label(e, "Round", view, "", {560, 36}, {kContentX, 55}, 26, kGold, true);
-  Button(e, "RoundNext", view, ">", {84, kButtonHeight}, {kContentX + 355, 55}, t, "OnRoundNext");
+  Button(e, "RoundNext", view, ">", {84, kButtonHeight}, {kContentX + 335, 55}, t, "OnRoundNext");
   for (int r = 0; r < TournamentPage::kFixtureRows; ++r) {
-    engine::Button* row = Button(e, "Fixture" + std::to_string(r + 1), view, "", {800, 80},
+    engine::Button* row = Button(e, Name({"Fixture", std::to_string(r + 1)}), view, "", {770, 80},
                                  {kContentX, -40.0f - 84 * r}, t, "OnFixtureRow", r);
     TournamentPage::FixtureRow& cells = t->rows[static_cast<size_t>(r)];
     cells.node = row->node();
@@ -107,8 +116,8 @@ void BuildTable(engine::Engine& e, Node* hub, TournamentPage* t) {
     for (int line = 0; line < 6; ++line) {
       const float y = (g == 0 ? 70.0f : -130.0f) - 31 * line;
       for (int c = 0; c < 6; ++c) {
-        engine::Text* cell = Cell(e, "G" + std::to_string(g) + "L" + std::to_string(line) + "C" +
-                                         std::to_string(c),
+        engine::Text* cell = Cell(e, Name({"G", std::to_string(g), "L", std::to_string(line), "C",
+                                               std::to_string(c)}),
                                   view, kContentX + x[c], y, w[c],
                                   c == 0 ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter,
                                   kSmall, line == 0 ? kHeader : Color::White(), line == 0);
@@ -142,7 +151,7 @@ void BuildCard(engine::Engine& e, Node* hub, TournamentPage* t) {
   for (int inning = 0; inning < 2; ++inning)
     for (int i = 0; i < TournamentPage::kCardLines; ++i)
       t->card[static_cast<size_t>(inning)][static_cast<size_t>(i)] =
-          Cell(e, "I" + std::to_string(inning + 1) + "L" + std::to_string(i + 1), view,
+          Cell(e, Name({"I", std::to_string(inning + 1), "L", std::to_string(i + 1)}), view,
                kContentX - 175 + 400 * inning, 18.0f - 22 * i, 390, TextAnchor::MiddleLeft, 21,
                i == 0 ? kGold : Color::White(), i == 0);
 }
@@ -170,8 +179,8 @@ void BuildHub(engine::Engine& e, Node* page, TournamentPage* t) {
   const char* tabs[3] = {"FIXTURES", "TABLE", "BRACKET"};
   for (int i = 0; i < 3; ++i)
     t->tabFaces[static_cast<size_t>(i)] =
-        FaceOf(Button(e, std::string("Tab") + tabs[i], hub, tabs[i], {230, kButtonHeight},
-                      {kContentX - 250.0f + 250 * i, 128}, t, "OnTab", i));
+        FaceOf(Button(e, Name({"Tab", tabs[i]}), hub, tabs[i], {230, kButtonHeight},
+                      {kContentX - 240.0f + 245 * i, 128}, t, "OnTab", i));
   BuildFixtures(e, hub, t);
   BuildTable(e, hub, t);
   BuildBracket(e, hub, t);
