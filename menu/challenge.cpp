@@ -56,6 +56,8 @@ void Menu::OnChallengePlay() {
   if (tossHandOffStarted || !challenge) return;
   CanClick();
   tossHandOffStarted = true;
+  // The loading page is no page of the table: the back key leaves the hand-over alone.
+  currentPage = "Loading";
   StartRoutine(OnLoadChallenge());
 }
 

@@ -73,6 +73,8 @@ TEST_F(ChallengeTest, TappedFromTheTitleContinuedAfterAClosedWindowAndCountedOnT
   Tap("Canvas/TitlePage/ChallengeHolder/ChallengeBtn");
   Settle();
   Tap("Canvas/ChallengePage/PlayBtn");
+  Back();  // the hand-over to the match goes on whatever the back key says
+  EXPECT_EQ(menu->currentPage, "Loading");
   const int coins = GameData::GetCoins();
 
   // The autopilot plays into the chase; the window closes at the second delivery's preparation.
