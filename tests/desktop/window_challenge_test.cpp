@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,18 +39,20 @@ constexpr const char* kDay = "2027-01-03";
 constexpr const char* kChallengeButton = "Canvas/TitlePage/ChallengeHolder/ChallengeBtn";
 constexpr const char* kChallengePlay = "Canvas/ChallengePage/PlayBtn";
 
-// Runs X tools at set moments of game time, from inside the game's own frame loop.
+// Runs X tools once the game is ready for each, from inside the game's own frame loop: the
+// pointer's clicks come when the page they are for has come to rest, however long the X tools
+// take to start.
 class XClicks : public engine::Behaviour {
  public:
   struct Step {
-    double at;
+    std::function<bool()> ready;
     std::vector<std::string> argv;
   };
   std::vector<Step> steps;
   std::string log;
 
   void Update() override {
-    while (next_ < steps.size() && engine::Time::timeAsDouble() >= steps[next_].at)
+    if (next_ < steps.size() && steps[next_].ready())
       tools_.push_back(std::make_unique<ChildProcess>(steps[next_++].argv, "", log));
   }
 
@@ -56,6 +60,13 @@ class XClicks : public engine::Behaviour {
   size_t next_ = 0;
   std::vector<std::unique_ptr<ChildProcess>> tools_;
 };
+
+// The menu's page `name` is current and its body at rest on the screen.
+bool PageAtRest(const std::string& name, engine::Node* Menu::*body) {
+  Menu* menu = Menu::Live();
+  engine::Node* n = menu ? menu->*body : nullptr;
+  return menu && menu->currentPage == name && n && std::fabs(n->localPosition.x) < 0.5f;
+}
 
 // Where the two buttons come to rest, from the headless menu's own layout (pixels, origin
 // bottom left).
@@ -115,8 +126,10 @@ TEST(WindowChallenge, TappedFromTheTitlePageItOpensTheMatchOnTheDaysSituation) {
     content::ResetSessionState();
     engine::Engine e;
     content::RegisterScenes(e);
+    double matchLoadedAt = -1;
     e.scenes().onSceneLoaded = [&](int index) {
       if (atMatch || e.scenes().NameOf(index) != "Game") return;
+      matchLoadedAt = e.time();
       atMatch = StoreAtMatch{GameData::currentInning, GameData::GetTotalScore(1) + 1,
                              GameData::GetTotalScore(2),
                              engine::Prefs::GetInt(GameData::TotalWicketKey(2)),
@@ -126,13 +139,21 @@ TEST(WindowChallenge, TappedFromTheTitlePageItOpensTheMatchOnTheDaysSituation) {
     e.LoadSceneNow(kMenuScene);
     auto* clicks = e.CreateNode("XClicks")->AddComponent<XClicks>();
     clicks->log = dir + "/xdotool.log";
-    clicks->steps = {{kSettled, Click(buttons.challenge)}, {kSettled + 1.5, Click(buttons.play)}};
+    clicks->steps = {
+        {[&] { return e.time() >= kSettled && PageAtRest("Title", &Menu::menu_challenge); },
+         Click(buttons.challenge)},
+        {[] { return PageAtRest("Challenge", &Menu::challengePage); }, Click(buttons.play)},
+    };
     frontend::Options o;
     o.mute = true;
     o.screenshotPath = dir + "/match.png";
-    // The loading page, the computer's choice of bowler and the run-up of the first ball.
-    o.screenshotAt = kSettled + 16;
-    EXPECT_EQ(frontend::desktop::Run(e, o, nullptr), 0);
+    // The first ball's run-up, or a give-up long after the taps should have led there.
+    const auto due = [&]() -> std::optional<double> {
+      if (matchLoadedAt >= 0) return matchLoadedAt + 4;
+      if (e.time() > 300) return e.time();
+      return std::nullopt;
+    };
+    EXPECT_EQ(frontend::desktop::Run(e, o, nullptr, {}, due), 0);
     sceneAtEnd = e.scenes().activeSceneName();
     e.scenes().onSceneLoaded = nullptr;
   }
