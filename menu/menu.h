@@ -27,6 +27,7 @@ class Node;
 class Text;
 }  // namespace engine
 
+class ChallengePage;
 class RecordsPage;
 class TournamentPage;
 class SkinController;
@@ -74,6 +75,11 @@ class Menu : public engine::Behaviour {
   TournamentPage* tournament = nullptr;
   // A tournament match is on its way to the toss: its grounds take no fee.
   bool feeWaived = false;
+  // The daily challenge's page, reached from the title page (challenge.cpp).
+  engine::Node* menu_challenge = nullptr;  // the title page's button
+  engine::Node* challengePage = nullptr;
+  ChallengePage* challenge = nullptr;
+  std::string challengeDate;  // the day the page shows: today, or the one an address named
 
   // ---- match options ----
   int currentOverSelected = 2;
@@ -188,6 +194,13 @@ class Menu : public engine::Behaviour {
   void DeTweenTournament();
   // The player's next tournament match, its settings in the store: on to the toss.
   void StartTournamentMatch();
+  void OnChallengePage();
+  void TweenChallenge();
+  void DeTweenChallenge();
+  void OnChallengePlay();
+  // The challenge page at once, for a day an address or the command line named.
+  bool OpenLinkedChallenge();
+  engine::Routine OnLoadChallenge();
   void SetTheme();
 
   // Match options (match_options.cpp).

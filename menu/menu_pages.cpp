@@ -12,6 +12,7 @@
 #include "engine/render/renderers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
+#include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "match_state/game_timings.h"
@@ -70,6 +71,7 @@ constexpr PageSteps kPages[] = {
     {"Toss", "TweenTossSelection", &Menu::DeTweenTossSelection, "PlayerStat"},
     {"Records", "TweenRecords", &Menu::DeTweenRecords, "Title"},
     {"Tournament", "TweenTournament", &Menu::DeTweenTournament, "Title"},
+    {"Challenge", "TweenChallenge", &Menu::DeTweenChallenge, "Title"},
     {"Store", "TweenStore", &Menu::DeTweenStore, nullptr},
 };
 
@@ -126,6 +128,10 @@ void Menu::Register(engine::Messages& m) {
   m.Add("OnTournamentPage", &Menu::OnTournamentPage);
   m.Add("TweenTournament", &Menu::TweenTournament);
   m.Add("DeTweenTournament", &Menu::DeTweenTournament);
+  m.Add("OnChallengePage", &Menu::OnChallengePage);
+  m.Add("TweenChallenge", &Menu::TweenChallenge);
+  m.Add("DeTweenChallenge", &Menu::DeTweenChallenge);
+  m.Add("OnChallengePlay", &Menu::OnChallengePlay);
   m.Add("SetTheme", &Menu::SetTheme);
 
   m.Add("OnOverChange", &Menu::OnOverChange);
@@ -180,17 +186,22 @@ void Menu::Start() {
   // A match left by the home button is not kept; one the player may continue is.
   const bool kept = MatchResume::HasMatch();
   if (!kept) MatchRecords::DropUnfinished();
+  if (!kept) DailyChallengeStore::Forget();  // a challenge left by HOME, or finished
   if (menu_continue) menu_continue->SetActive(kept);
   if (continueScoreTxt) continueScoreTxt->text = kept ? MatchResume::ScoreLine() : "";
   LinkToSquadScene();
   CheckForRewardBtn();
   RememberStoredTeams();
-  // Back from a tournament match: its result into the tournament, and the tournament's page.
-  if (tournament && TournamentPage::TakeFinishedMatch()) {
-    DeTweenTitle();
-    TweenTournament();
-  } else {
-    TweenTitle();
+  // Back from a tournament match: its result into the tournament, and the tournament's page
+  // (unless an address named a challenge).
+  const bool fromTournament = tournament && TournamentPage::TakeFinishedMatch();
+  if (!OpenLinkedChallenge()) {
+    if (fromTournament) {
+      DeTweenTitle();
+      TweenTournament();
+    } else {
+      TweenTitle();
+    }
   }
   currentOverSelected = GameData::GetCurrentOvers();
   CheckOversSelection();
@@ -219,7 +230,8 @@ bool Menu::CanClick() {
 
 void Menu::OnPlayAtMenu() {
   CanClick();
-  feeWaived = false;  // a match of one's own pays its ground's fee
+  feeWaived = false;  // a match of one's own pays its ground's fee, and is no tournament's
+  TournamentPage::ForgetPendingMatch();
   DeTweenTitle();
   Invoke("TweenMenu", timings::kPageGap);
 }
@@ -319,6 +331,7 @@ void Menu::TweenTitle() {
   Move(menu_moreGames, kOnScreen, timings::kTitleMoreGames, timings::kTitleButtonsDelay);
   Move(menu_records, kOnScreen, timings::kTitleRecords, timings::kTitleButtonsDelay);
   Move(menu_tournament, kOnScreen, timings::kTitleRecords, timings::kTitleButtonsDelay);
+  Move(menu_challenge, kOnScreen, timings::kTitleRecords, timings::kTitleButtonsDelay);
   Move(setting_Title, kOnScreen, timings::kTitleSettings, timings::kTitleButtonsDelay);
   DeTweenTopBar();
 }
@@ -331,6 +344,7 @@ void Menu::DeTweenTitle() {
   Move(menu_moreGames, kTitleButtonsAway, timings::kTitleMoreGames);
   Move(menu_records, kTitleButtonsAway, timings::kTitleRecords);
   Move(menu_tournament, kTitleButtonsAway, timings::kTitleRecords);
+  Move(menu_challenge, kTitleButtonsAway, timings::kTitleRecords);
   Move(setting_Title, kTitleSettingsAway, timings::kTitleSettings);
   TweenTopBar();
 }

@@ -403,8 +403,7 @@ void TournamentPage::OnAbandon() {
 void TournamentPage::OnAbandonYes() {
   SetActive(confirm, false);
   TournamentStore::Abandon();
-  engine::Prefs::DeleteKey(kPendingFixture);
-  engine::Prefs::DeleteKey(kPendingAfterRecord);
+  ForgetPendingMatch();
   tournament.reset();
   ShowView(View::Setup);
 }
@@ -418,6 +417,11 @@ void TournamentPage::OnNewTournament() {
   ShowView(View::Setup);
 }
 
+void TournamentPage::ForgetPendingMatch() {
+  engine::Prefs::DeleteKey(kPendingFixture);
+  engine::Prefs::DeleteKey(kPendingAfterRecord);
+}
+
 bool TournamentPage::TakeFinishedMatch() {
   if (!engine::Prefs::HasKey(kPendingFixture)) return false;
   const int number = engine::Prefs::GetInt(kPendingFixture, -1);
@@ -425,16 +429,16 @@ bool TournamentPage::TakeFinishedMatch() {
   std::optional<Tournament> t = TournamentStore::Load();
   if (!t || number < 0 || number >= static_cast<int>(t->fixtures.size()) ||
       t->fixtures[static_cast<size_t>(number)].played) {
-    engine::Prefs::DeleteKey(kPendingFixture);
-    engine::Prefs::DeleteKey(kPendingAfterRecord);
+    ForgetPendingMatch();
     return t.has_value();
   }
+  // Only a match on the tournament's terms counts: its overs, level and ground.
   const std::optional<MatchRecord> latest = MatchRecords::Latest();
-  if (latest && latest->finished && latest->id > after &&
-      RecordFixture(*t, number, *latest, true)) {
-    engine::Prefs::DeleteKey(kPendingFixture);
-    engine::Prefs::DeleteKey(kPendingAfterRecord);
-  }
+  const TournamentFixture& f = t->fixtures[static_cast<size_t>(number)];
+  if (latest && latest->finished && latest->id > after && latest->overs == t->overs &&
+      latest->difficulty == t->difficulty && latest->stadium == TournamentStadium(f) &&
+      RecordFixture(*t, number, *latest, true))
+    ForgetPendingMatch();
   // Back from a tournament match, finished or left: the tournament page.
   return true;
 }

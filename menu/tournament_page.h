@@ -120,6 +120,8 @@ class TournamentPage : public engine::Behaviour {
   // At the menu's start: the player's tournament match that just ended goes into the
   // tournament. True when the menu should open this page (a tournament match was begun).
   static bool TakeFinishedMatch();
+  // A match of the player's own begun instead: the tournament's match is no longer on its way.
+  static void ForgetPendingMatch();
   // The store's keys of the match begun from this page: its fixture, and the newest match
   // record before it (so only a record made after it counts).
   static constexpr const char* kPendingFixture = "TournamentFixture";

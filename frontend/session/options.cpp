@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "match_state/daily_challenge.h"
+
 namespace frontend {
 namespace {
 
@@ -122,6 +124,12 @@ const std::vector<OptionSpec>& Specs() {
          int n;
          if (!ParseIntIn(v, 1, 100000, n)) return std::string("is not a number of matches from 1 to 100000");
          o.matches = n;
+         return std::string();
+       }},
+      {"--challenge", true,
+       [](Options& o, const std::string& v) {
+         if (!daily_challenge::DayNumber(v)) return std::string("is not a date YYYY-MM-DD");
+         o.challenge = v;
          return std::string();
        }},
       {"--skill", true,
@@ -240,6 +248,9 @@ std::string UsageText() {
          "  --tournament       play a whole tournament of the ten teams (--team, --overs\n"
          "                     2/5/10/20, --difficulty); with --prefs FILE it is kept there\n"
          "                     and a run resumes it at its next match\n"
+         "  --challenge DATE   the daily challenge of DATE (YYYY-MM-DD): headless, played by the\n"
+         "                     autopilot (seed: the day's, unless --seed); in a window or the\n"
+         "                     browser, its page opens first\n"
          "  --skill X          how well the autopilot times and aims, 0 to 1 (default 0.7)\n"
          "  --trace FILE       write one JSON object per event to FILE\n"
          "  --stats FILE       write the run's balance figures to FILE (see tools/balance)\n"

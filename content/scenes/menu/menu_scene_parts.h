@@ -59,6 +59,8 @@ void BuildStorePage(engine::Engine& e, engine::Node* canvas, Menu& menu);
 void BuildRecordsPage(engine::Engine& e, engine::Node* canvas, Menu& menu);
 // The tournament page and the title page's button to it (tournament_page.cpp); after the title.
 void BuildTournamentPage(engine::Engine& e, engine::Node* canvas, Menu& menu);
+// The daily challenge's page and the title page's button to it (challenge_page.cpp).
+void BuildChallengePage(engine::Engine& e, engine::Node* canvas, Menu& menu);
 void BuildOverlays(engine::Engine& e, engine::Node* canvas, Menu& menu);
 
 }  // namespace content::menu_scene
