@@ -221,9 +221,10 @@ void BuildHub(engine::Engine& e, Node* page, TournamentPage* t) {
 void BuildTournamentPage(engine::Engine& e, Node* canvas, Menu& menu) {
   const art::MenuSprites& sprites = art::GetMenuSprites();
   if (Node* title = canvas->Find("TitlePage")) {
-    Node* holder = Group(e, "TournamentHolder", title, {300, 84}, {330, -115});
+    // Under the challenge, clear of the captain and of CONTINUE.
+    Node* holder = Group(e, "TournamentHolder", title, {280, 80}, {440, 200});
     engine::Button* button =
-        MakeButton(e, "TournamentBtn", holder, "TOURNAMENT", {300, 84}, {0, 0}, sprites.button);
+        MakeButton(e, "TournamentBtn", holder, "TOURNAMENT", {280, 80}, {0, 0}, sprites.button);
     Wire(button, &menu, "OnTournamentPage");
     menu.menu_tournament = button->node();
   }
