@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "match/delivery_track.h"
 #include "match/game_manager.h"
+#include "match/swipe_feedback.h"
 #include "match_state/game_data.h"
 
 using engine::Vec3;
@@ -59,6 +60,13 @@ void DeliveryReplay::OnReplayClick() {
   engine::Time::SetTimeScale(0);
   pauseWasShown_ = gm->pauseBtn && gm->pauseBtn->activeSelf();
   if (gm->pauseBtn) gm->pauseBtn->SetActive(false);
+  // The force bar and the timing column say nothing of the ball on show.
+  hidden_.clear();
+  for (engine::Node* bar : {gm->forceBar, gm->swipeFeedback ? gm->swipeFeedback->timingColumn : nullptr})
+    if (bar) {
+      hidden_.push_back({bar, bar->activeSelf()});
+      bar->SetActive(false);
+    }
   if (replayButton) replayButton->SetActive(false);
   if (page) page->SetActive(true);
   if (ghostBall) ghostBall->SetActive(true);
@@ -80,6 +88,8 @@ void DeliveryReplay::OnReplayDone() {
   if (path) path->enabled = false;
   GameManager* gm = GameManager::instance.get();
   if (gm && gm->pauseBtn && pauseWasShown_) gm->pauseBtn->SetActive(true);
+  for (const auto& [bar, was] : hidden_) bar->SetActive(was);
+  hidden_.clear();
   engine::Time::SetTimeScale(scaleBefore_);
 }
 
@@ -123,7 +133,7 @@ void DeliveryReplay::PlaceAt(double t) {
     pitchMark->SetActive(pitched);
     if (pitched) {
       const Vec3 b = track->bounce->position;
-      pitchMark->SetPosition({b.x, pitchHeight + 0.01f, b.z});
+      pitchMark->SetPosition({b.x, pitchHeight, b.z});
     }
   }
   if (stumpsMark) {
@@ -148,8 +158,11 @@ std::string DeliveryReplay::stumpsWords() const {
   const DeliveryTrack* t = Shown();
   GameManager* gm = GameManager::instance.get();
   if (!t || !t->atStumps) return "";
-  const float middle = gm && gm->batsmanSideStump ? gm->batsmanSideStump->position().x : 0;
-  const Vec3 at{t->atStumps->x - middle, t->atStumps->y - pitchHeight, 0};
+  // Measured from the foot of the middle stump.
+  const Vec3 base = gm && gm->batsmanSideStump
+                        ? gm->batsmanSideStump->position() - Vec3{0, stumps.height / 2, 0}
+                        : Vec3{};
+  const Vec3 at{t->atStumps->x - base.x, t->atStumps->y - base.y, 0};
   return std::string("STUMPS ") + (t->predicted ? "(GOING ON) " : "") +
          replay_words::StumpsWords(at, t->hitStumps, stumps);
 }

@@ -7,6 +7,8 @@
 // batsman's mark in words. It moves only its own nodes, so the match goes on as it would have.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/math/vec3.h"
@@ -42,7 +44,7 @@ class DeliveryReplay : public engine::Behaviour {
   engine::Vec3 sideOnEye, sideOnLook, bowlerEye, bowlerLook;
   float sideOnFov = 26, bowlerFov = 12;  // degrees, vertical
   replay_words::Stumps stumps;
-  float pitchHeight = 0;  // the pitch's surface, where the pitching mark lies
+  float pitchHeight = 0;  // where the pitching mark lies, just over the pitch and its marks
   float slowMotion = 0.3f;  // the replay's speed against the match's
 
   void Register(engine::Messages& m) override;
@@ -52,6 +54,8 @@ class DeliveryReplay : public engine::Behaviour {
   void OnReplayDone();
 
   View view() const { return view_; }
+  double at() const { return at_; }  // the recorded game time on show
+  const DeliveryTrack* track() const { return Shown(); }  // the ball it replays
   bool showing() const { return view_ != View::None; }
   // The words of the ball on show, as the page has them.
   std::string timingWords() const;
@@ -67,6 +71,7 @@ class DeliveryReplay : public engine::Behaviour {
   double at_ = 0;  // track time on show
   float scaleBefore_ = 1;
   bool pauseWasShown_ = false;
+  std::vector<std::pair<engine::Node*, bool>> hidden_;  // the match's bars, put away while it plays
   int offeredFor_ = 0;  // the tracker's finished count whose replay was offered or shown
   int autoShownFor_ = 0;
 };

@@ -37,13 +37,15 @@ DeliveryReplay* BuildReplayStage(engine::Engine& e, GameManager& gm) {
 
   replay->ghostBall = Mesh(e, "ReplayBall", n, f::kBallRest, Vec3::One() * (2.5f * Projectile::kRadius),
                            Primitive::Sphere, Marker("ReplayBall", Color::Hex(0xff3a2a)));
-  // The pitching point: a disc on the pitch a little wider than the ball's mark would be.
-  replay->pitchMark = Mesh(e, "ReplayPitchMark", n, {0, 0.01f, 0}, {0.32f, 0.004f, 0.32f},
+  // The pitching point: a disc on the pitch, over the aiming mark (which lies where it was aimed).
+  replay->pitchHeight = f::kMarkHeight + 0.03f;
+  replay->pitchMark = Mesh(e, "ReplayPitchMark", n, {0, replay->pitchHeight, 0}, {0.7f, 0.01f, 0.7f},
                            Primitive::Cylinder, Marker("ReplayPitch", Color::Hex(0xffffff)));
-  // Where the ball's centre crossed the stumps' plane, seen from behind the bowler.
+  // Where the ball's centre crossed the stumps' plane: a ball of its own colour, seen from both
+  // cameras.
   replay->stumpsMark = Mesh(e, "ReplayStumpsMark", n, {0, 0, f::kBatsmanStumpZ},
-                            {2.4f * Projectile::kRadius, 2.4f * Projectile::kRadius, 0.02f},
-                            Primitive::Sphere, Marker("ReplayStumps", Color::Hex(0x30c0ff)));
+                            Vec3::One() * (2.5f * Projectile::kRadius), Primitive::Sphere,
+                            Marker("ReplayStumps", Color::Hex(0xff40ff)));
   for (Node* m : {replay->ghostBall, replay->pitchMark, replay->stumpsMark}) m->SetActive(false);
   auto* path = e.CreateNode("ReplayPath", n)->AddComponent<engine::PathRenderer>();
   path->radius = 0.6f * Projectile::kRadius;
@@ -56,13 +58,17 @@ DeliveryReplay* BuildReplayStage(engine::Engine& e, GameManager& gm) {
   replay->camera->enabled = false;
   for (engine::Camera* c : e.FindComponents<engine::Camera>(true))
     if (c != replay->camera && !replay->matchCamera) replay->matchCamera = c;
-  // Side-on from square on the leg side, the whole pitch in the picture, the bowler on the left;
-  // behind the bowler, low and narrow as television's, down the line to the stumps.
+  // Side-on from square on the leg side, high enough to see the pitch's face, the whole pitch in
+  // the picture with the bowler on the left;
+  // behind the bowler, from the match's own camera over the figures there, closer in on the
+  // batsman's half of the pitch, down the line to the stumps.
   const float middle = (f::kBowlerStumpZ + f::kBatsmanStumpZ) / 2;
-  replay->sideOnEye = {30, 1.6f, middle + 1};
-  replay->sideOnLook = {0, 0.6f, middle + 1};
-  replay->bowlerEye = {0, 2.4f, f::kBowlerStumpZ - 20};
-  replay->bowlerLook = {0, 0.5f, f::kBatsmanStumpZ};
+  replay->sideOnEye = {27, 6, middle + 1};
+  replay->sideOnLook = {0, 0.2f, middle + 1};
+  replay->sideOnFov = 28;
+  replay->bowlerEye = f::kBowlerCamFollow;
+  replay->bowlerLook = {0, 0.6f, f::kBatsmanStumpZ - 2};
+  replay->bowlerFov = 9;
   replay->stumps = {f::kStumpsSize.x / 2, f::kStumpsSize.y, Projectile::kRadius};
   return replay;
 }

@@ -266,18 +266,19 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   Node* replayPage = Rect(e, "ReplayPage", canvas, {0, 0}, {1280, 720});
   Wire(replayPage->AddComponent<engine::Button>(), replay, "OnReplayDone");
   replayPage->AddComponent<engine::Image>(nullptr, Color(0, 0, 0, 0));
-  Node* words = Panel(e, "Words", replayPage, {0, -84}, {940, 150}, Color(0.02f, 0.04f, 0.14f, 0.78f),
+  // Across the top, over the match's own labels there: the replay is a picture of its own.
+  Node* words = Panel(e, "Words", replayPage, {0, -80}, {1280, 160}, Color(0.02f, 0.04f, 0.14f, 1),
                       {0.5f, 1});
   words->GetComponent<engine::Image>()->raycastTarget = false;
   auto line = [&](const std::string& name, float y, float size, Color c) {
-    engine::Text* t = Label(e, name, words, {20, y}, {900, 34}, "", size, c, {0, 1});
+    engine::Text* t = Label(e, name, words, {40, y}, {1200, 34}, "", size, c, {0, 1});
     t->raycastTarget = false;
     return t;
   };
-  replay->headline = line("Headline", -8, 28, Color::Hex(0xffe27a));
-  replay->timingTxt = line("Timing", -44, 26, Color::White());
-  replay->stumpsTxt = line("Stumps", -78, 26, Color::White());
-  replay->markTxt = line("Mark", -112, 26, Color::White());
+  replay->headline = line("Headline", -10, 28, Color::Hex(0xffe27a));
+  replay->timingTxt = line("Timing", -46, 26, Color::White());
+  replay->stumpsTxt = line("Stumps", -80, 26, Color::White());
+  replay->markTxt = line("Mark", -114, 26, Color::White());
   MakeButton(e, "Done", replayPage, {-100, 90}, {160, 70}, "DONE", replay, "OnReplayDone", {1, 0});
   replayPage->SetActive(false);
   replay->page = replayPage;
