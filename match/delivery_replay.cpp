@@ -43,13 +43,20 @@ void DeliveryReplay::Update() {
   const bool between = gm->releaseTime() < 0 || gm->LegalWicketDecided();
   const bool pageUp = gm->pausePage && gm->pausePage->activeSelf();
   const bool offer = Shown() && !tracker->recording() && between && !pageUp &&
-                     engine::Time::timeScale() != 0 && !gm->loadingPage->activeSelf();
+                     engine::Time::timeScale() != 0 &&
+                     !(gm->loadingPage && gm->loadingPage->activeSelf());
   if (replayButton && replayButton->activeSelf() != offer) replayButton->SetActive(offer);
   if (offer && tracker->finished() != autoShownFor_) {
     autoShownFor_ = tracker->finished();
     const DeliveryTrack& t = *Shown();
     if (GameData::IsAutoReplayOn() && (t.wicket || t.score == 6)) OnReplayClick();
   }
+}
+
+// The time scale outlives the scene: a scene that goes while the replay holds it still (the
+// window closed) must not leave the next one standing still.
+void DeliveryReplay::OnDestroy() {
+  if (showing()) engine::Time::SetTimeScale(scaleBefore_);
 }
 
 void DeliveryReplay::OnReplayClick() {
@@ -111,7 +118,7 @@ void DeliveryReplay::ShowView(View v) {
                                  : t->score == 4 ? "FOUR"
                                  : t->noBall ? "NO BALL"
                                  : std::to_string(t->score) + (t->score == 1 ? " RUN" : " RUNS");
-    const char* name = v == View::SideOn ? "SIDE-ON" : behind ? "BEHIND THE BOWLER" : "THE BALL";
+    const char* name = behind ? "BEHIND THE BOWLER" : "SIDE-ON";
     headline->text = std::string("REPLAY  ") + name + "  -  " + result;
   }
 }

@@ -49,6 +49,7 @@ class DeliveryReplay : public engine::Behaviour {
 
   void Register(engine::Messages& m) override;
   void Update() override;
+  void OnDestroy() override;
 
   void OnReplayClick();
   void OnReplayDone();

@@ -317,5 +317,45 @@ TEST_F(InstantReplay, AfterAWicketItComesByItselfOnlyWhenTheSettingIsOn) {
   }
 }
 
+// The next balls come as they would have: the same seed played with and without a replay after
+// its first ball bowls the same balls after it, to the same step and the same point.
+TEST_F(InstantReplay, TheBallsAfterAReplayAreBowledAsTheyWouldHaveBeen) {
+  struct Ball {
+    double released;
+    Vec3 pitched;
+  };
+  auto play = [&](bool replayFirst) {
+    TearDown();
+    SetUp();
+    SquadStub::carryOn = true;
+    SetUpStore(/*playerBats=*/true, 2, 20);
+    LoadGame();
+    Step();
+    std::vector<Ball> balls;
+    for (int n = 0; n < 4; ++n) {
+      Seen seen;
+      BallContacts* contacts = nullptr;
+      EXPECT_TRUE(PlayToReplay(n == 2 ? 330 : -1, seen, contacts));
+      balls.push_back({gm()->deliveryReplay->track()->released, contacts->bounce.value_or(Vec3{})});
+      if (n == 0 && replayFirst) {
+        Tap(gm()->deliveryReplay->replayButton);
+        WatchToTheEnd(*gm()->deliveryReplay);
+        Tap(gm()->deliveryReplay->page->Find("Done"));
+      }
+    }
+    return balls;
+  };
+  const std::vector<Ball> plain = play(false), replayed = play(true), again = play(false);
+  ASSERT_EQ(plain.size(), 4u);
+  for (size_t i = 0; i < plain.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "ball " << i);
+    // The same seed twice without a replay: the comparison itself holds.
+    EXPECT_EQ(again[i].released, plain[i].released);
+    EXPECT_EQ(replayed[i].released, plain[i].released);
+    EXPECT_EQ(replayed[i].pitched.x, plain[i].pitched.x);
+    EXPECT_EQ(replayed[i].pitched.z, plain[i].pitched.z);
+  }
+}
+
 }  // namespace
 }  // namespace match_test
