@@ -36,6 +36,14 @@ constexpr float kTimingWidth = 34;
 constexpr int kHistoryCells = 12;  // cell 0 is never drawn; 1..11 hold an over with no balls
 constexpr float kHistoryCell = 46, kHistoryCellStep = 52;
 constexpr float kBarHeight = 52;  // the scoreboard's, along the bottom edge
+// The least a button measures either way: 44 CSS pixels on a phone held sideways, whose 390
+// pixels of height hold the canvas's 720 units.
+constexpr float kThumb = 84;
+// The help hints stand at the left, over the grass between the umpire and the over so far: the
+// bowler, the batsman and the ball's path all lie along the pitch in the middle, the non-striker
+// and the force bar and timing column to the right.
+constexpr Vec2 kHintSize{460, 200};
+constexpr Vec2 kHintAt{20 + kHintSize.x / 2, 50};  // from the left edge, from the middle up
 
 // The hit window on the needle, from the hit zones on the usual stance (as far as they reach for
 // the player at this difficulty), the shot clips' zone and contact frames and the pace of the
@@ -102,9 +110,10 @@ Node* MakeButton(engine::Engine& e, const std::string& name, Node* parent, Vec2 
 // A hint page with its OK button; the scene shows it through the match controller.
 Node* Hint(engine::Engine& e, const std::string& name, Node* canvas, const std::string& text,
            GameManager& gm, const std::string& okOperation) {
-  Node* page = Panel(e, name, canvas, {0, -120}, {560, 200}, Color(0, 0, 0, 0.7f));
-  Label(e, "Text", page, {20, -20}, {520, 90}, text, 26, Color::White(), {0, 1});
-  if (!okOperation.empty()) MakeButton(e, "OK", page, {0, -55}, {160, 60}, "OK", &gm, okOperation);
+  Node* page = Panel(e, name, canvas, kHintAt, kHintSize, Color(0, 0, 0, 0.7f), {0, 0.5f});
+  Label(e, "Text", page, {20, -16}, {kHintSize.x - 40, 90}, text, 26, Color::White(), {0, 1});
+  if (!okOperation.empty())
+    MakeButton(e, "OK", page, {0, -50}, {160, kThumb}, "OK", &gm, okOperation);
   page->SetActive(false);
   return page;
 }
@@ -120,6 +129,7 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   // batsmen with their runs, the bowler's figures, and the side in the field with the first
   // innings' score in the chase. Sizes hold 11 CSS pixels of text on a phone held sideways.
   Node* board = Rect(e, "Scoreboard", canvas, {0, 0}, {1280, kBarHeight}, {0, 0}, {0, 0});
+  board->GetComponent<engine::RectTransform>()->fill.x = true;
   board->AddComponent<engine::Image>(nullptr, Color(0.02f, 0.04f, 0.14f, 0.82f))->raycastTarget = false;
   auto block = [&](const std::string& name, Vec2 at, Vec2 size, Color c) {
     Node* n = Rect(e, name, board, at, size, {0, 0}, {0, 0});
@@ -231,8 +241,9 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
 
   // Pause button and page, loading page.
   gm.pauseBtn =
-      MakeButton(e, "PauseButton", canvas, {-50, -45}, {80, 60}, "II", &gm, "OnPauseClick", {1, 1});
+      MakeButton(e, "PauseButton", canvas, {-58, -52}, {96, kThumb}, "II", &gm, "OnPauseClick", {1, 1});
   Node* pause = Panel(e, "PausePage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 0.75f));
+  engine::FillParent(*pause);
   // Two columns of three, each button a thumb's size on a phone held sideways (the canvas's 720
   // units span about 390 points there, so 96 units are some 52 points): the play on the left,
   // the roles and the maker's games on the right.
@@ -250,13 +261,14 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
                             "Leave the match? It will not be kept.", 28, Color::White(),
                             {0.5f, 0.5f});
   ask->alignment = engine::TextAnchor::MiddleCenter;
-  MakeButton(e, "Yes", leave, {-140, -60}, {220, 70}, "LEAVE", &gm, "OnHomeConfirmed");
-  MakeButton(e, "No", leave, {140, -60}, {220, 70}, "STAY", &gm, "OnHomeCancelled");
+  MakeButton(e, "Yes", leave, {-140, -60}, {220, kThumb}, "LEAVE", &gm, "OnHomeConfirmed");
+  MakeButton(e, "No", leave, {140, -60}, {220, kThumb}, "STAY", &gm, "OnHomeCancelled");
   leave->SetActive(false);
   gm.homeConfirm = leave;
   pause->SetActive(false);
   gm.pausePage = pause;
   Node* loading = Panel(e, "LoadingPage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 1));
+  engine::FillParent(*loading);
   Label(e, "Text", loading, {540, -340}, {300, 40}, "LOADING...", 32, Color::White(), {0, 1});
   loading->SetActive(false);
   gm.loadingPage = loading;

@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/rect_transform.h"
 #include "menu/menu.h"
 #include "menu/records_page.h"
 
@@ -24,8 +25,9 @@ constexpr Vec2 kFull{1280, 720};
 constexpr engine::Vec3 kOffRight{2048, 0, 0};
 constexpr Color kGold{1, 0.82f, 0.2f, 1};
 constexpr Color kHeader{0.62f, 0.71f, 0.85f, 1};
-constexpr float kRow = 21;
-constexpr float kFont = 16;
+// A line and its text: 11 CSS pixels on a phone held sideways, the least a text is read at.
+constexpr float kRow = 23;
+constexpr float kFont = 21;
 
 engine::Text* Cell(engine::Engine& e, const std::string& name, Node* parent,
                    const std::string& text, float x, float width, float y, TextAnchor anchor,
@@ -41,14 +43,15 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   const art::MenuSprites& sprites = art::GetMenuSprites();
   // The title page's button, in a holder that marks its place, like the title's other buttons.
   if (Node* title = canvas->Find("TitlePage")) {
-    Node* holder = Group(e, "RecordsHolder", title, {260, 60}, {-260, -290});
+    Node* holder = Group(e, "RecordsHolder", title, {260, 84}, {-260, -292});
     engine::Button* button =
-        MakeButton(e, "RecordsBtn", holder, "RECORDS", {260, 60}, {0, 0}, sprites.button);
+        MakeButton(e, "RecordsBtn", holder, "RECORDS", {260, 84}, {0, 0}, sprites.button);
     Wire(button, &menu, "OnRecordsPage");
     menu.menu_records = button->node();
   }
 
   Node* page = Group(e, "RecordsPage", canvas, kFull, {0, 0});
+  engine::FillParent(*page);
   page->localPosition = kOffRight;
   menu.recordsPage = page;
   auto* records = page->AddComponent<RecordsPage>();
@@ -62,15 +65,15 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   records->table = table;
   // The last matches, newest first.
   const char* heads[6] = {"DATE", "MATCH", "OVERS", "LEVEL", "RESULT", "YOUR SCORE"};
-  const float x[6] = {-555, -330, -130, -50, 40, 130};
-  const float w[6] = {110, 300, 60, 90, 80, 100};
+  const float x[6] = {-555, -340, -145, -60, 28, 128};
+  const float w[6] = {125, 250, 70, 90, 80, 120};
   const TextAnchor L = TextAnchor::MiddleLeft, C = TextAnchor::MiddleCenter;
-  float y = 185;
+  float y = 192;
   for (int c = 0; c < 6; ++c)
     Cell(e, std::string("Head") + heads[c], table, heads[c], x[c], w[c], y, c < 2 ? L : C, kHeader,
-         14, true);
+         kFont, true);
   for (int r = 0; r < RecordsPage::kRows; ++r) {
-    y -= kRow + 1;
+    y -= kRow;
     Node* row = Group(e, "Match" + std::to_string(r + 1), table, {760, kRow}, {0, 0});
     RecordsPage::Row cells;
     engine::Text** slot[6] = {&cells.date, &cells.teams, &cells.overs, &cells.difficulty,
@@ -81,25 +84,25 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
 
   // The bests, over every match ever recorded.
   Node* bests = Panel(e, "Bests", table, {420, 470}, {395, -40}, Color::Hex(0x12305e, 0.9f))->node();
-  Label(e, "BestsCaption", bests, "BESTS", {400, 40}, {0, 205}, 30, kGold, true);
+  Label(e, "BestsCaption", bests, "BESTS", {400, 40}, {0, 208}, 30, kGold, true);
   struct Line {
     const char* caption;
     engine::Text** value;
   } lines[3] = {{"HIGHEST SCORE", &records->highestScoreTxt},
                 {"BEST BOWLING", &records->bestBowlingTxt},
                 {"MOST SIXES IN A MATCH", &records->mostSixesTxt}};
-  float by = 160;
+  float by = 165;
   for (const Line& l : lines) {
-    Cell(e, l.caption, bests, l.caption, 0, 390, by, L, kHeader, 15, true);
-    *l.value = Cell(e, std::string(l.caption) + "Value", bests, "", 0, 390, by - 24, L,
-                    Color::White(), 17);
-    by -= 64;
+    Cell(e, l.caption, bests, l.caption, 0, 390, by, L, kHeader, kFont, true);
+    *l.value = Cell(e, std::string(l.caption) + "Value", bests, "", 0, 390, by - kRow - 3, L,
+                    Color::White(), kFont);
+    by -= 2 * kRow + 20;
   }
-  Cell(e, "ByDifficulty", bests, "WINS AND LOSSES", 0, 390, by, L, kHeader, 15, true);
+  Cell(e, "ByDifficulty", bests, "WINS AND LOSSES", 0, 390, by, L, kHeader, kFont, true);
   for (int d = 0; d < 3; ++d)
     records->difficultyTxt[static_cast<size_t>(d)] =
-        Cell(e, "Difficulty" + std::to_string(d + 1), bests, "", 0, 390, by - 24 - 26.0f * d, L,
-             Color::White(), 17);
+        Cell(e, "Difficulty" + std::to_string(d + 1), bests, "", 0, 390,
+             by - (kRow + 3) * static_cast<float>(d + 1), L, Color::White(), kFont);
 }
 
 }  // namespace content::menu_scene
