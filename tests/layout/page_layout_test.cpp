@@ -89,10 +89,12 @@ std::string PathOf(const Node* n) {
 }
 
 // Where a text's letters lie: a line of its height, about 0.55 of it a character (the embedded
-// font's average), placed in its rect by its alignment, reaching past the rect when too long.
+// font's average; 0.62 in bold, whose captions are capitals), placed in its rect by its
+// alignment, reaching past the rect when too long.
 // Label rects are drawn generously; two texts clash only where their letters would.
 UiRect Ink(const engine::Text& text, const UiRect& rect, float lineHeight) {
-  const Vec2 size{0.55f * lineHeight * static_cast<float>(text.text.size()),
+  const float perCharacter = text.bold ? 0.62f : 0.55f;
+  const Vec2 size{perCharacter * lineHeight * static_cast<float>(text.text.size()),
                   std::min(rect.size.y, lineHeight)};
   const Vec2 at = engine::TextAnchorPoint(text.alignment);
   const Vec2 room = rect.size - size;
@@ -232,6 +234,14 @@ class PageLayoutTest : public test_support::EngineTest {
           const float height = text->fontSize * grow * css;
           EXPECT_GE(height, kSmallest - 0.01f) << where << " \"" << text->text << "\" is too small";
         }
+        // A button's caption lies on its face, not beyond its edges.
+        if (text && !text->text.empty() && node.activeInHierarchy())
+          if (const auto* face = node.GetComponentInParent<engine::Button>()) {
+            const UiRect ink = Ink(*text, rect, text->fontSize * grow);
+            const UiRect button = engine::CanvasRectOf(*face->node());
+            EXPECT_TRUE(ink.min.x >= button.min.x - kSlack && ink.max().x <= button.max().x + kSlack)
+                << where << " \"" << text->text << "\" runs off its button";
+          }
         const bool inside = rect.min.x >= -kSlack && rect.min.y >= -kSlack &&
                             rect.max().x <= size.x + kSlack && rect.max().y <= size.y + kSlack;
         EXPECT_TRUE(inside) << where << " is cut off: (" << rect.min.x << ", " << rect.min.y

@@ -134,9 +134,12 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   auto block = [&](const std::string& name, Vec2 at, Vec2 size, Color c) {
     Node* n = Rect(e, name, board, at, size, {0, 0}, {0, 0});
     n->AddComponent<engine::Image>(nullptr, c)->raycastTarget = false;
+    return n;
   };
   block("BattingBlock", {0, 0}, {272, kBarHeight}, Color(0.1f, 0.3f, 0.75f, 0.9f));
-  block("Accent", {0, kBarHeight - 3}, {1280, 3}, Color::Hex(0xffc828));
+  block("Accent", {0, kBarHeight - 3}, {1280, 3}, Color::Hex(0xffc828))
+      ->GetComponent<engine::RectTransform>()
+      ->fill.x = true;
   for (float x : {490.0f, 706.0f, 1024.0f}) block("Divider", {x, 8}, {2, kBarHeight - 16}, Color(1, 1, 1, 0.25f));
   const float textTop = -(kBarHeight - 34) / 2 - 1;  // the texts centred in the bar
   auto cell = [&](const std::string& name, float x, float width, float size, Color c = Color::White()) {

@@ -65,7 +65,7 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   records->table = table;
   // The last matches, newest first.
   const char* heads[6] = {"DATE", "MATCH", "OVERS", "LEVEL", "RESULT", "YOUR SCORE"};
-  const float x[6] = {-555, -340, -145, -60, 28, 128};
+  const float x[6] = {-555, -340, -150, -70, 15, 120};
   const float w[6] = {125, 250, 70, 90, 80, 120};
   const TextAnchor L = TextAnchor::MiddleLeft, C = TextAnchor::MiddleCenter;
   float y = 192;
@@ -94,9 +94,11 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   float by = 165;
   for (const Line& l : lines) {
     Cell(e, l.caption, bests, l.caption, 0, 390, by, L, kHeader, kFont, true);
-    *l.value = Cell(e, std::string(l.caption) + "Value", bests, "", 0, 390, by - kRow - 3, L,
-                    Color::White(), kFont);
-    by -= 2 * kRow + 20;
+    // Two lines under its caption: a long name and team wrap rather than run into it.
+    *l.value = Label(e, std::string(l.caption) + "Value", bests, "", {390, 2 * kRow},
+                     {0, by - 1.5f * kRow - 3}, kFont, Color::White());
+    (*l.value)->alignment = TextAnchor::UpperLeft;
+    by -= 3 * kRow + 14;
   }
   Cell(e, "ByDifficulty", bests, "WINS AND LOSSES", 0, 390, by, L, kHeader, kFont, true);
   for (int d = 0; d < 3; ++d)
