@@ -371,5 +371,29 @@ TEST_F(LayoutTest, RunningATwoTheBatsmenGoRoundTheBowler) {
   EXPECT_LT(biggestStep, 0.3f) << "metres a runner moved in one frame";
 }
 
+// The bowling view on a 4:3 tablet, a phone held sideways and a wide phone: the umpire at the
+// bowler's end and the other batsman are not cut off at the sides, and their heads are in the
+// picture, as at 16:9 (their feet may stand behind the scoreboard at the bottom edge): a
+// narrower screen shows more above and below rather than less at the sides.
+TEST_F(LayoutTest, TheUmpireAndTheOtherBatsmanStayInThePictureOnEveryScreenShape) {
+  SetUpStore(/*playerBats=*/false);
+  LoadGame();
+  Step();
+  ASSERT_TRUE(StopBarAt(0.6f));
+  const engine::Node* umpire = engine_->Find("Umpire");
+  const engine::Node* runner = engine_->Find("NonStriker");
+  ASSERT_TRUE(umpire && runner);
+  for (Vec2 shape : {Vec2{1024, 768}, Vec2{844, 390}, Vec2{2400, 1080}, Vec2{1280, 720}}) {
+    engine_->SetScreenSize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+    for (const engine::Node* figure : {umpire, runner}) {
+      const Box b = FigureBox(*figure);
+      EXPECT_TRUE(b.min.x >= 0 && b.max.x <= shape.x && b.max.y > 0 && b.max.y <= shape.y)
+          << figure->name << " at " << shape.x << "x" << shape.y << ": (" << b.min.x << ", "
+          << b.min.y << ")-(" << b.max.x << ", " << b.max.y << ")";
+    }
+  }
+  engine_->SetScreenSize(1280, 720);
+}
+
 }  // namespace
 }  // namespace match_test
