@@ -239,7 +239,8 @@ class PageLayoutTest : public test_support::EngineTest {
           if (const auto* face = node.GetComponentInParent<engine::Button>()) {
             const UiRect ink = Ink(*text, rect, text->fontSize * grow);
             const UiRect button = engine::CanvasRectOf(*face->node());
-            EXPECT_TRUE(ink.min.x >= button.min.x - kSlack && ink.max().x <= button.max().x + kSlack)
+            EXPECT_TRUE(ink.min.x >= button.min.x - kSlack &&
+                        ink.max().x <= button.max().x + kSlack)
                 << where << " \"" << text->text << "\" runs off its button";
           }
         const bool inside = rect.min.x >= -kSlack && rect.min.y >= -kSlack &&
@@ -262,9 +263,8 @@ class PageLayoutTest : public test_support::EngineTest {
           const Item& b = items[j];
           if (a.button != b.button || (a.group != 0 && b.group != 0)) continue;
           if (IsAncestor(a.node, b.node) || IsAncestor(b.node, a.node)) continue;
-          EXPECT_FALSE(Overlap(a.rect, b.rect))
-              << scene << ", " << screen.name << ": " << PathOf(a.node) << " overlaps "
-              << PathOf(b.node);
+          EXPECT_FALSE(Overlap(a.rect, b.rect)) << scene << ", " << screen.name << ": "
+                                                << PathOf(a.node) << " overlaps " << PathOf(b.node);
         }
     }
     engine.SetScreenSize(1280, 720);

@@ -12,11 +12,11 @@
 
 #include "content/scenes/game/field_geometry.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/figure_rig.h"
 #include "engine/core/node.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/anim/figure_rig.h"
 #include "match/batsman_controller.h"
 #include "match/batsmen_view.h"
 #include "match/bowler_controller.h"
@@ -280,8 +280,8 @@ TEST_F(LayoutTest, TheHelpHintsStandClearOfTheBowlerTheBatsmanAndTheBallsPath) {
     std::set<std::string> seen;
     bool barStopped = false;
     for (int frame = 0; frame < 60 * 20 && seen != expected; ++frame) {
-      for (engine::Node* hint :
-           {gm()->tapToStopHand, gm()->moveTargetHand, gm()->moveBatsmanHand, gm()->swipeToHitPage}) {
+      for (engine::Node* hint : {gm()->tapToStopHand, gm()->moveTargetHand, gm()->moveBatsmanHand,
+                                 gm()->swipeToHitPage}) {
         if (!hint || !hint->activeInHierarchy() || seen.count(hint->name)) continue;
         seen.insert(hint->name);
         const engine::Node* bowler = gm()->bowlerController->node();
@@ -290,15 +290,16 @@ TEST_F(LayoutTest, TheHelpHintsStandClearOfTheBowlerTheBatsmanAndTheBallsPath) {
         const Vec3 bat = batsman->position() + Vec3{0, 1, 0};
         for (const Shape& shape : shapes) {
           engine_->SetScreenSize(shape.width, shape.height);
-          SCOPED_TRACE(::testing::Message() << hint->name << " at " << shape.width << "x"
-                                            << shape.height);
+          SCOPED_TRACE(::testing::Message()
+                       << hint->name << " at " << shape.width << "x" << shape.height);
           const engine::UiRect box = engine::ScreenRectOf(*hint);
           auto covers = [&](Vec2 p) { return box.Contains(p); };
           for (const engine::Node* figure : {bowler, batsman}) {
             const Box b = FigureBox(*figure);
             for (float u = 0; u <= 1.001f; u += 0.25f)
               for (float v = 0; v <= 1.001f; v += 0.25f)
-                EXPECT_FALSE(covers({b.min.x + (b.max.x - b.min.x) * u, b.min.y + (b.max.y - b.min.y) * v}))
+                EXPECT_FALSE(
+                    covers({b.min.x + (b.max.x - b.min.x) * u, b.min.y + (b.max.y - b.min.y) * v}))
                     << figure->name << " under the hint";
           }
           for (int i = 0; i <= 20; ++i)
@@ -348,10 +349,10 @@ TEST_F(LayoutTest, RunningATwoTheBatsmenGoRoundTheBowler) {
     if (runningFrames == 0) {
       // His line from crease to crease, and the bowler put in the middle of it.
       const engine::Node* frame = view->striker->body->parent();
-      inTheWay = Vec3::Lerp(frame->TransformPoint(view->striker->body->localPosition),
-                            frame->TransformPoint(view->striker->body->localPosition +
-                                                  Vec3{0, 0, view->pitchLength}),
-                            0.5f);
+      inTheWay = Vec3::Lerp(
+          frame->TransformPoint(view->striker->body->localPosition),
+          frame->TransformPoint(view->striker->body->localPosition + Vec3{0, 0, view->pitchLength}),
+          0.5f);
       inTheWay.y = bowler->position().y;
     }
     bowler->SetPosition(inTheWay);

@@ -243,8 +243,8 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   gm.swipeToHitPage = Hint(e, "SwipeToHitPage", canvas, "Swipe to play a shot", gm, "");
 
   // Pause button and page, loading page.
-  gm.pauseBtn =
-      MakeButton(e, "PauseButton", canvas, {-58, -52}, {96, kThumb}, "II", &gm, "OnPauseClick", {1, 1});
+  gm.pauseBtn = MakeButton(e, "PauseButton", canvas, {-58, -52}, {96, kThumb}, "II", &gm,
+                           "OnPauseClick", {1, 1});
   Node* pause = Panel(e, "PausePage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 0.75f));
   engine::FillParent(*pause);
   // Two columns of three, each button a thumb's size on a phone held sideways (the canvas's 720

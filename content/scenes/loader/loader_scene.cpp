@@ -4,8 +4,8 @@
 #include "content/scenes/squad/squad_scene_parts.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace content {
 

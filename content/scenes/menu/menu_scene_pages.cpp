@@ -133,8 +133,7 @@ void BuildSettingsPage(engine::Engine& e, Node* canvas, Menu& menu) {
       MakeButton(e, "ShareBtn", box, "SHARE", {240, kThumb.y}, {140, -100}, S().button);
   Wire(share, &menu, "OnWhatsAppShare");
   menu.whatsAppShareBtn = share->node();
-  Wire(MakeButton(e, "CloseBtn", box, "X", kThumb, {270, 160}, S().gray), &menu,
-       "OnCloseSettings");
+  Wire(MakeButton(e, "CloseBtn", box, "X", kThumb, {270, 160}, S().gray), &menu, "OnCloseSettings");
 }
 
 void BuildMatchPage(engine::Engine& e, Node* canvas, Menu& menu) {
@@ -147,16 +146,16 @@ void BuildMatchPage(engine::Engine& e, Node* canvas, Menu& menu) {
   TextAndImage* overSlots[] = {&menu.twoOvers, &menu.fiveOvers, &menu.tenOvers, &menu.twentyOvers,
                                &menu.fiftyOvers};
   for (int i = 0; i < 5; ++i)
-    *overSlots[i] = Option(e, box, "Overs" + std::to_string(overs[i]), std::to_string(overs[i]),
-                           {130, kThumb.y}, {-320.0f + 160.0f * i, 168}, menu, "OnOverChange",
-                           overs[i]);
+    *overSlots[i] =
+        Option(e, box, "Overs" + std::to_string(overs[i]), std::to_string(overs[i]),
+               {130, kThumb.y}, {-320.0f + 160.0f * i, 168}, menu, "OnOverChange", overs[i]);
   Label(e, "DifficultyCaption", box, "DIFFICULTY", {400, 40}, {0, 102}, 30);
   const char* levels[] = {"EASY", "MEDIUM", "HARD"};
   TextAndImage* levelSlots[] = {&menu.easyDifficulty, &menu.mediumDifficulty, &menu.hardDifficulty};
   for (int i = 0; i < 3; ++i)
-    *levelSlots[i] = Option(e, box, std::string("Difficulty") + levels[i], levels[i],
-                            {200, kThumb.y}, {-240.0f + 240.0f * i, 38}, menu, "OnDifficultyChange",
-                            i + 1);
+    *levelSlots[i] =
+        Option(e, box, std::string("Difficulty") + levels[i], levels[i], {200, kThumb.y},
+               {-240.0f + 240.0f * i, 38}, menu, "OnDifficultyChange", i + 1);
   menu.yellowSprite = menu.yellowSprite2 = S().yellow;
   menu.graySprite = menu.graySprite2 = S().gray;
   Label(e, "TypeCaption", box, "MATCH TYPE", {400, 40}, {0, -30}, 30);
@@ -259,17 +258,17 @@ void BuildPlayerStatPage(engine::Engine& e, Node* canvas, Menu& menu, int slots)
   const int rows = (slots + kColumns - 1) / kColumns;
   const Vec2 slotSize{400, kThumb.y};
   const float step = kThumb.y + 4;
-  Node* sheetNode = Panel(e, "TeamSheet", page, {kColumns * (slotSize.x + 10) + 10, rows * step + 8},
-                          {0, 100 - (rows * step + 8) / 2}, Color::White(), S().panel)
-                        ->node();
+  Node* sheetNode =
+      Panel(e, "TeamSheet", page, {kColumns * (slotSize.x + 10) + 10, rows * step + 8},
+            {0, 100 - (rows * step + 8) / 2}, Color::White(), S().panel)
+          ->node();
   auto* sheet = sheetNode->AddComponent<TeamDetail>();
   menu.detail = sheet;
   for (int i = 0; i < slots; ++i) {
     const float x = (static_cast<float>(i / rows) - 0.5f * (kColumns - 1)) * (slotSize.x + 10);
     const float y = step * (0.5f * static_cast<float>(rows - 1) - static_cast<float>(i % rows));
-    engine::Button* slot =
-        MakeButton(e, "Slot" + std::to_string(i), sheetNode, "", slotSize, {x, y}, nullptr,
-                   Color::White());
+    engine::Button* slot = MakeButton(e, "Slot" + std::to_string(i), sheetNode, "", slotSize,
+                                      {x, y}, nullptr, Color::White());
     Wire(slot, sheet, "OnClick", i);
     TextAndImage t;
     t.id = i;
@@ -277,7 +276,8 @@ void BuildPlayerStatPage(engine::Engine& e, Node* canvas, Menu& menu, int slots)
     t.img = Panel(e, "Role", slot->node(), {36, 36}, {-172, 0}, Color::White());
     t.txt = Label(e, "Name", slot->node(), "", {320, 32}, {16, 16}, 24, Color::Black(), true);
     t.txt->alignment = engine::TextAnchor::MiddleLeft;
-    t.styleTxt = Label(e, "Style", slot->node(), "", {200, 30}, {-44, -20}, 21, Color::Hex(0x303030));
+    t.styleTxt =
+        Label(e, "Style", slot->node(), "", {200, 30}, {-44, -20}, 21, Color::Hex(0x303030));
     t.styleTxt->alignment = engine::TextAnchor::MiddleLeft;
     Node* bar =
         Panel(e, "SkillBg", slot->node(), {100, 12}, {125, -20}, Color::Hex(0x909090))->node();
@@ -327,8 +327,8 @@ void BuildStorePage(engine::Engine& e, Node* canvas, Menu& menu) {
   Node* box = Panel(e, "Box", page, {700, 420}, {0, -60}, Color::White(), S().panel)->node();
   Panel(e, "Coin", box, {120, 120}, {0, 90}, Color::White(), S().coin);
   Label(e, "Line", box, "Watch a video and get 1000 coins", {640, 50}, {0, -20}, 28);
-  Wire(MakeButton(e, "WatchVideoBtn", box, "WATCH VIDEO", {300, kThumb.y}, {0, -130}, S().yellow), &menu,
-       "OnWatchToGetCoins");
+  Wire(MakeButton(e, "WatchVideoBtn", box, "WATCH VIDEO", {300, kThumb.y}, {0, -130}, S().yellow),
+       &menu, "OnWatchToGetCoins");
   page->SetActive(false);
 }
 
@@ -343,7 +343,8 @@ void BuildOverlays(engine::Engine& e, Node* canvas, Menu& menu) {
   engine::FillParent(*exit);
   Node* box = Panel(e, "Box", exit, {640, 320}, {0, 0}, Color::White(), S().panel)->node();
   Label(e, "Question", box, "DO YOU WANT TO QUIT?", {600, 60}, {0, 80}, 36, Color::White(), true);
-  Wire(MakeButton(e, "YesBtn", box, "YES", {200, kThumb.y}, {-130, -80}, S().button), &menu, "OnQuit");
+  Wire(MakeButton(e, "YesBtn", box, "YES", {200, kThumb.y}, {-130, -80}, S().button), &menu,
+       "OnQuit");
   Wire(MakeButton(e, "NoBtn", box, "NO", {200, kThumb.y}, {130, -80}, S().gray), &menu, "OnNo");
   exit->SetActive(false);
   menu.exitPage = exit;
@@ -375,8 +376,7 @@ void BuildOverlays(engine::Engine& e, Node* canvas, Menu& menu) {
       MakeButton(e, "CancleBtn", rbox, "RATE ON STORE", {300, kThumb.y}, {0, -140}, S().yellow);
   Wire(storeBtn, &menu, "OnRate");
   rating->cancleBtn = storeBtn->node();
-  Wire(MakeButton(e, "CloseBtn", rbox, "X", kThumb, {300, 150}, S().gray), rating,
-       "OnCancleRate");
+  Wire(MakeButton(e, "CloseBtn", rbox, "X", kThumb, {300, 150}, S().gray), rating, "OnCancleRate");
   rating->panel = panel;
   panel->SetActive(false);
 }

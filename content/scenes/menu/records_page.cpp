@@ -1,16 +1,17 @@
 // The menu's records page and its button on the title page: the last 20 matches on the left,
 // the bests on the right. The page waits off to the right like every later page.
 
+#include "menu/records_page.h"
+
 #include <string>
 
 #include "content/art/menu_art.h"
 #include "content/scenes/menu/menu_scene_parts.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "menu/menu.h"
-#include "menu/records_page.h"
 
 namespace content::menu_scene {
 

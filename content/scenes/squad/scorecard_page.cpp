@@ -1,6 +1,8 @@
 // The result page's scorecard: its button on the result page and the page itself, with the
 // scorecard of both innings, the wagon wheel and the run-rate worm, one view at a time.
 
+#include "squad/scorecard_page.h"
+
 #include <memory>
 #include <string>
 
@@ -12,10 +14,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "squad/other_pages.h"
-#include "squad/scorecard_page.h"
 
 namespace content::squad_scene {
 
@@ -129,8 +130,8 @@ void WormView(engine::Engine& e, Node* view, ScorecardPage& card) {
   card.worm->raycastTarget = false;
   for (int i = 0; i < 12; ++i) {
     card.wormRunMarks.push_back(Cell(e, "Runs" + std::to_string(i), picture, "",
-                                     -kWormSize.x / 2 - 30, 50, 0, TextAnchor::MiddleRight,
-                                     kHeader, kRowFont));
+                                     -kWormSize.x / 2 - 30, 50, 0, TextAnchor::MiddleRight, kHeader,
+                                     kRowFont));
     card.wormOverMarks.push_back(Cell(e, "Over" + std::to_string(i), picture, "", 0, 40,
                                       -kWormSize.y / 2 - 16, TextAnchor::MiddleCenter, kHeader,
                                       kRowFont));
@@ -180,8 +181,9 @@ void BuildScorecardPage(engine::Engine& e, Node* canvas, OtherPages& pages) {
   engine::Pin(*bar, {0.5f, 1});
   const char* tabs[3] = {"SCORECARD", "WAGON WHEEL", "RUN RATE"};
   for (int i = 0; i < 3; ++i) {
-    engine::Button* tab = MakeButton(e, std::string(tabs[i]) + "Tab", bar, tabs[i], {230, kThumb},
-                                     {-500.0f + 245 * i, 0}, kBarColor, [card, i] { card->ShowView(i); });
+    engine::Button* tab =
+        MakeButton(e, std::string(tabs[i]) + "Tab", bar, tabs[i], {230, kThumb},
+                   {-500.0f + 245 * i, 0}, kBarColor, [card, i] { card->ShowView(i); });
     card->tabs[static_cast<size_t>(i)] = tab->node();
   }
   MakeButton(e, "CloseBtn", bar, "CLOSE", {160, kThumb}, {540, 0}, kGreenButton,

@@ -6,8 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "squad/other_pages.h"
 #include "squad/team_detail.h"
 
@@ -44,8 +44,8 @@ TeamDetail* Sheet(engine::Engine& e, const std::string& name, Node* page, bool b
   for (int i = 0; i < kSlots; ++i) {
     const float x = (i < kSheetRows ? -0.5f : 0.5f) * (kSlotSize.x + 14);
     const float y = kSlotStep * (0.5f * (kSheetRows - 1) - static_cast<float>(i % kSheetRows));
-    Node* slot = Panel(e, "Slot" + std::to_string(i + 1), column, kSlotSize, {x, y},
-                       TeamDetail::kAvailable);
+    Node* slot =
+        Panel(e, "Slot" + std::to_string(i + 1), column, kSlotSize, {x, y}, TeamDetail::kAvailable);
     auto* button = slot->AddComponent<engine::Button>();
     button->targetGraphic = slot->GetComponent<engine::Image>();
     if (bowling)
@@ -137,16 +137,16 @@ void BuildSelectionPages(engine::Engine& e, Node* canvas, OtherPages& pages) {
     const bool bowling = which == 1;
     Node* page = Page(e, bowling ? "BowlerSelection" : "BatsmanSelection", canvas, kPageColor);
     Node* top = Panel(e, "Top", page, {1280, 70}, {0, 325}, kBarColor);
-  top->GetComponent<engine::RectTransform>()->fill.x = true;
-  engine::Pin(*top, {0.5f, 1});
+    top->GetComponent<engine::RectTransform>()->fill.x = true;
+    engine::Pin(*top, {0.5f, 1});
     engine::Text* header = Label(e, "Header", top, "", {700, 56}, {0, 0}, 34, kGold, true);
     engine::Image* flag = Picture(e, "Flag", top, {84, 56}, {-560, 0});
     TeamDetail* sheet = Sheet(e, bowling ? "BowlerSheet" : "BatsmanSheet", page, bowling);
     OtherPages* controller = &pages;
-    engine::Button* autoSelect = MakeButton(
-        e, "AutoSelect", page, "AUTO SELECT", {260, kThumb}, {-220, -312}, kBlueButton,
-        bowling ? std::function<void()>([sheet] { sheet->SelectYourSelfBowler(); })
-                : std::function<void()>([sheet] { sheet->SelectYourSelfBatsMan(); }));
+    engine::Button* autoSelect =
+        MakeButton(e, "AutoSelect", page, "AUTO SELECT", {260, kThumb}, {-220, -312}, kBlueButton,
+                   bowling ? std::function<void()>([sheet] { sheet->SelectYourSelfBowler(); })
+                           : std::function<void()>([sheet] { sheet->SelectYourSelfBatsMan(); }));
     engine::Button* play = MakeButton(
         e, "Play", page, "PLAY", {260, kThumb}, {220, -312}, kGreenButton,
         bowling ? std::function<void()>([controller] { controller->OnSelectBowler(); })
@@ -208,8 +208,8 @@ void BuildResultPages(engine::Engine& e, Node* canvas, OtherPages& pages) {
                                      [controller] { controller->OnClaim2X(); });
   Label(e, "VideoCaption", twice->node(), "WATCH VIDEO FOR", {250, 24}, {0, 56}, 21, kGold);
   pages.reward2XTxt = twice->node()->Find("Caption")->GetComponent<engine::Text>();
-  MakeButton(e, "WatchToGetCoins", box, "WATCH VIDEO: +1000 COINS", {540, kThumb}, {0, -160}, kBarColor,
-             [controller] { controller->OnWatchToGetCoins(); });
+  MakeButton(e, "WatchToGetCoins", box, "WATCH VIDEO: +1000 COINS", {540, kThumb}, {0, -160},
+             kBarColor, [controller] { controller->OnWatchToGetCoins(); });
 
   pages.loadingPage = Page(e, "LoadingPage", canvas, Color::Hex(0x05070d));
   Label(e, "Loading", pages.loadingPage, "LOADING...", {600, 80}, {0, 0}, 48, Color::White(), true);

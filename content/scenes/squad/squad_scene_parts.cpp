@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/prefabs/player_figure.h"
-
 #include "engine/render/renderers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -34,7 +33,8 @@ engine::Button* MakeButton(engine::Engine& e, const std::string& name, Node* par
   if (onClick) b->onClick.AddSceneListener(std::move(onClick));
   // Half the button's height, up to the size the captions were drawn at before buttons grew to
   // a thumb's height, so a long one still fits across.
-  Label(e, "Caption", n, caption, size, {0, 0}, std::min(size.y * 0.5f, 30.0f), Color::White(), true);
+  Label(e, "Caption", n, caption, size, {0, 0}, std::min(size.y * 0.5f, 30.0f), Color::White(),
+        true);
   return b;
 }
 
