@@ -247,7 +247,11 @@ class PageLayoutTest : public test_support::EngineTest {
                             rect.max().x <= size.x + kSlack && rect.max().y <= size.y + kSlack;
         EXPECT_TRUE(inside) << where << " is cut off: (" << rect.min.x << ", " << rect.min.y
                             << ")-(" << rect.max().x << ", " << rect.max().y << ") on a canvas of "
-                            << size.x << " x " << size.y;
+                            << size.x << " x " << size.y
+                            << (group > 0 ? " (a page waiting off the screen? a page's root fills "
+                                            "the canvas, engine::FillParent, and is measured in "
+                                            "its place)"
+                                          : "");
       };
       std::function<void(Node&)> walk = [&](Node& n) {
         if (n.IsDestroying()) return;
