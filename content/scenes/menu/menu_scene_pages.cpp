@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menu/auto_replay_switch.h"
 #include "menu/menu.h"
 #include "presentation/rating_handler.h"
 #include "presentation/sound_on_off.h"
@@ -121,16 +122,23 @@ void BuildSettingsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   menu.settingPage = page;
   Node* box = Panel(e, "Box", page, {640, 420}, {0, 0}, Color::White(), S().panel)->node();
   Label(e, "Caption", box, "SETTINGS", {600, 60}, {0, 160}, 40, kGold, true);
-  Label(e, "SoundCaption", box, "SOUND", {200, 50}, {-120, 60}, 30);
-  engine::Button* sound = MakeButton(e, "SoundSwitch", box, "", {90, 90}, {100, 60}, S().soundOn);
+  Label(e, "SoundCaption", box, "SOUND", {200, 50}, {-120, 80}, 30);
+  engine::Button* sound = MakeButton(e, "SoundSwitch", box, "", {90, 90}, {100, 80}, S().soundOn);
   auto* sw = sound->node()->AddComponent<SoundOnOff>();
   sw->onTexture = S().soundOn;
   sw->OffTexture = S().soundOff;
   Wire(sound, sw, "SwitchSound");
-  Wire(MakeButton(e, "RateBtn", box, "RATE US", {240, kThumb.y}, {-140, -100}, S().button), &menu,
+  // Whether the last ball's replay comes by itself after a wicket or a six.
+  Label(e, "AutoReplayCaption", box, "AUTO REPLAY", {260, 50}, {-120, -15}, 30);
+  engine::Button* replay =
+      MakeButton(e, "AutoReplaySwitch", box, "OFF", {130, kThumb.y}, {100, -15}, S().button);
+  auto* replaySwitch = replay->node()->AddComponent<AutoReplaySwitch>();
+  replaySwitch->caption = replay->node()->Find("Text")->GetComponent<engine::Text>();
+  Wire(replay, replaySwitch, "Switch");
+  Wire(MakeButton(e, "RateBtn", box, "RATE US", {240, kThumb.y}, {-140, -125}, S().button), &menu,
        "OnRate");
   engine::Button* share =
-      MakeButton(e, "ShareBtn", box, "SHARE", {240, kThumb.y}, {140, -100}, S().button);
+      MakeButton(e, "ShareBtn", box, "SHARE", {240, kThumb.y}, {140, -125}, S().button);
   Wire(share, &menu, "OnWhatsAppShare");
   menu.whatsAppShareBtn = share->node();
   Wire(MakeButton(e, "CloseBtn", box, "X", kThumb, {270, 160}, S().gray), &menu, "OnCloseSettings");
