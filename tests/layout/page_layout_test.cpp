@@ -267,6 +267,8 @@ class PageLayoutTest : public test_support::EngineTest {
           const Item& b = items[j];
           if (a.button != b.button || (a.group != 0 && b.group != 0)) continue;
           if (IsAncestor(a.node, b.node) || IsAncestor(b.node, a.node)) continue;
+          // A page that takes a tap anywhere (the replay's) covers everything by design.
+          if (a.node == shown || b.node == shown) continue;
           EXPECT_FALSE(Overlap(a.rect, b.rect)) << scene << ", " << screen.name << ": "
                                                 << PathOf(a.node) << " overlaps " << PathOf(b.node);
         }
