@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "match/game_manager.h"
+#include "match/ground_moves.h"
 #include "match/projectile.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
@@ -31,6 +32,33 @@ Vec3 Toward(Vec3 from, Vec3 to, float most) {
 }  // namespace
 
 void BatsmenView::Start() { ReadHands(); }
+
+// A runner's heading between the wickets, in the world: from his crease to the other.
+Vec3 BatsmenView::Heading(const engine::FigureRig& runner, float across) const {
+  const engine::Node* frame = runner.body->parent();
+  const Vec3 from = frame->TransformPoint({across, 0, 0});
+  const Vec3 to = frame->TransformPoint({across, 0, pitchLength});
+  const Vec3 d{to.x - from.x, 0, to.z - from.z};
+  return d.SqrMagnitude() > 1e-8f ? d.Normalized() : Vec3{0, 0, 1};
+}
+
+// Which side of the bowler the runner sets off on, across his heading: he keeps to it.
+Vec3 BatsmenView::SideOf(const engine::FigureRig& runner, float across, Vec3 bowler) const {
+  const Vec3 along = Heading(runner, across);
+  Vec3 side{along.z, 0, -along.x};
+  const Vec3 at = runner.body->parent()->TransformPoint(runner.body->localPosition);
+  if (Vec3::Dot(Vec3{at.x - bowler.x, 0, at.z - bowler.z}, side) < 0) side = side * -1.0f;
+  return side;
+}
+
+// Bends the runner's straight line round the bowler where it would pass through him.
+void BatsmenView::RunRound(engine::FigureRig& runner, float across, Vec3 side, Vec3 bowler) {
+  engine::Node* frame = runner.body->parent();
+  const Vec3 at = frame->TransformPoint(runner.body->localPosition);
+  const Vec3 round =
+      ground_moves::RoundFigure(at, bowler, Heading(runner, across), side, passingClearance);
+  runner.body->localPosition = frame->InverseTransformPoint(round);
+}
 
 void BatsmenView::ReadHands() {
   strikerName_ = GameData::GetFirstStricker();
@@ -103,11 +131,26 @@ void BatsmenView::Update() {
   const bool onTheRun = run_ > 0 && run_ < pitchLength;
   // A left-hander stands across the ball's line from where a right-hander would.
   const bool ballOnLeft = ballLine < 0;
-  const float side = striker->mirrored == ballOnLeft ? 0.0f : 2 * ballLine;
+  // On the run he keeps the side he set off on: the strike changes a second into a two, with
+  // him halfway down the pitch, and a change of hands then must not move him across it.
+  if (run_ == 0) runSide_ = striker->mirrored == ballOnLeft ? 0.0f : 2 * ballLine;
+  const float side = runSide_;
   striker->body->localPosition = Vec3{side, 0, run_} + (run_ > 0 ? Vec3{} : feet_);
   striker->playing = onTheRun ? "BatsmanRun" : "";
+  if (nonStriker) nonStriker->body->localPosition = {0, 0, std::max(backed_, run_)};
+  const engine::Node* bowler = gm->bowlerAnim ? gm->bowlerAnim->node() : nullptr;
+  // From the first stride to the change of ends, so nobody steps back onto the line at the end.
+  const bool ranOut = run_ > 0;
+  if (ranOut && bowler) {
+    if (!wasRunning_) {
+      strikerSide_ = SideOf(*striker, side, bowler->position());
+      if (nonStriker) nonStrikerSide_ = SideOf(*nonStriker, 0, bowler->position());
+    }
+    RunRound(*striker, side, strikerSide_, bowler->position());
+    if (nonStriker) RunRound(*nonStriker, 0, nonStrikerSide_, bowler->position());
+  }
+  wasRunning_ = ranOut;
   if (nonStriker) {
-    nonStriker->body->localPosition = {0, 0, std::max(backed_, run_)};
     const bool walking = !onTheRun && backed_ > 0 && backed_ < backingUp;
     nonStriker->playing = onTheRun ? "BatsmanRun" : walking ? "NonStrikerWalk" : "NonStrikerIdle";
   }

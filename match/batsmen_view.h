@@ -28,6 +28,8 @@ class BatsmenView : public engine::Behaviour {
   float runSpeed = 6.5f;      // metres a second between the wickets
   // How far his feet go for the ball, metres along and across the pitch.
   float reachAlong = 2.4f, reachAcross = 0.8f;
+  // Metres a runner keeps from the bowler as he passes him (two bodies and a stride between).
+  float passingClearance = 1.2f;
 
   void Register(engine::Messages& m) override {}
   void Start() override;
@@ -36,9 +38,15 @@ class BatsmenView : public engine::Behaviour {
  private:
   void ReadHands();
   void Swing(float dt);
+  engine::Vec3 Heading(const engine::FigureRig& runner, float across) const;
+  engine::Vec3 SideOf(const engine::FigureRig& runner, float across, engine::Vec3 bowler) const;
+  void RunRound(engine::FigureRig& runner, float across, engine::Vec3 side, engine::Vec3 bowler);
+  bool wasRunning_ = false;
+  engine::Vec3 strikerSide_, nonStrikerSide_;
   float checkIn_ = 0;  // seconds to the next look at who is on strike
   std::string strikerName_;
   float run_ = 0;      // metres run on a two in this delivery
+  float runSide_ = 0;  // the striker's place across his node, kept from the start of a run
   float backed_ = 0;   // metres the non-striker has walked in
   engine::Vec3 feet_;  // the striker's footwork, in his node's space
   engine::Vec3 wantFeet_;

@@ -4,6 +4,7 @@
 // the keeper move alike.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/node.h"
 #include "engine/core/time.h"
@@ -36,6 +37,21 @@ inline void RunToward(engine::Node* figure, engine::Vec3 p, float speed, float& 
   const engine::Vec3 me = figure->position();
   figure->SetPosition(engine::Vec3::MoveTowards(me, {p.x, me.y, p.z},
                                                 speed * initialDamp * engine::Time::deltaTime()));
+}
+
+// A runner's point `p` on his straight line (heading `along`, flat and of unit length), moved
+// sideways to pass a figure standing at `other` at least `clearance` away, on the side `side`
+// (flat, unit, across `along`) he started on: the push grows smoothly as he comes level with the
+// figure and fades as he leaves him, so the path bends round him instead of through him.
+inline engine::Vec3 RoundFigure(engine::Vec3 p, engine::Vec3 other, engine::Vec3 along,
+                                engine::Vec3 side, float clearance) {
+  const engine::Vec3 d{p.x - other.x, 0, p.z - other.z};
+  const float ahead = engine::Vec3::Dot(d, along);
+  const float across = engine::Vec3::Dot(d, side);
+  const float reach = 2.5f * clearance;  // how far before and after he starts to bend
+  if (across >= clearance || across <= -clearance || std::fabs(ahead) >= reach) return p;
+  const float w = 0.5f * (1 + std::cos(3.14159265f * ahead / reach));
+  return p + side * ((clearance - across) * w);
 }
 
 }  // namespace ground_moves

@@ -20,7 +20,7 @@
 namespace engine {
 class Image;
 class Node;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace engine
 

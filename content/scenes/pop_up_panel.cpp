@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "presentation/pop_up_manager.h"
 #include "presentation/toast.h"
@@ -21,6 +22,7 @@ PopUpManager* BuildPopUpPanel(engine::Engine& e, Node* canvas) {
   Node* panel =
       Panel(e, "PopUp", canvas, {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight},
             {0, 0}, Color::Hex(0x000000, 0.55f));
+  engine::FillParent(*panel);
   panel->localScale = engine::Vec3::Zero();
   auto* pop = panel->AddComponent<PopUpManager>();
   pop->showRewardVideo = [] { AdsBridge::ShowRewardVideo(1); };
@@ -32,14 +34,14 @@ PopUpManager* BuildPopUpPanel(engine::Engine& e, Node* canvas) {
 
   PopUpManager* self = pop;
   pop->okGroup = Group(e, "OkGroup", box, {640, 80}, {0, -130});
-  pop->okBtn = MakeButton(e, "Ok", pop->okGroup, "OK", {220, 60}, {0, 0}, kGreenButton,
+  pop->okBtn = MakeButton(e, "Ok", pop->okGroup, "OK", {220, 84}, {0, 0}, kGreenButton,
                           [self] { self->OnClosePopUP(); });
   pop->yesNoGroup = Group(e, "YesNoGroup", box, {640, 80}, {0, -130});
   pop->yesBtn =
-      MakeButton(e, "Yes", pop->yesNoGroup, "YES", {220, 60}, {-140, 0}, kGreenButton, nullptr);
-  pop->noBtn = MakeButton(e, "No", pop->yesNoGroup, "NO", {220, 60}, {140, 0}, Color::Hex(0xb03030),
+      MakeButton(e, "Yes", pop->yesNoGroup, "YES", {220, 84}, {-140, 0}, kGreenButton, nullptr);
+  pop->noBtn = MakeButton(e, "No", pop->yesNoGroup, "NO", {220, 84}, {140, 0}, Color::Hex(0xb03030),
                           [self] { self->OnClosePopUP(); });
-  pop->retryBtn = MakeButton(e, "Retry", box, "RETRY", {220, 60}, {0, -130}, kBlueButton, nullptr);
+  pop->retryBtn = MakeButton(e, "Retry", box, "RETRY", {220, 84}, {0, -130}, kBlueButton, nullptr);
   pop->okGroup->SetActive(false);
   pop->yesNoGroup->SetActive(false);
   pop->retryBtn->node()->SetActive(false);

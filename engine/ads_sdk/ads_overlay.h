@@ -2,7 +2,8 @@
 // The full-screen overlay of the ad on screen, as the frontend draws it and the UI consults it.
 // Static, like Input: it reads the running engine's AdsSdk and is quiet (not showing, captures
 // nothing) when there is none. Coordinates are in the 1280 x 720 canvas, origin bottom left,
-// letterboxed on the screen exactly like the UI canvas; the backdrop covers the whole screen.
+// fitted to the screen as the UI's pages are (scaled to fit, centred); the backdrop covers the
+// whole screen.
 //
 // The UI must ignore the pointer while capturesPointer() is true, e.g.
 //   ui.SetPointerBlocker([] { return engine::AdsOverlay::capturesPointer(); });

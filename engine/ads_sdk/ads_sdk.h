@@ -33,7 +33,8 @@ class AdsSdk : public EngineSystem {
  public:
   static constexpr float kCanvasWidth = 1280, kCanvasHeight = 720;
   // Top right, 24 canvas pixels in from both edges.
-  static constexpr AdsRect kCloseButton{{1184, 624}, {72, 72}};
+  // A thumb's size on a phone held sideways: 44 CSS pixels of its 390 for the 720 units.
+  static constexpr AdsRect kCloseButton{{1176, 616}, {84, 84}};
 
   explicit AdsSdk(Engine& engine) : engine_(engine) { simulated_.sdk_ = this; }
   ~AdsSdk() override;
@@ -60,7 +61,7 @@ class AdsSdk : public EngineSystem {
   // True while the overlay shows and for the rest of the frame in which it closed, so the press
   // or release that closed it never reaches a button underneath, whichever system reads first.
   bool capturesPointer() const { return showing_ != 0 || closed_frame_ == engine_.frameCount(); }
-  // Screen pixels to canvas, letterboxed like the UI canvas: scaled uniformly by
+  // Screen pixels to canvas, fitted as the UI's pages are: scaled uniformly by
   // min(width / 1280, height / 720) and centred. The overlay's backdrop fills the whole screen.
   Vec2 ScreenToCanvas(Vec2 screen) const;
 

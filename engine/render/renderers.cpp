@@ -1,5 +1,7 @@
 #include "engine/render/renderers.h"
 
+#include <cmath>
+
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 
@@ -10,6 +12,13 @@ void TrailRenderer::LateUpdate() {
   for (auto& p : points_) p.age += dt;
   while (!points_.empty() && points_.front().age > time) points_.pop_front();
   if (emitting && dt > 0) points_.push_back({node()->position(), 0});
+}
+
+float Camera::VerticalFov(float aspect) const {
+  constexpr float kFramedAspect = 16.0f / 9.0f;
+  if (!(aspect > 0) || aspect >= kFramedAspect) return fieldOfView;
+  const float halfWidth = std::tan(fieldOfView * 0.5f * kDeg2Rad) * kFramedAspect;
+  return 2 * std::atan(halfWidth / aspect) / kDeg2Rad;
 }
 
 namespace {

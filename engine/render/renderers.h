@@ -63,11 +63,16 @@ class TrailRenderer : public Behaviour {
 // The view into the world. The frontend draws from the first active, enabled camera.
 class Camera : public Component {
  public:
-  float fieldOfView = 60;  // vertical, degrees
+  float fieldOfView = 60;  // vertical, degrees, on a screen of 16:9 or wider
   float nearClip = 0.1f;
   float farClip = 500;
   bool enabled = true;
   Color background = Color::Hex(0x87b5e0);
+
+  // The vertical field of view the screen's shape is drawn with. Scenes are framed for 16:9; a
+  // narrower screen (a tablet's 4:3) keeps that width of the world and shows more above and
+  // below, rather than cutting the sides off (where the umpire and the fielders stand).
+  float VerticalFov(float aspect) const;
 };
 
 // The scene's sky and light. Scene builders set it; the renderer reads it.

@@ -9,16 +9,9 @@
 namespace engine {
 namespace {
 
-struct Letterbox {
-  float scale;
-  Vec2 offset;  // pixels from the screen's bottom left to the canvas's
-};
-
-Letterbox CurrentLetterbox() {
+float CurrentScale() {
   const Engine& e = Engine::Current();
-  float w = static_cast<float>(e.screenWidth()), h = static_cast<float>(e.screenHeight());
-  float s = Canvas::ScaleFactor(e.screenWidth(), e.screenHeight());
-  return {s, {(w - Canvas::kReferenceWidth * s) * 0.5f, (h - Canvas::kReferenceHeight * s) * 0.5f}};
+  return Canvas::ScaleFactor(e.screenWidth(), e.screenHeight());
 }
 
 void WalkNode(Node& node, const UiFrame& frame,
@@ -37,27 +30,38 @@ float Canvas::ScaleFactor(int screenWidth, int screenHeight) {
                   static_cast<float>(screenHeight) / kReferenceHeight);
 }
 
+Vec2 Canvas::SizeFor(int screenWidth, int screenHeight) {
+  if (screenWidth <= 0 || screenHeight <= 0) return {kReferenceWidth, kReferenceHeight};
+  const float s = ScaleFactor(screenWidth, screenHeight);
+  // Whichever side limits the scale is the layout's own; the other takes the rest of the screen.
+  return {std::max(kReferenceWidth, static_cast<float>(screenWidth) / s),
+          std::max(kReferenceHeight, static_cast<float>(screenHeight) / s)};
+}
+
 float Canvas::ScaleFactor() {
-  return CurrentLetterbox().scale;
+  return CurrentScale();
+}
+
+Vec2 Canvas::Size() {
+  const Engine& e = Engine::Current();
+  return SizeFor(e.screenWidth(), e.screenHeight());
 }
 
 Vec2 Canvas::CanvasToScreen(Vec2 p) {
-  Letterbox box = CurrentLetterbox();
-  return box.offset + p * box.scale;
+  return p * CurrentScale();
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 p) {
-  Letterbox box = CurrentLetterbox();
-  return (p - box.offset) / box.scale;
+  return p / CurrentScale();
 }
 
 UiRect Canvas::CanvasToScreen(const UiRect& r) {
-  Letterbox box = CurrentLetterbox();
-  return {box.offset + r.min * box.scale, r.size * box.scale};
+  const float s = CurrentScale();
+  return {r.min * s, r.size * s};
 }
 
 UiRect Canvas::ScreenArea() {
-  return CanvasToScreen(UiRect{{0, 0}, {kReferenceWidth, kReferenceHeight}});
+  return CanvasToScreen(UiRect{{0, 0}, Size()});
 }
 
 void Canvas::Walk(const std::function<void(Node&, const UiRect&)>& visit) const {

@@ -50,7 +50,7 @@ UiRect UiFrame::rect() const {
 
 UiFrame UiFrame::CanvasRoot() {
   UiFrame f;
-  f.size = {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+  f.size = Canvas::Size();
   f.pivot = {0.5f, 0.5f};
   f.origin = Mul(f.size, f.pivot);
   return f;
@@ -62,6 +62,8 @@ UiFrame UiFrame::Child(const Node& child) const {
     anchor = rt->anchor;
     childPivot = rt->pivot;
     childSize = rt->size;
+    if (rt->fill.x) childSize.x = size.x;
+    if (rt->fill.y) childSize.y = size.y;
   }
   Vec2 inParent = Mul(anchor - pivot, size) + Vec2{child.localPosition.x, child.localPosition.y};
   UiFrame f;
@@ -70,6 +72,27 @@ UiFrame UiFrame::Child(const Node& child) const {
   f.size = childSize;
   f.pivot = childPivot;
   return f;
+}
+
+void Pin(Node& node, Vec2 anchor) {
+  auto* rt = node.GetComponent<RectTransform>();
+  if (!rt) rt = node.AddComponent<RectTransform>();
+  // The parent's laid-out size: its own rect's, or the canvas's layout for a page.
+  Vec2 parentSize{Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+  if (const Node* parent = node.parent())
+    if (const auto* prt = parent->GetComponent<RectTransform>();
+        prt && !parent->GetComponent<Canvas>())
+      parentSize = prt->size;
+  Vec2 shift = Mul(anchor - rt->anchor, parentSize);
+  rt->anchor = anchor;
+  node.localPosition.x -= shift.x;
+  node.localPosition.y -= shift.y;
+}
+
+void FillParent(Node& node) {
+  auto* rt = node.GetComponent<RectTransform>();
+  if (!rt) rt = node.AddComponent<RectTransform>();
+  rt->fill.x = rt->fill.y = true;
 }
 
 UiFrame FrameOf(const Node& node) {

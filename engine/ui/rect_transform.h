@@ -25,6 +25,11 @@ class RectTransform : public Component {
                 // right
   Vec2 pivot;   // point of this rect placed at the anchored position, same convention
   Vec2 size;    // canvas units before scaling
+  // Axes on which the node spans its parent whatever the screen's shape, its `size` there
+  // ignored: pages and backdrops fill both, a bar along an edge fills across.
+  struct Fill {
+    bool x = false, y = false;
+  } fill;
 
   Vec2 anchoredPosition() const;
   void SetAnchoredPosition(Vec2 p);
@@ -47,6 +52,13 @@ struct UiFrame {
   // The frame of `child` inside this frame, from its RectTransform (if any) and its transform.
   UiFrame Child(const Node& child) const;
 };
+
+// Hangs a node placed from its parent's centre from another point of the parent instead
+// (`anchor`, (0, 1) the top left), keeping its place while the parent has its laid-out size:
+// on a screen of another shape it then keeps its distance from that edge or corner.
+void Pin(Node& node, Vec2 anchor);
+// Makes a node span its parent on both axes (a page, a backdrop that dims the screen).
+void FillParent(Node& node);
 
 // The same helpers for any node: its frame and rects, and the canvas above it (null if none).
 // A node under no canvas is laid out as if its root were a canvas's child.

@@ -12,8 +12,8 @@
 // then depth-first hierarchy order) that is active, contains the point in its rect, and is a
 // raycast target: a Button, or an enabled Image / RawImage / Text with `raycastTarget` (true by
 // default for images, false for text). If that element is a button or lies inside one, that
-// button is hit; otherwise it blocks everything under it. Points outside the canvas area (in
-// the letterbox bars) hit nothing.
+// button is hit; otherwise it blocks everything under it. Points off the screen hit nothing
+// (the canvas covers all of it).
 
 #include <functional>
 #include <vector>

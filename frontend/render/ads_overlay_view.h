@@ -1,7 +1,7 @@
 #pragma once
 // The look of the rewarded video on screen: a full-screen backdrop over the game, a stand-in
 // picture for the video, the countdown to the reward and the close button at the rect the SDK
-// hit-tests, letterboxed like the UI canvas.
+// hit-tests, fitted to the screen as the UI's pages are.
 
 #include "frontend/render/ui_renderer.h"
 

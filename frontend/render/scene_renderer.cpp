@@ -500,8 +500,8 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureC
   Vec3 eye = camNode.position();
   float nearClip = std::max(camera->nearClip, 0.01f);
   float farClip = std::max(camera->farClip, nearClip * 2);
-  Mat4 viewProj = Mat4::Perspective(camera->fieldOfView, static_cast<float>(width) / height, nearClip,
-                                    farClip) *
+  const float aspect = static_cast<float>(width) / height;
+  Mat4 viewProj = Mat4::Perspective(camera->VerticalFov(aspect), aspect, nearClip, farClip) *
                   Mat4::View(eye, camNode.rotation());
 
   opaque_.clear();

@@ -59,7 +59,8 @@ TEST(WindowAds, OverlayCoversTheGameWithItsCloseButtonWhereTheSdkHitTests) {
   PngImage img = PngImage::Load(path);
   std::remove(path.c_str());
   ASSERT_EQ(img.width, 1280);
-  // Close button: canvas (1184, 624) size 72 at scale 1, so pixels x 1184..1256, y from the top 24..96.
+  // Close button: canvas (1176, 616) size 84 at scale 1, so pixels x 1176..1260, y from the
+  // top 20..104.
   engine::AdsRect close = engine::AdsOverlay::closeButtonRect();
   int left = static_cast<int>(close.min.x), top = static_cast<int>(720 - (close.min.y + close.size.y));
   Rgb corner = img.At(left + 4, top + 4);

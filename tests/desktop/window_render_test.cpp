@@ -259,8 +259,9 @@ TEST_F(WindowRender, AFiguresShadowFallsOnThePitchAwayFromTheSun) {
   }
 }
 
-// The canvas keeps its 16:9 shape and sits in the middle of a taller window.
-TEST_F(WindowRender, CanvasIsScaledAndCentredWithItsFillsAndText) {
+// The canvas is scaled to fit its layout and takes the rest of a taller window: what hangs from
+// its corners is drawn at the window's corners.
+TEST_F(WindowRender, CanvasIsScaledToTheWindowWithItsFillsAndText) {
   engine::Engine e;
   e.BeginBuild();
   Camera(e, {0, 0, -5}, Color::Black());
@@ -289,23 +290,24 @@ TEST_F(WindowRender, CanvasIsScaledAndCentredWithItsFillsAndText) {
   text->fontSize = 48;
   e.EndBuild();
 
-  // 960 × 720: scale 0.75, the canvas 540 px high with 90 px bars above and below.
+  // 960 × 720: scale 0.75, the canvas 1280 × 960 units reaching every edge of the window.
   PngImage img960 = Shoot(e, 960, 720);
   ASSERT_FALSE(img960.pixels.empty());
-  EXPECT_TRUE(Reddish(img960.At(10, 95)));     // just inside the canvas's top-left
-  EXPECT_TRUE(Reddish(img960.At(140, 160)));   // within the filled half (0..150 px)
-  EXPECT_FALSE(Reddish(img960.At(160, 130)));  // the unfilled half
-  EXPECT_FALSE(Reddish(img960.At(10, 80)));    // the bar above the canvas
-  // The column spans rows 330..630 (75 × 300 px); only its top quarter (330..405) is filled.
-  EXPECT_TRUE(Bluish(img960.At(30, 340)));
-  EXPECT_FALSE(Bluish(img960.At(30, 420)));
+  EXPECT_TRUE(Reddish(img960.At(10, 5)));     // the window's top-left corner
+  EXPECT_TRUE(Reddish(img960.At(140, 70)));   // within the filled half (0..150 px)
+  EXPECT_FALSE(Reddish(img960.At(160, 40)));  // the unfilled half
+  EXPECT_FALSE(Reddish(img960.At(10, 80)));   // below the bar
+  // The column spans rows 420..720 (75 × 300 px); only its top quarter (420..495) is filled.
+  EXPECT_TRUE(Bluish(img960.At(30, 430)));
+  EXPECT_FALSE(Bluish(img960.At(30, 510)));
+  EXPECT_FALSE(Bluish(img960.At(30, 410)));  // above it
   // The caption's pixels: some white, inside its rect (225 × 60 px at the bottom right).
   int white = 0, outside = 0;
   for (int y = 0; y < img960.height; ++y)
     for (int x = 0; x < img960.width; ++x) {
       Rgb p = img960.At(x, y);
       if (p.r > 200 && p.g > 200 && p.b > 200) {
-        bool inLabel = x >= 960 - 225 - 1 && y >= 720 - 90 - 60 - 1 && y < 720 - 90 + 1;
+        bool inLabel = x >= 960 - 225 - 1 && y >= 720 - 60 - 1;
         (inLabel ? white : outside)++;
       }
     }

@@ -30,7 +30,7 @@ inline ScreenPoint Project(const engine::Camera& camera, engine::Vec3 world) {
   const float depth = engine::Vec3::Dot(d, r * engine::Vec3::Forward());
   const float w = static_cast<float>(engine::Screen::width());
   const float h = static_cast<float>(engine::Screen::height());
-  const float t = std::tan(camera.fieldOfView * engine::kDeg2Rad / 2);
+  const float t = std::tan(camera.VerticalFov(w / h) * engine::kDeg2Rad / 2);
   ScreenPoint p;
   p.inFront = depth > camera.nearClip;
   if (!p.inFront) return p;

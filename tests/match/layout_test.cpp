@@ -7,14 +7,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "content/scenes/game/field_geometry.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/figure_rig.h"
 #include "engine/core/node.h"
 #include "engine/render/renderers.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "match/batsman_controller.h"
+#include "match/batsmen_view.h"
 #include "match/bowler_controller.h"
 #include "match/game_manager.h"
 #include "match/target_movable.h"
@@ -255,6 +259,141 @@ TEST_F(LayoutTest, TheComputersForcedSweepNeedsTheMarkWithinReach) {
     TearDown();
     SetUp();
   }
+}
+
+// The help hints while they hold the game up, on a phone held sideways, a 4:3 tablet and a
+// wide phone: none covers the bowler, the batsman, the aiming mark or the ball's path from the
+// bowler's hand to the batsman (the moments they show are the ones where he must be watched).
+TEST_F(LayoutTest, TheHelpHintsStandClearOfTheBowlerTheBatsmanAndTheBallsPath) {
+  struct Shape {
+    int width, height;
+  };
+  const Shape shapes[] = {{844, 390}, {1024, 768}, {2400, 1080}};
+  for (const bool playerBats : {false, true}) {
+    SCOPED_TRACE(playerBats ? "the player bats" : "the player bowls");
+    SetUpStore(playerBats, 1, 2, /*helpsSeen=*/false);
+    LoadGame();
+    Step();
+    const std::set<std::string> expected =
+        playerBats ? std::set<std::string>{"MoveBatsmanHand", "SwipeToHitPage"}
+                   : std::set<std::string>{"TapToStopHand", "MoveTargetHand"};
+    std::set<std::string> seen;
+    bool barStopped = false;
+    for (int frame = 0; frame < 60 * 20 && seen != expected; ++frame) {
+      for (engine::Node* hint : {gm()->tapToStopHand, gm()->moveTargetHand, gm()->moveBatsmanHand,
+                                 gm()->swipeToHitPage}) {
+        if (!hint || !hint->activeInHierarchy() || seen.count(hint->name)) continue;
+        seen.insert(hint->name);
+        const engine::Node* bowler = gm()->bowlerController->node();
+        const engine::Node* batsman = gm()->batsMan->node();
+        const Vec3 hand = bowler->position() + Vec3{0, f::kBowlerHand.y, 0};
+        const Vec3 bat = batsman->position() + Vec3{0, 1, 0};
+        for (const Shape& shape : shapes) {
+          engine_->SetScreenSize(shape.width, shape.height);
+          SCOPED_TRACE(::testing::Message()
+                       << hint->name << " at " << shape.width << "x" << shape.height);
+          const engine::UiRect box = engine::ScreenRectOf(*hint);
+          auto covers = [&](Vec2 p) { return box.Contains(p); };
+          for (const engine::Node* figure : {bowler, batsman}) {
+            const Box b = FigureBox(*figure);
+            for (float u = 0; u <= 1.001f; u += 0.25f)
+              for (float v = 0; v <= 1.001f; v += 0.25f)
+                EXPECT_FALSE(
+                    covers({b.min.x + (b.max.x - b.min.x) * u, b.min.y + (b.max.y - b.min.y) * v}))
+                    << figure->name << " under the hint";
+          }
+          for (int i = 0; i <= 20; ++i)
+            EXPECT_FALSE(covers(At(Vec3::Lerp(hand, bat, i / 20.0f)).pixels)) << "the ball's path";
+          EXPECT_FALSE(covers(At(gm()->ballingTarget->node()->position()).pixels)) << "the mark";
+        }
+        engine_->SetScreenSize(1280, 720);
+        // Acknowledged as the player would, so the next hint comes.
+        if (engine::Node* ok = hint->Find("OK")) ok->GetComponent<engine::Button>()->Invoke();
+      }
+      if (!playerBats && !barStopped && seen.count("TapToStopHand") &&
+          !gm()->tapToStopHand->activeSelf()) {
+        Release();
+        barStopped = true;
+      }
+      if (gm()->SwipeHintShown()) Swipe({640, 200}, {640, 500});
+      Step();
+    }
+    EXPECT_EQ(seen, expected) << "the hints shown";
+    TearDown();
+    SetUp();
+  }
+}
+
+// On a two both batsmen run the length of the pitch. The bowler stands in the striker's way,
+// halfway down his line (where a follow-through can leave him): each runner goes round him a
+// body's width and a stride clear instead of through him, and neither jumps across the pitch
+// when the strike changes a second into the run.
+TEST_F(LayoutTest, RunningATwoTheBatsmenGoRoundTheBowler) {
+  SquadStub::carryOn = true;
+  SetUpStore(/*playerBats=*/false, 3, 50);
+  LoadGame();
+  Step();
+  float closest = 1e9f, clearance = 0, biggestStep = 0;
+  int runningFrames = 0;
+  Vec3 inTheWay, last[2];
+  auto watch = [&] {
+    if (!gm() || !gm()->isScoreTrigger || gm()->currentBallScore != 2) {
+      runningFrames = runningFrames > 0 ? -1 : runningFrames;  // one two is enough
+      return;
+    }
+    if (runningFrames < 0) return;
+    const BatsmenView* view = gm()->batsMan->node()->GetComponent<BatsmenView>();
+    clearance = view->passingClearance;
+    engine::Node* bowler = gm()->bowlerController->node();
+    const engine::FigureRig* runners[2] = {view->striker, view->nonStriker};
+    if (runningFrames == 0) {
+      // His line from crease to crease, and the bowler put in the middle of it.
+      const engine::Node* frame = view->striker->body->parent();
+      inTheWay = Vec3::Lerp(
+          frame->TransformPoint(view->striker->body->localPosition),
+          frame->TransformPoint(view->striker->body->localPosition + Vec3{0, 0, view->pitchLength}),
+          0.5f);
+      inTheWay.y = bowler->position().y;
+    }
+    bowler->SetPosition(inTheWay);
+    for (int i = 0; i < 2; ++i) {
+      const Vec3 at = runners[i]->body->position();
+      if (runningFrames > 1) {
+        closest = std::min(closest, Vec2{at.x - inTheWay.x, at.z - inTheWay.z}.Magnitude());
+        biggestStep = std::max(biggestStep, Vec2{at.x - last[i].x, at.z - last[i].z}.Magnitude());
+      }
+      last[i] = at;
+    }
+    ++runningFrames;
+  };
+  auto ranTwo = [&] { return runningFrames < 0; };
+  ASSERT_TRUE(PlayUntil(Plan{}, ranTwo, 300, {}, watch)) << "a two in the match";
+  EXPECT_GE(closest, 0.9f * clearance) << "metres between a runner and the bowler";
+  EXPECT_LT(biggestStep, 0.3f) << "metres a runner moved in one frame";
+}
+
+// The bowling view on a 4:3 tablet, a phone held sideways and a wide phone: the umpire at the
+// bowler's end and the other batsman are not cut off at the sides, and their heads are in the
+// picture, as at 16:9 (their feet may stand behind the scoreboard at the bottom edge): a
+// narrower screen shows more above and below rather than less at the sides.
+TEST_F(LayoutTest, TheUmpireAndTheOtherBatsmanStayInThePictureOnEveryScreenShape) {
+  SetUpStore(/*playerBats=*/false);
+  LoadGame();
+  Step();
+  ASSERT_TRUE(StopBarAt(0.6f));
+  const engine::Node* umpire = engine_->Find("Umpire");
+  const engine::Node* runner = engine_->Find("NonStriker");
+  ASSERT_TRUE(umpire && runner);
+  for (Vec2 shape : {Vec2{1024, 768}, Vec2{844, 390}, Vec2{2400, 1080}, Vec2{1280, 720}}) {
+    engine_->SetScreenSize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+    for (const engine::Node* figure : {umpire, runner}) {
+      const Box b = FigureBox(*figure);
+      EXPECT_TRUE(b.min.x >= 0 && b.max.x <= shape.x && b.max.y > 0 && b.max.y <= shape.y)
+          << figure->name << " at " << shape.x << "x" << shape.y << ": (" << b.min.x << ", "
+          << b.min.y << ")-(" << b.max.x << ", " << b.max.y << ")";
+    }
+  }
+  engine_->SetScreenSize(1280, 720);
 }
 
 }  // namespace

@@ -37,6 +37,14 @@ constexpr float kTimingWidth = 34;
 constexpr int kHistoryCells = 12;  // cell 0 is never drawn; 1..11 hold an over with no balls
 constexpr float kHistoryCell = 46, kHistoryCellStep = 52;
 constexpr float kBarHeight = 52;  // the scoreboard's, along the bottom edge
+// The least a button measures either way: 44 CSS pixels on a phone held sideways, whose 390
+// pixels of height hold the canvas's 720 units.
+constexpr float kThumb = 84;
+// The help hints stand at the left, over the grass between the umpire and the over so far: the
+// bowler, the batsman and the ball's path all lie along the pitch in the middle, the non-striker
+// and the force bar and timing column to the right.
+constexpr Vec2 kHintSize{460, 200};
+constexpr Vec2 kHintAt{20 + kHintSize.x / 2, 50};  // from the left edge, from the middle up
 
 // The hit window on the needle, from the hit zones on the usual stance (as far as they reach for
 // the player at this difficulty), the shot clips' zone and contact frames and the pace of the
@@ -103,9 +111,10 @@ Node* MakeButton(engine::Engine& e, const std::string& name, Node* parent, Vec2 
 // A hint page with its OK button; the scene shows it through the match controller.
 Node* Hint(engine::Engine& e, const std::string& name, Node* canvas, const std::string& text,
            GameManager& gm, const std::string& okOperation) {
-  Node* page = Panel(e, name, canvas, {0, -120}, {560, 200}, Color(0, 0, 0, 0.7f));
-  Label(e, "Text", page, {20, -20}, {520, 90}, text, 26, Color::White(), {0, 1});
-  if (!okOperation.empty()) MakeButton(e, "OK", page, {0, -55}, {160, 60}, "OK", &gm, okOperation);
+  Node* page = Panel(e, name, canvas, kHintAt, kHintSize, Color(0, 0, 0, 0.7f), {0, 0.5f});
+  Label(e, "Text", page, {20, -16}, {kHintSize.x - 40, 90}, text, 26, Color::White(), {0, 1});
+  if (!okOperation.empty())
+    MakeButton(e, "OK", page, {0, -50}, {160, kThumb}, "OK", &gm, okOperation);
   page->SetActive(false);
   return page;
 }
@@ -121,13 +130,17 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   // batsmen with their runs, the bowler's figures, and the side in the field with the first
   // innings' score in the chase. Sizes hold 11 CSS pixels of text on a phone held sideways.
   Node* board = Rect(e, "Scoreboard", canvas, {0, 0}, {1280, kBarHeight}, {0, 0}, {0, 0});
+  board->GetComponent<engine::RectTransform>()->fill.x = true;
   board->AddComponent<engine::Image>(nullptr, Color(0.02f, 0.04f, 0.14f, 0.82f))->raycastTarget = false;
   auto block = [&](const std::string& name, Vec2 at, Vec2 size, Color c) {
     Node* n = Rect(e, name, board, at, size, {0, 0}, {0, 0});
     n->AddComponent<engine::Image>(nullptr, c)->raycastTarget = false;
+    return n;
   };
   block("BattingBlock", {0, 0}, {272, kBarHeight}, Color(0.1f, 0.3f, 0.75f, 0.9f));
-  block("Accent", {0, kBarHeight - 3}, {1280, 3}, Color::Hex(0xffc828));
+  block("Accent", {0, kBarHeight - 3}, {1280, 3}, Color::Hex(0xffc828))
+      ->GetComponent<engine::RectTransform>()
+      ->fill.x = true;
   for (float x : {490.0f, 706.0f, 1024.0f}) block("Divider", {x, 8}, {2, kBarHeight - 16}, Color(1, 1, 1, 0.25f));
   const float textTop = -(kBarHeight - 34) / 2 - 1;  // the texts centred in the bar
   auto cell = [&](const std::string& name, float x, float width, float size, Color c = Color::White()) {
@@ -231,9 +244,10 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   gm.swipeToHitPage = Hint(e, "SwipeToHitPage", canvas, "Swipe to play a shot", gm, "");
 
   // Pause button and page, loading page.
-  gm.pauseBtn =
-      MakeButton(e, "PauseButton", canvas, {-50, -45}, {80, 60}, "II", &gm, "OnPauseClick", {1, 1});
+  gm.pauseBtn = MakeButton(e, "PauseButton", canvas, {-58, -52}, {96, kThumb}, "II", &gm,
+                           "OnPauseClick", {1, 1});
   Node* pause = Panel(e, "PausePage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 0.75f));
+  engine::FillParent(*pause);
   // Two columns of three, each button a thumb's size on a phone held sideways (the canvas's 720
   // units span about 390 points there, so 96 units are some 52 points): the play on the left,
   // the roles and the maker's games on the right.
@@ -251,8 +265,8 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
                             "Leave the match? It will not be kept.", 28, Color::White(),
                             {0.5f, 0.5f});
   ask->alignment = engine::TextAnchor::MiddleCenter;
-  MakeButton(e, "Yes", leave, {-140, -60}, {220, 70}, "LEAVE", &gm, "OnHomeConfirmed");
-  MakeButton(e, "No", leave, {140, -60}, {220, 70}, "STAY", &gm, "OnHomeCancelled");
+  MakeButton(e, "Yes", leave, {-140, -60}, {220, kThumb}, "LEAVE", &gm, "OnHomeConfirmed");
+  MakeButton(e, "No", leave, {140, -60}, {220, kThumb}, "STAY", &gm, "OnHomeCancelled");
   leave->SetActive(false);
   gm.homeConfirm = leave;
   pause->SetActive(false);
@@ -260,16 +274,18 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   // The last ball again: REPLAY beside the pause button between deliveries, and the replay's
   // words along the top over its pictures; a tap anywhere (or DONE, or back) ends it.
   DeliveryReplay* replay = BuildReplayStage(e, gm);
-  replay->replayButton = MakeButton(e, "ReplayButton", canvas, {-185, -45}, {150, 60}, "REPLAY",
-                                    replay, "OnReplayClick", {1, 1});
+  replay->replayButton = MakeButton(e, "ReplayButton", canvas, {-190, -52}, {150, kThumb},
+                                    "REPLAY", replay, "OnReplayClick", {1, 1});
   replay->replayButton->SetActive(false);
   Node* replayPage = Rect(e, "ReplayPage", canvas, {0, 0}, {1280, 720});
+  engine::FillParent(*replayPage);
   Wire(replayPage->AddComponent<engine::Button>(), replay, "OnReplayDone");
   replayPage->AddComponent<engine::Image>(nullptr, Color(0, 0, 0, 0));
   // Across the top, over the match's own labels there: the replay is a picture of its own.
   Node* words = Panel(e, "Words", replayPage, {0, -80}, {1280, 160}, Color(0.02f, 0.04f, 0.14f, 1),
                       {0.5f, 1});
   words->GetComponent<engine::Image>()->raycastTarget = false;
+  words->GetComponent<engine::RectTransform>()->fill.x = true;
   auto line = [&](const std::string& name, float y, float size, Color c) {
     engine::Text* t = Label(e, name, words, {40, y}, {1200, 34}, "", size, c, {0, 1});
     t->raycastTarget = false;
@@ -279,11 +295,13 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   replay->timingTxt = line("Timing", -46, 26, Color::White());
   replay->stumpsTxt = line("Stumps", -80, 26, Color::White());
   replay->markTxt = line("Mark", -114, 26, Color::White());
-  MakeButton(e, "Done", replayPage, {-100, 90}, {160, 70}, "DONE", replay, "OnReplayDone", {1, 0});
+  MakeButton(e, "Done", replayPage, {-100, 100}, {160, kThumb}, "DONE", replay, "OnReplayDone",
+             {1, 0});
   replayPage->SetActive(false);
   replay->page = replayPage;
 
   Node* loading = Panel(e, "LoadingPage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 1));
+  engine::FillParent(*loading);
   Label(e, "Text", loading, {540, -340}, {300, 40}, "LOADING...", 32, Color::White(), {0, 1});
   loading->SetActive(false);
   gm.loadingPage = loading;

@@ -4,6 +4,7 @@
 #include "content/scenes/squad/squad_scene_parts.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace content {
@@ -21,7 +22,10 @@ void BuildLoaderScene(engine::Engine& e) {
   Node* splash = squad_scene::Panel(
       e, "Splash", canvas, {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight},
       {0, 0}, Color::Hex(0x0a1a3a));
-  squad_scene::Panel(e, "Stripe", splash, {1280, 8}, {0, -30}, squad_scene::kGold);
+  engine::FillParent(*splash);
+  squad_scene::Panel(e, "Stripe", splash, {1280, 8}, {0, -30}, squad_scene::kGold)
+      ->GetComponent<engine::RectTransform>()
+      ->fill.x = true;
   Label(e, "Title", splash, "CRICKET", {900, 120}, {0, 60}, 110, Color::White(), true);
   Label(e, "Subtitle", splash, "LIMITED OVERS", {900, 50}, {0, -80}, 36, squad_scene::kGold, true);
   Label(e, "Loading", splash, "LOADING...", {600, 40}, {0, -300}, 24, Color::White());

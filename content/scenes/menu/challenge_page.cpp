@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/challenge_page.h"
 #include "menu/menu.h"
@@ -32,14 +33,15 @@ void BuildChallengePage(engine::Engine& e, Node* canvas, Menu& menu) {
   const art::MenuSprites& sprites = art::GetMenuSprites();
   // The title page's button, top right over the sky, clear of the captain and CONTINUE.
   if (Node* title = canvas->Find("TitlePage")) {
-    Node* holder = Group(e, "ChallengeHolder", title, {280, 70}, {440, 290});
+    Node* holder = Group(e, "ChallengeHolder", title, {280, 84}, {440, 284});
     engine::Button* button =
-        MakeButton(e, "ChallengeBtn", holder, "CHALLENGE", {280, 70}, {0, 0}, sprites.yellow);
+        MakeButton(e, "ChallengeBtn", holder, "CHALLENGE", {280, 84}, {0, 0}, sprites.yellow);
     Wire(button, &menu, "OnChallengePage");
     menu.menu_challenge = button->node();
   }
 
   Node* page = Group(e, "ChallengePage", canvas, kFull, {0, 0});
+  engine::FillParent(*page);
   page->localPosition = kOffRight;
   menu.challengePage = page;
   auto* challenge = page->AddComponent<ChallengePage>();

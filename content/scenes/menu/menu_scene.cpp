@@ -54,6 +54,7 @@ engine::Animator* MakeBackground(engine::Engine& e, Node* canvas) {
   engine::Image* bg =
       menu_scene::Panel(e, "Background", canvas, {1280, 720}, {0, 0}, Color::Hex(0x0a1a3a, 0.25f));
   bg->raycastTarget = false;
+  engine::FillParent(*bg->node());
   engine::AnimatorControllerBuilder b("MenuBackground");
   b.AddBool("Out");
   b.AddState("In", engine::AnimationClip("BgIn", 0.5f, true));

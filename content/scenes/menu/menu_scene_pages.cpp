@@ -33,6 +33,10 @@ constexpr Vec3 kOffRight{2048, 0, 0};
 constexpr Vec3 kOffLeft{-2048, 0, 0};
 constexpr Color kGold{1, 0.82f, 0.2f, 1};
 constexpr Color kDim{0, 0, 0, 0.6f};
+// The least a button measures either way: 44 CSS pixels on a phone held sideways, whose 390
+// pixels of height hold the canvas's 720 units.
+constexpr Vec2 kThumb{84, 84};
+constexpr Color kTossPanel = Color::Hex(0x1d4180);
 
 const art::MenuSprites& S() {
   return art::GetMenuSprites();
@@ -40,6 +44,7 @@ const art::MenuSprites& S() {
 
 Node* Page(engine::Engine& e, const std::string& name, Node* canvas, Vec3 hidden) {
   Node* page = Group(e, name, canvas, kFull, {0, 0});
+  engine::FillParent(*page);
   page->localPosition = hidden;
   return page;
 }
@@ -64,21 +69,23 @@ TextAndImage Option(engine::Engine& e, Node* parent, const std::string& name,
 
 void BuildTopBar(engine::Engine& e, Node* canvas, Menu& menu) {
   Node* bar = e.CreateNode("TopBar", canvas);
-  bar->AddComponent<engine::RectTransform>(Vec2{1280, 90}, Vec2{0.5f, 1}, Vec2{0.5f, 1});
+  bar->AddComponent<engine::RectTransform>(Vec2{1280, 90}, Vec2{0.5f, 1}, Vec2{0.5f, 1})->fill.x =
+      true;
   bar->localPosition = {0, 385, 0};  // hidden above the screen while the title page shows
   bar->AddComponent<engine::Image>(nullptr, Color::Hex(0x0d2d5a, 0.85f));
   menu.topBar = bar;
   Panel(e, "CoinIcon", bar, {48, 48}, {360, 0}, Color::White(), S().coin);
   menu.coinsTxt = Label(e, "CoinsTxt", bar, "0", {160, 50}, {470, 0}, 32, kGold, true);
-  Wire(MakeButton(e, "PlusBtn", bar, "+", {60, 60}, {590, 0}, S().button), &menu, "OnPlus");
+  Wire(MakeButton(e, "PlusBtn", bar, "+", kThumb, {590, 0}, S().button), &menu, "OnPlus");
   engine::Button* video =
-      MakeButton(e, "RewardVideoBtn", bar, "FREE COINS", {220, 60}, {-510, 0}, S().yellow);
+      MakeButton(e, "RewardVideoBtn", bar, "FREE COINS", {240, kThumb.y}, {-510, 0}, S().yellow);
   Wire(video, &menu, "OnWatchToGetCoins");
   menu.rewardVideoBtn = video->node();
 }
 
 void BuildTitlePage(engine::Engine& e, Node* canvas, Menu& menu) {
   Node* page = Group(e, "TitlePage", canvas, kFull, {0, 0});
+  engine::FillParent(*page);
   engine::Image* logo = Panel(e, "Logo", page, {520, 260}, {-260, 170}, Color::White(), S().logo);
   Label(e, "Name", logo->node(), "FIELD DAY CRICKET", {520, 60}, {0, -150}, 44, kGold, true);
   menu.menu_Title = logo->node();
@@ -88,9 +95,9 @@ void BuildTitlePage(engine::Engine& e, Node* canvas, Menu& menu) {
       MakeButton(e, "PlayBtn", playHolder, "PLAY", {300, 100}, {0, 0}, S().button);
   Wire(play, &menu, "OnPlayAtMenu");
   menu.menu_playBtn = play->node();
-  Node* moreHolder = Group(e, "MoreGamesHolder", page, {260, 70}, {-260, -200});
+  Node* moreHolder = Group(e, "MoreGamesHolder", page, {260, kThumb.y}, {-260, -190});
   engine::Button* more =
-      MakeButton(e, "MoreGamesBtn", moreHolder, "MORE GAMES", {260, 70}, {0, 0}, S().button);
+      MakeButton(e, "MoreGamesBtn", moreHolder, "MORE GAMES", {260, kThumb.y}, {0, 0}, S().button);
   Wire(more, &menu, "OnMoreGames");
   menu.menu_moreGames = more->node();
   // Beside the captain, under his feet; hidden unless a match is kept.
@@ -110,31 +117,31 @@ void BuildTitlePage(engine::Engine& e, Node* canvas, Menu& menu) {
 
 void BuildSettingsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   Node* page = Group(e, "SettingsPage", canvas, kFull, {0, 0});
+  engine::FillParent(*page);
   page->localScale = Vec3::Zero();
   menu.settingPage = page;
   Node* box = Panel(e, "Box", page, {640, 420}, {0, 0}, Color::White(), S().panel)->node();
   Label(e, "Caption", box, "SETTINGS", {600, 60}, {0, 160}, 40, kGold, true);
-  Label(e, "SoundCaption", box, "SOUND", {200, 50}, {-120, 60}, 30);
-  engine::Button* sound = MakeButton(e, "SoundSwitch", box, "", {90, 90}, {100, 60}, S().soundOn);
+  Label(e, "SoundCaption", box, "SOUND", {200, 50}, {-120, 80}, 30);
+  engine::Button* sound = MakeButton(e, "SoundSwitch", box, "", {90, 90}, {100, 80}, S().soundOn);
   auto* sw = sound->node()->AddComponent<SoundOnOff>();
   sw->onTexture = S().soundOn;
   sw->OffTexture = S().soundOff;
   Wire(sound, sw, "SwitchSound");
   // Whether the last ball's replay comes by itself after a wicket or a six.
-  Label(e, "AutoReplayCaption", box, "AUTO REPLAY", {260, 50}, {-120, -20}, 30);
+  Label(e, "AutoReplayCaption", box, "AUTO REPLAY", {260, 50}, {-120, -15}, 30);
   engine::Button* replay =
-      MakeButton(e, "AutoReplaySwitch", box, "OFF", {130, 56}, {100, -20}, S().button);
+      MakeButton(e, "AutoReplaySwitch", box, "OFF", {130, kThumb.y}, {100, -15}, S().button);
   auto* replaySwitch = replay->node()->AddComponent<AutoReplaySwitch>();
   replaySwitch->caption = replay->node()->Find("Text")->GetComponent<engine::Text>();
   Wire(replay, replaySwitch, "Switch");
-  Wire(MakeButton(e, "RateBtn", box, "RATE US", {240, 70}, {-140, -100}, S().button), &menu,
+  Wire(MakeButton(e, "RateBtn", box, "RATE US", {240, kThumb.y}, {-140, -125}, S().button), &menu,
        "OnRate");
   engine::Button* share =
-      MakeButton(e, "ShareBtn", box, "SHARE", {240, 70}, {140, -100}, S().button);
+      MakeButton(e, "ShareBtn", box, "SHARE", {240, kThumb.y}, {140, -125}, S().button);
   Wire(share, &menu, "OnWhatsAppShare");
   menu.whatsAppShareBtn = share->node();
-  Wire(MakeButton(e, "CloseBtn", box, "X", {60, 60}, {290, 180}, S().gray), &menu,
-       "OnCloseSettings");
+  Wire(MakeButton(e, "CloseBtn", box, "X", kThumb, {270, 160}, S().gray), &menu, "OnCloseSettings");
 }
 
 void BuildMatchPage(engine::Engine& e, Node* canvas, Menu& menu) {
@@ -142,26 +149,28 @@ void BuildMatchPage(engine::Engine& e, Node* canvas, Menu& menu) {
   menu.menu_middle = page;
   Node* box = Panel(e, "Box", page, {1000, 520}, {0, -70}, Color::White(), S().panel)->node();
   Caption(e, page, "MATCH SETUP");
-  Label(e, "OversCaption", box, "OVERS", {400, 40}, {0, 215}, 30);
+  Label(e, "OversCaption", box, "OVERS", {400, 40}, {0, 232}, 30);
   const int overs[] = {2, 5, 10, 20, 50};
   TextAndImage* overSlots[] = {&menu.twoOvers, &menu.fiveOvers, &menu.tenOvers, &menu.twentyOvers,
                                &menu.fiftyOvers};
   for (int i = 0; i < 5; ++i)
-    *overSlots[i] = Option(e, box, "Overs" + std::to_string(overs[i]), std::to_string(overs[i]),
-                           {130, 60}, {-320.0f + 160.0f * i, 160}, menu, "OnOverChange", overs[i]);
-  Label(e, "DifficultyCaption", box, "DIFFICULTY", {400, 40}, {0, 80}, 30);
+    *overSlots[i] =
+        Option(e, box, "Overs" + std::to_string(overs[i]), std::to_string(overs[i]),
+               {130, kThumb.y}, {-320.0f + 160.0f * i, 168}, menu, "OnOverChange", overs[i]);
+  Label(e, "DifficultyCaption", box, "DIFFICULTY", {400, 40}, {0, 102}, 30);
   const char* levels[] = {"EASY", "MEDIUM", "HARD"};
   TextAndImage* levelSlots[] = {&menu.easyDifficulty, &menu.mediumDifficulty, &menu.hardDifficulty};
   for (int i = 0; i < 3; ++i)
-    *levelSlots[i] = Option(e, box, std::string("Difficulty") + levels[i], levels[i], {200, 60},
-                            {-240.0f + 240.0f * i, 20}, menu, "OnDifficultyChange", i + 1);
+    *levelSlots[i] =
+        Option(e, box, std::string("Difficulty") + levels[i], levels[i], {200, kThumb.y},
+               {-240.0f + 240.0f * i, 38}, menu, "OnDifficultyChange", i + 1);
   menu.yellowSprite = menu.yellowSprite2 = S().yellow;
   menu.graySprite = menu.graySprite2 = S().gray;
-  Label(e, "TypeCaption", box, "MATCH TYPE", {400, 40}, {0, -80}, 30);
+  Label(e, "TypeCaption", box, "MATCH TYPE", {400, 40}, {0, -30}, 30);
   const char* types[] = {"ONE DAY", "T20", "TEST"};
   for (int i = 0; i < 3; ++i)
     Wire(MakeButton(e, std::string("Match") + std::to_string(i + 1), box, types[i], {260, 90},
-                    {-300.0f + 300.0f * i, -170}, S().button),
+                    {-300.0f + 300.0f * i, -130}, S().button),
          &menu, "OnMatchClick", i + 1);
 }
 
@@ -188,12 +197,12 @@ void BuildTeamSelectionPage(engine::Engine& e, Node* canvas, Menu& menu) {
     Label(e, "Caption", column, side.caption, {400, 50}, {0, 170}, 32, kGold, true);
     *side.flag = Panel(e, "Flag", column, {240, 160}, {0, 40}, Color::White());
     *side.label = Label(e, "Name", column, "", {400, 50}, {0, -90}, 32, Color::White(), true);
-    Wire(MakeButton(e, "Previous", column, "<", {80, 80}, {-200, 40}, S().button), &menu,
+    Wire(MakeButton(e, "Previous", column, "<", kThumb, {-200, 40}, S().button), &menu,
          side.previous);
-    Wire(MakeButton(e, "Next", column, ">", {80, 80}, {200, 40}, S().button), &menu, side.next);
+    Wire(MakeButton(e, "Next", column, ">", kThumb, {200, 40}, S().button), &menu, side.next);
   }
   Label(e, "Versus", page, "VS", {120, 60}, {0, 20}, 48, kGold, true);
-  Wire(MakeButton(e, "ConfirmBtn", page, "NEXT", {260, 80}, {0, -280}, S().button), &menu,
+  Wire(MakeButton(e, "ConfirmBtn", page, "NEXT", {260, kThumb.y}, {0, -280}, S().button), &menu,
        "OnTeamSelected");
 }
 
@@ -225,12 +234,13 @@ void BuildStadiumPage(engine::Engine& e, Node* canvas, Menu& menu) {
   }
   // The free-coins offer lies over the page and moves with it.
   Node* deal = Panel(e, "FreeDealCoins", page, kFull, {0, 0}, kDim)->node();
+  engine::FillParent(*deal);
   Node* box = Panel(e, "Box", deal, {640, 360}, {0, 0}, Color::White(), S().panel)->node();
   Label(e, "Title", box, "FREE COINS!", {600, 60}, {0, 120}, 40, kGold, true);
   Label(e, "Line", box, "Watch a video and get 1000 coins", {600, 40}, {0, 40}, 26);
-  Wire(MakeButton(e, "YesBtn", box, "YES", {200, 70}, {-130, -100}, S().button), &menu,
+  Wire(MakeButton(e, "YesBtn", box, "YES", {200, kThumb.y}, {-130, -100}, S().button), &menu,
        "YesGetFreeCoinsDeal");
-  Wire(MakeButton(e, "NoBtn", box, "NO", {200, 70}, {130, -100}, S().gray), &menu,
+  Wire(MakeButton(e, "NoBtn", box, "NO", {200, kThumb.y}, {130, -100}, S().gray), &menu,
        "NoAtFreeCoinsDeal");
   deal->SetActive(false);
   menu.freeDealCoins = deal;
@@ -246,32 +256,44 @@ void BuildPlayerStatPage(engine::Engine& e, Node* canvas, Menu& menu, int slots)
   menu.teamNameOppTxt_PS =
       Label(e, "OppName", page, "", {300, 50}, {380, 235}, 30, Color::White(), true);
   menu.oppFlag_playerStat = Panel(e, "OppFlag", page, {90, 60}, {580, 235}, Color::White());
-  Wire(MakeButton(e, "YourTab", page, "YOUR TEAM", {240, 50}, {-460, 170}, S().yellow), &menu,
+  Wire(MakeButton(e, "YourTab", page, "YOUR TEAM", {240, kThumb.y}, {-460, 150}, S().yellow), &menu,
        "OnYourTeamStatTap");
-  Wire(MakeButton(e, "OppTab", page, "OPPONENT", {240, 50}, {-200, 170}, S().gray), &menu,
+  Wire(MakeButton(e, "OppTab", page, "OPPONENT", {240, kThumb.y}, {-200, 150}, S().gray), &menu,
        "OnOppTeamStatTat");
 
+  // The side in three columns of slots a thumb high, so eleven fit between the tabs and NEXT.
+  constexpr int kColumns = 3;
+  const int rows = (slots + kColumns - 1) / kColumns;
+  const Vec2 slotSize{400, kThumb.y};
+  const float step = kThumb.y + 4;
   Node* sheetNode =
-      Panel(e, "TeamSheet", page, {560, 440}, {-330, -90}, Color::White(), S().panel)->node();
+      Panel(e, "TeamSheet", page, {kColumns * (slotSize.x + 10) + 10, rows * step + 8},
+            {0, 100 - (rows * step + 8) / 2}, Color::White(), S().panel)
+          ->node();
   auto* sheet = sheetNode->AddComponent<TeamDetail>();
   menu.detail = sheet;
   for (int i = 0; i < slots; ++i) {
-    engine::Button* slot = MakeButton(e, "Slot" + std::to_string(i), sheetNode, "", {540, 34},
-                                      {0, 195.0f - 39.0f * i}, nullptr, Color::White());
+    const float x = (static_cast<float>(i / rows) - 0.5f * (kColumns - 1)) * (slotSize.x + 10);
+    const float y = step * (0.5f * static_cast<float>(rows - 1) - static_cast<float>(i % rows));
+    engine::Button* slot = MakeButton(e, "Slot" + std::to_string(i), sheetNode, "", slotSize,
+                                      {x, y}, nullptr, Color::White());
     Wire(slot, sheet, "OnClick", i);
     TextAndImage t;
     t.id = i;
-    t.img = Panel(e, "Role", slot->node(), {30, 30}, {-250, 0}, Color::White());
-    t.txt = Label(e, "Name", slot->node(), "", {240, 36}, {-100, 0}, 20, Color::Black(), true);
+    // The name on the upper line, hand and skill below it.
+    t.img = Panel(e, "Role", slot->node(), {36, 36}, {-172, 0}, Color::White());
+    t.txt = Label(e, "Name", slot->node(), "", {320, 32}, {16, 16}, 24, Color::Black(), true);
     t.txt->alignment = engine::TextAnchor::MiddleLeft;
-    t.styleTxt = Label(e, "Style", slot->node(), "", {120, 36}, {90, 0}, 18, Color::Hex(0x303030));
+    t.styleTxt =
+        Label(e, "Style", slot->node(), "", {200, 30}, {-44, -20}, 21, Color::Hex(0x303030));
+    t.styleTxt->alignment = engine::TextAnchor::MiddleLeft;
     Node* bar =
-        Panel(e, "SkillBg", slot->node(), {100, 12}, {205, 0}, Color::Hex(0x909090))->node();
+        Panel(e, "SkillBg", slot->node(), {100, 12}, {125, -20}, Color::Hex(0x909090))->node();
     t.skillValue = Panel(e, "Skill", bar, {100, 12}, {0, 0}, Color::Hex(0x20a040));
     t.skillValue->fillMethod = engine::FillMethod::Horizontal;
     sheet->teamNameTxt.push_back(t);
   }
-  Wire(MakeButton(e, "ContinueBtn", page, "NEXT", {240, 80}, {480, -300}, S().button), &menu,
+  Wire(MakeButton(e, "ContinueBtn", page, "NEXT", {240, kThumb.y}, {480, -300}, S().button), &menu,
        "OnPlayerStat");
 }
 
@@ -281,26 +303,25 @@ void BuildTossPage(engine::Engine& e, Node* canvas, Menu& menu) {
   Caption(e, page, "TOSS");
   Node* call = Group(e, "MakeACall", page, {700, 180}, {0, -230});
   Label(e, "Caption", call, "MAKE A CALL", {600, 50}, {0, 70}, 32, Color::White(), true);
-  Wire(MakeButton(e, "HeadsBtn", call, "HEADS", {260, 80}, {-160, -20}, S().button), &menu,
+  Wire(MakeButton(e, "HeadsBtn", call, "HEADS", {260, kThumb.y}, {-160, -20}, S().button), &menu,
        "OnCallChance", std::string("Heads"));
-  Wire(MakeButton(e, "TailsBtn", call, "TAILS", {260, 80}, {160, -20}, S().button), &menu,
+  Wire(MakeButton(e, "TailsBtn", call, "TAILS", {260, kThumb.y}, {160, -20}, S().button), &menu,
        "OnCallChance", std::string("Tails"));
   menu.makeACall = call;
   Node* choose = Group(e, "BatBowlChooses", page, {700, 180}, {0, -230});
   Label(e, "Caption", choose, "YOU CHOOSE TO", {600, 50}, {0, 70}, 32, Color::White(), true);
-  Wire(MakeButton(e, "BatBtn", choose, "BAT", {260, 80}, {-160, -20}, S().button), &menu,
+  Wire(MakeButton(e, "BatBtn", choose, "BAT", {260, kThumb.y}, {-160, -20}, S().button), &menu,
        "OnChoose", std::string("Bat"));
-  Wire(MakeButton(e, "BowlBtn", choose, "BOWL", {260, 80}, {160, -20}, S().button), &menu,
+  Wire(MakeButton(e, "BowlBtn", choose, "BOWL", {260, kThumb.y}, {160, -20}, S().button), &menu,
        "OnChoose", std::string("Bowl"));
   choose->SetActive(false);
   menu.batBowlChooses = choose;
-  Node* header =
-      Panel(e, "HeaderPanelOnToss", page, {940, 70}, {0, 160}, Color::White(), S().panel)->node();
+  // The toss's two lines on solid panels: the stands behind them must not show through the words.
+  Node* header = Panel(e, "HeaderPanelOnToss", page, {940, 70}, {0, 160}, kTossPanel)->node();
   menu.headerPanelOnTossTxt = Label(e, "Text", header, "", {900, 60}, {0, 0}, 30, kGold, true);
   header->SetActive(false);
   menu.headerPanelOnToss = header;
-  Node* chosen =
-      Panel(e, "ChoosePanelToss", page, {700, 60}, {0, 90}, Color::White(), S().panel)->node();
+  Node* chosen = Panel(e, "ChoosePanelToss", page, {700, 60}, {0, 90}, kTossPanel)->node();
   menu.choosePanelTossTxt =
       Label(e, "Text", chosen, "", {660, 50}, {0, 0}, 28, Color::White(), true);
   chosen->SetActive(false);
@@ -314,30 +335,35 @@ void BuildStorePage(engine::Engine& e, Node* canvas, Menu& menu) {
   Node* box = Panel(e, "Box", page, {700, 420}, {0, -60}, Color::White(), S().panel)->node();
   Panel(e, "Coin", box, {120, 120}, {0, 90}, Color::White(), S().coin);
   Label(e, "Line", box, "Watch a video and get 1000 coins", {640, 50}, {0, -20}, 28);
-  Wire(MakeButton(e, "WatchVideoBtn", box, "WATCH VIDEO", {300, 80}, {0, -130}, S().yellow), &menu,
-       "OnWatchToGetCoins");
+  Wire(MakeButton(e, "WatchVideoBtn", box, "WATCH VIDEO", {300, kThumb.y}, {0, -130}, S().yellow),
+       &menu, "OnWatchToGetCoins");
   page->SetActive(false);
 }
 
 void BuildOverlays(engine::Engine& e, Node* canvas, Menu& menu) {
   Node* loading = Panel(e, "LoadingPage", canvas, kFull, {0, 0}, Color::Hex(0x081830))->node();
+  engine::FillParent(*loading);
   Label(e, "Text", loading, "LOADING...", {600, 80}, {0, 0}, 48, kGold, true);
   loading->SetActive(false);
   menu.loadingPage = loading;
 
   Node* exit = Panel(e, "ExitPage", canvas, kFull, {0, 0}, kDim)->node();
+  engine::FillParent(*exit);
   Node* box = Panel(e, "Box", exit, {640, 320}, {0, 0}, Color::White(), S().panel)->node();
   Label(e, "Question", box, "DO YOU WANT TO QUIT?", {600, 60}, {0, 80}, 36, Color::White(), true);
-  Wire(MakeButton(e, "YesBtn", box, "YES", {200, 70}, {-130, -80}, S().button), &menu, "OnQuit");
-  Wire(MakeButton(e, "NoBtn", box, "NO", {200, 70}, {130, -80}, S().gray), &menu, "OnNo");
+  Wire(MakeButton(e, "YesBtn", box, "YES", {200, kThumb.y}, {-130, -80}, S().button), &menu,
+       "OnQuit");
+  Wire(MakeButton(e, "NoBtn", box, "NO", {200, kThumb.y}, {130, -80}, S().gray), &menu, "OnNo");
   exit->SetActive(false);
   menu.exitPage = exit;
 
   BuildPopUpPanel(e, canvas);
 
   Node* ratingRoot = Group(e, "Rating", canvas, kFull, {0, 0});
+  engine::FillParent(*ratingRoot);
   auto* rating = ratingRoot->AddComponent<RatingHandler>();
   Node* panel = Panel(e, "Panel", ratingRoot, kFull, {0, 0}, kDim)->node();
+  engine::FillParent(*panel);
   Node* rbox = Panel(e, "Box", panel, {700, 400}, {0, 0}, Color::White(), S().panel)->node();
   Label(e, "Title", rbox, "ENJOYING THE GAME?", {640, 60}, {0, 140}, 36, kGold, true);
   for (int i = 1; i <= 5; ++i) {
@@ -351,15 +377,14 @@ void BuildOverlays(engine::Engine& e, Node* canvas, Menu& menu) {
   rating->hintTxt =
       Label(e, "Hint", rbox, "Tap a star to rate us", {600, 40}, {0, -60}, 24)->node();
   engine::Button* rateBtn =
-      MakeButton(e, "RateBtn", rbox, "RATE", {240, 70}, {0, -140}, S().button);
+      MakeButton(e, "RateBtn", rbox, "RATE", {240, kThumb.y}, {0, -140}, S().button);
   Wire(rateBtn, &menu, "OnRate");
   rating->rateBtn = rateBtn->node();
   engine::Button* storeBtn =
-      MakeButton(e, "CancleBtn", rbox, "RATE ON STORE", {300, 70}, {0, -140}, S().yellow);
+      MakeButton(e, "CancleBtn", rbox, "RATE ON STORE", {300, kThumb.y}, {0, -140}, S().yellow);
   Wire(storeBtn, &menu, "OnRate");
   rating->cancleBtn = storeBtn->node();
-  Wire(MakeButton(e, "CloseBtn", rbox, "X", {60, 60}, {320, 170}, S().gray), rating,
-       "OnCancleRate");
+  Wire(MakeButton(e, "CloseBtn", rbox, "X", kThumb, {300, 150}, S().gray), rating, "OnCancleRate");
   rating->panel = panel;
   panel->SetActive(false);
 }

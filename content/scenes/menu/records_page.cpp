@@ -1,15 +1,17 @@
 // The menu's records page and its button on the title page: the last 20 matches on the left,
 // the bests on the right. The page waits off to the right like every later page.
 
+#include "menu/records_page.h"
+
 #include <string>
 
 #include "content/art/menu_art.h"
 #include "content/scenes/menu/menu_scene_parts.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/menu.h"
-#include "menu/records_page.h"
 
 namespace content::menu_scene {
 
@@ -24,8 +26,9 @@ constexpr Vec2 kFull{1280, 720};
 constexpr engine::Vec3 kOffRight{2048, 0, 0};
 constexpr Color kGold{1, 0.82f, 0.2f, 1};
 constexpr Color kHeader{0.62f, 0.71f, 0.85f, 1};
-constexpr float kRow = 21;
-constexpr float kFont = 16;
+// A line and its text: 11 CSS pixels on a phone held sideways, the least a text is read at.
+constexpr float kRow = 23;
+constexpr float kFont = 21;
 
 engine::Text* Cell(engine::Engine& e, const std::string& name, Node* parent,
                    const std::string& text, float x, float width, float y, TextAnchor anchor,
@@ -41,14 +44,15 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   const art::MenuSprites& sprites = art::GetMenuSprites();
   // The title page's button, in a holder that marks its place, like the title's other buttons.
   if (Node* title = canvas->Find("TitlePage")) {
-    Node* holder = Group(e, "RecordsHolder", title, {260, 60}, {-260, -290});
+    Node* holder = Group(e, "RecordsHolder", title, {260, 84}, {-260, -292});
     engine::Button* button =
-        MakeButton(e, "RecordsBtn", holder, "RECORDS", {260, 60}, {0, 0}, sprites.button);
+        MakeButton(e, "RecordsBtn", holder, "RECORDS", {260, 84}, {0, 0}, sprites.button);
     Wire(button, &menu, "OnRecordsPage");
     menu.menu_records = button->node();
   }
 
   Node* page = Group(e, "RecordsPage", canvas, kFull, {0, 0});
+  engine::FillParent(*page);
   page->localPosition = kOffRight;
   menu.recordsPage = page;
   auto* records = page->AddComponent<RecordsPage>();
@@ -62,15 +66,15 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   records->table = table;
   // The last matches, newest first.
   const char* heads[6] = {"DATE", "MATCH", "OVERS", "LEVEL", "RESULT", "YOUR SCORE"};
-  const float x[6] = {-555, -330, -130, -50, 40, 130};
-  const float w[6] = {110, 300, 60, 90, 80, 100};
+  const float x[6] = {-555, -340, -150, -70, 15, 120};
+  const float w[6] = {125, 250, 70, 90, 80, 120};
   const TextAnchor L = TextAnchor::MiddleLeft, C = TextAnchor::MiddleCenter;
-  float y = 185;
+  float y = 192;
   for (int c = 0; c < 6; ++c)
     Cell(e, std::string("Head") + heads[c], table, heads[c], x[c], w[c], y, c < 2 ? L : C, kHeader,
-         14, true);
+         kFont, true);
   for (int r = 0; r < RecordsPage::kRows; ++r) {
-    y -= kRow + 1;
+    y -= kRow;
     Node* row = Group(e, "Match" + std::to_string(r + 1), table, {760, kRow}, {0, 0});
     RecordsPage::Row cells;
     engine::Text** slot[6] = {&cells.date, &cells.teams, &cells.overs, &cells.difficulty,
@@ -81,27 +85,29 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
 
   // The bests, over every match ever recorded.
   Node* bests = Panel(e, "Bests", table, {420, 470}, {395, -40}, Color::Hex(0x12305e, 0.9f))->node();
-  Label(e, "BestsCaption", bests, "BESTS", {400, 40}, {0, 205}, 30, kGold, true);
+  Label(e, "BestsCaption", bests, "BESTS", {400, 40}, {0, 208}, 30, kGold, true);
   struct Line {
     const char* caption;
     engine::Text** value;
   } lines[3] = {{"HIGHEST SCORE", &records->highestScoreTxt},
                 {"BEST BOWLING", &records->bestBowlingTxt},
                 {"MOST SIXES IN A MATCH", &records->mostSixesTxt}};
-  float by = 160;
+  float by = 165;
   for (const Line& l : lines) {
-    Cell(e, l.caption, bests, l.caption, 0, 390, by, L, kHeader, 15, true);
-    *l.value = Cell(e, std::string(l.caption) + "Value", bests, "", 0, 390, by - 24, L,
-                    Color::White(), 17);
-    by -= 64;
+    Cell(e, l.caption, bests, l.caption, 0, 390, by, L, kHeader, kFont, true);
+    // Two lines under its caption: a long name and team wrap rather than run into it.
+    *l.value = Label(e, std::string(l.caption) + "Value", bests, "", {390, 2 * kRow},
+                     {0, by - 1.5f * kRow - 3}, kFont, Color::White());
+    (*l.value)->alignment = TextAnchor::UpperLeft;
+    by -= 3 * kRow + 14;
   }
-  Cell(e, "ByDifficulty", bests, "WINS AND LOSSES", 0, 390, by, L, kHeader, 15, true);
+  Cell(e, "ByDifficulty", bests, "WINS AND LOSSES", 0, 390, by, L, kHeader, kFont, true);
   for (int d = 0; d < 3; ++d)
     records->difficultyTxt[static_cast<size_t>(d)] =
-        Cell(e, "Difficulty" + std::to_string(d + 1), bests, "", 0, 390, by - 24 - 26.0f * d, L,
-             Color::White(), 17);
-  records->tournamentsWonTxt = Cell(e, "TournamentsWon", bests, "", 0, 390, by - 24 - 26.0f * 3, L,
-                                    Color::White(), 17);
+        Cell(e, "Difficulty" + std::to_string(d + 1), bests, "", 0, 390,
+             by - (kRow + 3) * static_cast<float>(d + 1), L, Color::White(), kFont);
+  records->tournamentsWonTxt = Cell(e, "TournamentsWon", bests, "", 0, 390,
+                                    by - (kRow + 3) * 4.0f, L, Color::White(), kFont);
 }
 
 }  // namespace content::menu_scene

@@ -1,6 +1,6 @@
 // The menu's tournament page and its button on the title page. Laid out for a phone held
 // sideways: at 844 x 390 CSS pixels a canvas unit is about 0.54 of a pixel, so every button is
-// at least 80 units tall (44 pixels) and every text at least 21 units (11 pixels).
+// at least 84 units tall (45 pixels) and every text at least 21 units (11 pixels).
 
 #include <initializer_list>
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/menu.h"
 #include "menu/tournament_page.h"
@@ -96,8 +97,8 @@ void BuildFixtures(engine::Engine& e, Node* hub, TournamentPage* t) {
   t->roundTxt = Label(e, "Round", view, "", {560, 36}, {kContentX, 55}, 26, kGold, true);
   Button(e, "RoundNext", view, ">", {84, kButtonHeight}, {kContentX + 335, 55}, t, "OnRoundNext");
   for (int r = 0; r < TournamentPage::kFixtureRows; ++r) {
-    engine::Button* row = Button(e, Name({"Fixture", std::to_string(r + 1)}), view, "", {770, 80},
-                                 {kContentX, -40.0f - 84 * r}, t, "OnFixtureRow", r);
+    engine::Button* row = Button(e, Name({"Fixture", std::to_string(r + 1)}), view, "",
+                                 {770, kButtonHeight}, {kContentX, -40.0f - 88 * r}, t, "OnFixtureRow", r);
     TournamentPage::FixtureRow& cells = t->rows[static_cast<size_t>(r)];
     cells.node = row->node();
     cells.match = Cell(e, "Match", row->node(), 0, 16, 780, TextAnchor::MiddleCenter, kText,
@@ -147,7 +148,7 @@ void BuildCard(engine::Engine& e, Node* hub, TournamentPage* t) {
   t->cardView = view;
   t->cardTitleTxt = Cell(e, "Title", view, kContentX - 60, 65, 620, TextAnchor::MiddleLeft,
                          kSmall, kGold, true);
-  Button(e, "CardBack", view, "BACK", {150, 80}, {kContentX + 320, 65}, t, "OnCardBack");
+  Button(e, "CardBack", view, "BACK", {150, kButtonHeight}, {kContentX + 320, 65}, t, "OnCardBack");
   for (int inning = 0; inning < 2; ++inning)
     for (int i = 0; i < TournamentPage::kCardLines; ++i)
       t->card[static_cast<size_t>(inning)][static_cast<size_t>(i)] =
@@ -222,14 +223,15 @@ void BuildTournamentPage(engine::Engine& e, Node* canvas, Menu& menu) {
   const art::MenuSprites& sprites = art::GetMenuSprites();
   if (Node* title = canvas->Find("TitlePage")) {
     // Under the challenge, clear of the captain and of CONTINUE.
-    Node* holder = Group(e, "TournamentHolder", title, {280, 80}, {440, 200});
+    Node* holder = Group(e, "TournamentHolder", title, {280, 84}, {440, 192});
     engine::Button* button =
-        MakeButton(e, "TournamentBtn", holder, "TOURNAMENT", {280, 80}, {0, 0}, sprites.button);
+        MakeButton(e, "TournamentBtn", holder, "TOURNAMENT", {280, 84}, {0, 0}, sprites.button);
     Wire(button, &menu, "OnTournamentPage");
     menu.menu_tournament = button->node();
   }
 
   Node* page = Group(e, "TournamentPage", canvas, kFull, {0, 0});
+  engine::FillParent(*page);
   page->localPosition = kOffRight;
   menu.tournamentPage = page;
   auto* t = page->AddComponent<TournamentPage>();
@@ -241,6 +243,9 @@ void BuildTournamentPage(engine::Engine& e, Node* canvas, Menu& menu) {
   t->subtitleTxt = Label(e, "Subtitle", page, "", {1000, 30}, {0, 193}, kText, kHeader, true);
   BuildSetup(e, page, t);
   BuildHub(e, page, t);
+  // One view shows at a time (the page's show step picks it): built hidden, none lies over another.
+  for (Node* view : {t->hub, t->fixturesView, t->tableView, t->bracketView, t->cardView, t->cupView})
+    view->SetActive(false);
 }
 
 }  // namespace content::menu_scene

@@ -1,7 +1,8 @@
 #include "content/scenes/squad/squad_scene_parts.h"
 
-#include "content/prefabs/player_figure.h"
+#include <algorithm>
 
+#include "content/prefabs/player_figure.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -30,7 +31,10 @@ engine::Button* MakeButton(engine::Engine& e, const std::string& name, Node* par
   auto* b = n->AddComponent<engine::Button>();
   b->targetGraphic = n->GetComponent<engine::Image>();
   if (onClick) b->onClick.AddSceneListener(std::move(onClick));
-  Label(e, "Caption", n, caption, size, {0, 0}, size.y * 0.5f, Color::White(), true);
+  // Half the button's height, up to the size the captions were drawn at before buttons grew to
+  // a thumb's height, so a long one still fits across.
+  Label(e, "Caption", n, caption, size, {0, 0}, std::min(size.y * 0.5f, 30.0f), Color::White(),
+        true);
   return b;
 }
 

@@ -289,7 +289,7 @@ TEST_F(RewardedAdTest, PointerIsCapturedWhileShowingAndInTheFrameItCloses) {
 }
 
 // Presses and releases on the running overlay: only a press and a release both on the close
-// button close it, on any screen size (the canvas is letterboxed like the UI's).
+// button close it, on any screen size (the overlay is fitted to the screen as the UI's pages are).
 struct PointerCase {
   const char* name;
   int screenW, screenH;
@@ -322,10 +322,10 @@ TEST_P(CloseButtonTest, ClosesOnlyOnAPressAndReleaseOnTheButton) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloseButtonTest,
     ::testing::Values(PointerCase{"OnTheButton", 1280, 720, {1220, 660}, {1220, 660}, true},
-                      PointerCase{"ButtonCorner", 1280, 720, {1184, 624}, {1255, 695}, true},
+                      PointerCase{"ButtonCorner", 1280, 720, {1176, 616}, {1259, 699}, true},
                       PointerCase{"ReleasedOffIt", 1280, 720, {1220, 660}, {640, 360}, false},
                       PointerCase{"PressedOffIt", 1280, 720, {640, 360}, {1220, 660}, false},
-                      PointerCase{"JustOutside", 1280, 720, {1183, 660}, {1183, 660}, false},
+                      PointerCase{"JustOutside", 1280, 720, {1175, 660}, {1175, 660}, false},
                       PointerCase{"FullHd", 1920, 1080, {1220, 660}, {1220, 660}, true},
                       PointerCase{"WidePhone", 2400, 1080, {1220, 660}, {1220, 660}, true},
                       PointerCase{"TallWindow", 1000, 1000, {1250, 690}, {1250, 690}, true}),
