@@ -7,6 +7,7 @@
 #include "frontend/session/json_line.h"
 #include "match_state/game_data.h"
 #include "match_state/match_records.h"
+#include "match_state/match_resume.h"
 #include "squad/other_pages.h"
 
 namespace frontend::session {
@@ -46,6 +47,7 @@ void MatchRecorder::OnSceneLoaded(int index) {
   const std::string sceneLine = line.str();
   // The match line comes first: the toss that set the match was decided before this load.
   if (!(scene == "GameStart" && action == "VS")) Trace(sceneLine);
+  if ((scene == "Game" || scene == "GameStart") && !matchStarted_) FollowContinuedMatch();
 
   if (scene == "GameStart") {
     if (action == "VS") {
@@ -133,6 +135,20 @@ void MatchRecorder::FollowNextMatch() {
   olderThan_ = latest ? latest->id : 0;
   matchId_ = 0;
   taken_ = 0;
+}
+
+// A match continued from the title page was opened before this run began: followed from the
+// delivery it goes on from, the deliveries before it written by the run that played them.
+void MatchRecorder::FollowContinuedMatch() {
+  if (!MatchResume::HasMatch()) return;
+  std::optional<MatchRecord> latest = MatchRecords::Latest();
+  if (!latest || latest->finished) return;
+  matchStarted_ = true;
+  resultShown_ = false;
+  matchDeliveries_.clear();
+  pending_ = MatchResult{};
+  matchId_ = latest->id;
+  taken_ = latest->deliveries.size();
 }
 
 void MatchRecorder::Finish() {
