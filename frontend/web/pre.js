@@ -108,6 +108,15 @@
   page.flush = flush;
   // Whether everything the store's files hold has been written back.
   page.saved = () => inFlight === 0 && storeStamp() === flushedStamp;
+  // The bytes a write-back sends: every file of the folder.
+  page.storeBytes = () => {
+    let bytes = 0;
+    for (const name of FS.readdir(STORE)) {
+      const st = FS.stat(STORE + '/' + name);
+      if (FS.isFile(st.mode)) bytes += st.size;
+    }
+    return bytes;
+  };
 
   Module.preRun = (Module.preRun || []).concat([function () {
     page.compiledAt = performance.now();  // the module is instantiated; the store is read next

@@ -12,6 +12,7 @@ import { join } from 'node:path';
 import { GameSession } from './browser.mjs';
 
 let run, game;
+let stadiumPrice = 0;  // the locked stadium's, as its refused tap said it
 
 before(async () => {
   run = await GameSession.start();
@@ -146,6 +147,7 @@ test('a match on a phone survives the page going away, and every button answers'
     s = await game.state();
     assert.ok(s.coins < price, `${s.coins} coins, the stadium costs ${price}`);
     assert.equal(more, price - s.coins, line);
+    stadiumPrice = price;
     assert.equal(s.page, 'StadiumSelection', 'the refused tap stays on the stadiums');
 
     await game.tapButton('Stadium1');
@@ -219,10 +221,12 @@ test('a match on a phone survives the page going away, and every button answers'
     assertNoErrors('at the over\'s end');
   });
 
-  await t.test('a killed browser in the middle of an over: CONTINUE with the score as last written', async () => {
+  await t.test('a killed browser in the middle of an over: CONTINUE with the score as last written', async (tt) => {
     const s = await playerDelivery('mid-over', (x) => midOver(x) && x.deliveries > 0);
     // A killed browser keeps the last write-back (about once a second): the kill comes after it.
     await game.page.waitForFunction(() => window.cricketTest.page.saved(), null, { timeout: 10000 });
+    const store = await game.page.evaluate(() => ({ bytes: window.cricketTest.page.storeBytes(), ms: window.cricketTest.page.lastFlushMs }));
+    tt.diagnostic(`the store's files hold ${store.bytes} bytes; the last write-back took ${store.ms.toFixed(1)} ms`);
     game = await run.relaunch();
     await continueAt(s, 'after the kill');
     assertNoErrors('after the kill');
@@ -275,5 +279,44 @@ test('a match on a phone survives the page going away, and every button answers'
     s = await titlePage('the title page after a reload');
     assert.ok(!continueOffered(s), 'no CONTINUE after LEAVE and a reload');
     assertNoErrors('leaving');
+  });
+  await t.test('buying a stadium asks first, with its price', async () => {
+    // The coins page's videos (five seconds each, paid at the end) until the price is there.
+    await titlePage('the title page');
+    await game.tapButton('PlayBtn');
+    await game.until('the match options', (x) => x.page === 'Menu');
+    await game.tapButton('PlusBtn');
+    let s = await game.until('the coins page', (x) => find(x, 'WatchVideoBtn'), 10000);
+    while (s.coins < stadiumPrice) {
+      const coins = s.coins;
+      await game.tapButton('WatchVideoBtn');
+      s = await game.until('a video paid', (x) => x.coins >= coins + 1000, 60000);
+      // The pop-up offers another at once, before the next is ready: no, and the next one from
+      // the coins page once it is (some three seconds of play on: four at 60 frames a second).
+      await game.tapButton('No', 'YesNoGroup');
+      await game.until('the pop-up closed', (x) => !find(x, 'No', 'YesNoGroup'), 10000);
+      await game.frames(240);
+    }
+    await back();
+    await game.until('the match options again', (x) => x.page === 'Menu' && find(x, 'Match1'), 10000);
+    await game.tapButton('Match1');
+    await game.until('the team selection', (x) => x.page === 'TeamSelection');
+    await game.tapButton('ConfirmBtn');
+    s = await game.until('the stadiums', (x) => x.page === 'StadiumSelection' && find(x, 'Stadium2'));
+    const coins = s.coins;
+    // NO keeps the coins and the lock; YES pays the price and plays there.
+    await game.tapButton('Stadium2');
+    await game.untilText('the question', /^BUY STADIUM$/);
+    assert.equal(await game.untilText('the price', /^Buy it for \d+ coins\?$/), `Buy it for ${stadiumPrice} coins?`);
+    await game.tapButton('No', 'YesNoGroup');
+    s = await game.until('the question answered no', (x) => !find(x, 'Yes', 'YesNoGroup'), 10000);
+    assert.equal(s.coins, coins, 'NO spends nothing');
+    assert.equal(s.page, 'StadiumSelection');
+    await game.tapButton('Stadium2');
+    await game.untilText('the question again', /^BUY STADIUM$/);
+    await game.tapButton('Yes', 'YesNoGroup');
+    s = await game.until('the stadium bought', (x) => x.coins !== coins, 10000);
+    assert.equal(s.coins, coins - stadiumPrice, 'YES pays the price');
+    assertNoErrors('buying a stadium');
   });
 });
