@@ -210,8 +210,12 @@ test('a match on a phone survives the page going away, and every button answers'
   await t.test('a bowler who has bowled his over says so', async () => {
     // The player's own last ball of an over, bowled by touch, then the sheet for the next one.
     let s = await playerDelivery('the last ball of an over', (x) => x.bowling && x.balls % 6 === 0 && x.balls < 12);
-    s = await game.bowlByTouch();
-    s = await game.until('the player\'s bowler sheet', (x) => x.sheet === 'bowler' || x.inning !== s.inning, 60000);
+    // Bowled by touch until the over is done: a no ball is bowled again.
+    do {
+      await game.bowlByTouch();
+      s = await game.until('the next over\'s bowler sheet or a ball bowled again',
+                           (x) => x.sheet === 'bowler' || (x.scene === 'Game' && x.bowling && x.forceBar), 60000);
+    } while (s.sheet !== 'bowler');
     assert.equal(s.sheet, 'bowler', 'the player chooses the next over\'s bowler');
     const refused = s.buttons.filter((b) => b.refused && b.parent === 'BowlerSheet');
     assert.equal(refused.length, 1, 'the bowler of the last over, and only he, is refused');
