@@ -26,7 +26,7 @@ after(async () => {
 
 const find = (s, name, parent) => s.buttons.find((b) => b.name === name && (!parent || b.parent === parent) && !b.refused);
 const continueOffered = (s) => s.page === 'Title' && !!find(s, 'ContinueBtn', 'ContinueHolder');
-const counts = (s) => ({ inning: s.inning, runs: s.runs, wickets: s.wickets, balls: s.balls });
+const counts = (s) => ({ inning: s.inning, score: s.score, wickets: s.wickets, balls: s.balls });
 // The phone's back gesture reaches the page as the history's back.
 const back = () => game.page.evaluate(() => history.back());
 
@@ -51,7 +51,7 @@ async function expectGamePage(tap, what) {
 function scoreLine(s) {
   const batting = (s.bowling ? s.opponent : s.team).toUpperCase();
   const bowled = s.balls - 1;
-  return `${batting} ${s.runs}/${s.wickets} (${Math.floor(bowled / 6)}.${bowled % 6} OV)`;
+  return `${batting} ${s.score}/${s.wickets} (${Math.floor(bowled / 6)}.${bowled % 6} OV)`;
 }
 
 // The autopilot plays to the player's next delivery, bowling or batting, whose preparation has
@@ -244,11 +244,11 @@ test('a match on a phone survives the page going away, and every button answers'
     const chase = await game.untilText('the chase line', /^TARGET \d+: NEED \d+ FROM \d+ BALLS?$/);
     s = await game.state();
     const [, target, need, left] = chase.match(/TARGET (\d+): NEED (\d+) FROM (\d+)/).map(Number);
-    assert.equal(target, s.firstRuns + 1, chase);
-    assert.equal(need, Math.max(0, target - s.runs), chase);
+    assert.equal(target, s.target, chase);
+    assert.equal(need, Math.max(0, target - s.score), chase);
     assert.equal(left, 12 - (s.balls - 1), `${chase}: the delivery in progress is one of the balls left`);
     // The match played out a delivery at a time, to the result page and its margin.
-    const over = (x) => x.inning === 2 && (x.balls >= 12 || x.wickets >= 10 || x.runs > x.firstRuns);
+    const over = (x) => x.inning === 2 && (x.balls >= 12 || x.wickets >= 10 || x.score >= x.target);
     const claimed = s.matches;
     while (!over(s)) {
       await game.setAutopilot(true, 'delivery');
@@ -257,7 +257,7 @@ test('a match on a phone survives the page going away, and every button answers'
     }
     const margin = await game.untilText('the margin', /^(BY \d+ (RUNS?|WICKETS?)|SCORES LEVEL)$/, 60000);
     s = await game.state();
-    const first = s.firstRuns, second = s.runs;
+    const first = s.target - 1, second = s.score;
     const expected = first > second ? `BY ${first - second} RUN${first - second === 1 ? '' : 'S'}`
       : second > first ? `BY ${10 - s.wickets} WICKET${10 - s.wickets === 1 ? '' : 'S'}` : 'SCORES LEVEL';
     assert.equal(margin, expected, `first innings ${first}, second ${second}/${s.wickets}`);
