@@ -48,7 +48,6 @@ void MatchRecorder::OnSceneLoaded(int index) {
   const std::string sceneLine = line.str();
   // The match line comes first: the toss that set the match was decided before this load.
   if (!(scene == "GameStart" && action == "VS")) Trace(sceneLine);
-  if ((scene == "Game" || scene == "GameStart") && !matchStarted_) FollowContinuedMatch();
 
   if (scene == "GameStart" && !matchStarted_ && DailyChallengeStore::Playing()) {
     // A daily challenge: the match is set by the day, as the store stands at its first over.
@@ -79,6 +78,7 @@ void MatchRecorder::OnSceneLoaded(int index) {
               .str());
     if (listener_) listener_->OnMatchSet(pending_);
   }
+  if ((scene == "Game" || scene == "GameStart") && !matchStarted_) FollowContinuedMatch();
   if (scene == "GameStart") {
     if (action == "VS") {
       // The toss has been decided in the menu: the match is set.

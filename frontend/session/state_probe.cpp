@@ -79,6 +79,8 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
   s.Add("score", GameData::GetTotalScore());
   s.Add("wickets", GameData::GetTotalWicket());
   s.Add("balls", GameData::GetTotalBall());
+  // The ball of the over being prepared: past the over's last (7) while the next over is set.
+  s.Add("ball", GameData::GetCurrentBall());
   if (OtherPages* op = OtherPages::intance.get()) {
     const std::string mine = GameData::GetYourCurrentTeam();
     const bool batsmen = op->batsmanSelection && op->batsmanSelection->activeInHierarchy() &&
@@ -150,7 +152,9 @@ bool HandBackDue(const std::string& until, int matchesBefore, int deliveriesBefo
     return true;
   GameManager* gm = GameManager::instance.get();
   if (!gm) return false;
-  return (wants("bowl") && gm->isBowling && gm->startForceBar) ||
+  // A force bar set up for a ball past the over's last is taken down by the over's end.
+  const bool ballOfTheOver = GameData::GetCurrentBall() <= GameData::kBallsInOver;
+  return (wants("bowl") && gm->isBowling && gm->startForceBar && ballOfTheOver) ||
          (wants("bat") && !gm->isBowling && gm->startThrow);
 }
 

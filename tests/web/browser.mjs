@@ -238,7 +238,8 @@ export class GamePage {
 
   // One delivery bowled by touch from the force bar on; returns the state once it has ended.
   async bowlByTouch() {
-    const s = await this.until('the force bar running', (x) => x.scene === 'Game' && x.bowling && x.forceBar);
+    // (Past the over's last ball the bar is only up until the over's end takes it down.)
+    const s = await this.until('the force bar running', (x) => x.scene === 'Game' && x.bowling && x.forceBar && x.ball <= 6);
     const before = s.deliveries;
     // Held, then lifted clear of every button (a lift on one is the button's, the first
     // delivery's hint OK included): the bar stops where it stands when the finger leaves the glass.

@@ -214,7 +214,7 @@ test('a match on a phone survives the page going away, and every button answers'
     do {
       await game.bowlByTouch();
       s = await game.until('the next over\'s bowler sheet or a ball bowled again',
-                           (x) => x.sheet === 'bowler' || (x.scene === 'Game' && x.bowling && x.forceBar), 60000);
+                           (x) => x.sheet === 'bowler' || (x.scene === 'Game' && x.bowling && x.forceBar && x.ball <= 6), 60000);
     } while (s.sheet !== 'bowler');
     assert.equal(s.sheet, 'bowler', 'the player chooses the next over\'s bowler');
     const refused = s.buttons.filter((b) => b.refused && b.parent === 'BowlerSheet');
