@@ -49,3 +49,11 @@ add_test(NAME web_replay
 set_tests_properties(web_replay PROPERTIES
                      ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
                      LABELS web TIMEOUT 600 RUN_SERIAL TRUE)
+# A match that survives a reload and a killed browser, the back action, HOME's question, the
+# game's own page, SHARE, refused taps, the chase line and the margin, by touch.
+add_test(NAME web_play
+         COMMAND "${NODE_PROGRAM}" --test --test-reporter=spec "${CMAKE_SOURCE_DIR}/tests/web/play.test.mjs"
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(web_play PROPERTIES
+                     ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
+                     LABELS web TIMEOUT 600 RUN_SERIAL TRUE)

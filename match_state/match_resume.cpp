@@ -16,8 +16,6 @@ using engine::Prefs;
 constexpr char kField = '\x1f';
 constexpr char kRecord = '\x1e';
 
-// The counts a delivery can change, taken once its preparation has counted it.
-constexpr std::string_view kCounts = "ResumeCounts";
 constexpr std::string_view kStrikers = "ResumeStrikers";
 
 std::vector<std::string> Split(std::string_view s, char sep) {

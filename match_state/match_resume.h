@@ -22,6 +22,8 @@ class MatchResume {
   static constexpr std::string_view kOverCells = "ResumeOverCells";
   // 1 from a delivery's preparation until it is booked: its counts are given back on resume.
   static constexpr std::string_view kDeliveryPrepared = "DeliveryPrepared";
+  // The counts the prepared delivery gives back to: "ball,balls,runs,wickets,...".
+  static constexpr std::string_view kCounts = "ResumeCounts";
 
   // A delivery has just been prepared in the match scene: resume there.
   static void KeepDelivery();

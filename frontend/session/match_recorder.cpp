@@ -8,6 +8,7 @@
 #include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
 #include "match_state/match_records.h"
+#include "match_state/match_resume.h"
 #include "squad/other_pages.h"
 
 namespace frontend::session {
@@ -77,6 +78,7 @@ void MatchRecorder::OnSceneLoaded(int index) {
               .str());
     if (listener_) listener_->OnMatchSet(pending_);
   }
+  if ((scene == "Game" || scene == "GameStart") && !matchStarted_) FollowContinuedMatch();
   if (scene == "GameStart") {
     if (action == "VS") {
       // The toss has been decided in the menu: the match is set.
@@ -163,6 +165,20 @@ void MatchRecorder::FollowNextMatch() {
   olderThan_ = latest ? latest->id : 0;
   matchId_ = 0;
   taken_ = 0;
+}
+
+// A match continued from the title page was opened before this run began: followed from the
+// delivery it goes on from, the deliveries before it written by the run that played them.
+void MatchRecorder::FollowContinuedMatch() {
+  if (!MatchResume::HasMatch()) return;
+  std::optional<MatchRecord> latest = MatchRecords::Latest();
+  if (!latest || latest->finished) return;
+  matchStarted_ = true;
+  resultShown_ = false;
+  matchDeliveries_.clear();
+  pending_ = MatchResult{};
+  matchId_ = latest->id;
+  taken_ = latest->deliveries.size();
 }
 
 void MatchRecorder::Finish() {

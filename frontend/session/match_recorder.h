@@ -74,6 +74,7 @@ class MatchRecorder {
   // Writes the deliveries recorded since the last look.
   void TakeNewDeliveries();
   void FollowNextMatch();
+  void FollowContinuedMatch();
   void WriteDelivery(const DeliveryRecord& d);
   void Trace(const std::string& line);
 

@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
 #include "frontend/session/json_line.h"
 #include "match/batsman_controller.h"
@@ -68,6 +69,8 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
     }
     s.Add("needle", needle);
     s.Add("deliveriesEnded", gm->deliveriesEnded);
+    s.Add("paused", gm->pausePage && gm->pausePage->activeInHierarchy());
+    s.Add("homeQuestion", gm->homeConfirm && gm->homeConfirm->activeInHierarchy());
     s.Add("shot", gm->batsmanController ? gm->batsmanController->currentShot : std::string());
     std::string hints;
     for (engine::Node* hint : {gm->tapToStopHand, gm->moveTargetHand, gm->moveBatsmanHand, gm->swipeToHitPage})
@@ -111,6 +114,8 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
   s.Add("score", GameData::GetTotalScore());
   s.Add("wickets", GameData::GetTotalWicket());
   s.Add("balls", GameData::GetTotalBall());
+  // The ball of the over being prepared: past the over's last (7) while the next over is set.
+  s.Add("ball", GameData::GetCurrentBall());
   if (OtherPages* op = OtherPages::intance.get()) {
     const std::string mine = GameData::GetYourCurrentTeam();
     const bool batsmen = op->batsmanSelection && op->batsmanSelection->activeInHierarchy() &&
@@ -120,13 +125,17 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
     s.Add("sheet", batsmen ? "batsmen" : bowler ? "bowler" : "");
     s.Add("reward", op->rewardPanel && op->rewardPanel->activeInHierarchy());
   }
-  // Every button a tap would reach now, at its place in CSS pixels of the page (origin top left).
+  // Every button a tap would reach now, at its place in CSS pixels of the page (origin top left);
+  // one shown but not taking taps (a bowler who has bowled his over) is marked "refused": a tap
+  // on it only says why.
   std::string buttons;
   auto* ui = engine.FindSystem<engine::UiEventSystem>();
   const double sx = device.cssWidth / std::max(1, device.bufferWidth);
   const double sy = device.cssHeight / std::max(1, device.bufferHeight);
   for (engine::Button* b : engine.FindComponents<engine::Button>()) {
-    if (!b->IsClickable()) continue;
+    const bool refused = !b->interactable && !b->IsDestroying() && b->node() &&
+                         b->node()->activeInHierarchy();
+    if (!b->IsClickable() && !refused) continue;
     const engine::Vec2 c = engine::ScreenCenterOf(*b->node());
     if (ui && ui->ButtonAt(c) != b) continue;
     const engine::UiRect r = engine::ScreenRectOf(*b->node());
@@ -138,6 +147,7 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
     j.Add("y", static_cast<int>(std::lround((device.bufferHeight - c.y) * sy)));
     j.Add("w", static_cast<int>(std::lround(r.size.x * sx)));
     j.Add("h", static_cast<int>(std::lround(r.size.y * sy)));
+    if (refused) j.Add("refused", true);
     if (!buttons.empty()) buttons += ',';
     buttons += j.str();
   }
@@ -146,14 +156,40 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
   return out + ",\"buttons\":[" + buttons + "]}";
 }
 
-bool HandBackDue(const std::string& until, int matchesBefore, const MatchRecorder& recorder) {
+std::string ShownTexts(engine::Engine& engine, const DeviceFacts& device) {
+  std::string texts;
+  for (engine::Text* t : engine.FindComponents<engine::Text>()) {
+    if (!t->enabled || t->text.empty() || !t->node()->activeInHierarchy()) continue;
+    const engine::UiRect r = engine::ScreenRectOf(*t->node());
+    const engine::Vec2 c = engine::ScreenCenterOf(*t->node());
+    // Shrunk to nothing (a closed pop-up) or slid off the screen (a page tweened away).
+    if (r.size.x < 1 || r.size.y < 1) continue;
+    if (c.x < 0 || c.y < 0 || c.x > device.bufferWidth || c.y > device.bufferHeight) continue;
+    const engine::Node* parent = t->node()->parent();
+    JsonLine j;
+    j.Add("name", t->node()->name);
+    j.Add("parent", parent ? parent->name : std::string());
+    j.Add("text", t->text);
+    if (!texts.empty()) texts += ',';
+    texts += j.str();
+  }
+  return "[" + texts + "]";
+}
+
+bool HandBackDue(const std::string& until, int matchesBefore, int deliveriesBefore,
+                 const MatchRecorder& recorder) {
   auto wants = [&until](const char* word) {
     return ("|" + until + "|").find(std::string("|") + word + "|") != std::string::npos;
   };
   if (wants("match") && recorder.matchesCompleted() > matchesBefore) return true;
+  if (wants("delivery") && (static_cast<int>(recorder.deliveries().size()) > deliveriesBefore ||
+                            recorder.matchesCompleted() > matchesBefore))
+    return true;
   GameManager* gm = GameManager::instance.get();
   if (!gm) return false;
-  return (wants("bowl") && gm->isBowling && gm->startForceBar) ||
+  // A force bar set up for a ball past the over's last is taken down by the over's end.
+  const bool ballOfTheOver = GameData::GetCurrentBall() <= GameData::kBallsInOver;
+  return (wants("bowl") && gm->isBowling && gm->startForceBar && ballOfTheOver) ||
          (wants("bat") && !gm->isBowling && gm->startThrow);
 }
 

@@ -23,9 +23,16 @@ struct DeviceFacts {
 std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
                        const DeviceFacts& device);
 
+// Every text the screen shows now (active, with a size, on the screen), as a JSON array of
+// {"name", "parent", "text"}: the lines a player reads (a refused tap's line, a question, the
+// chase, the result's margin).
+std::string ShownTexts(engine::Engine& engine, const DeviceFacts& device);
+
 // Whether the autopilot should hand the player's side back now: `until` joins with '|' the
 // moments that end its stretch, "bowl" (the player's force bar starts), "bat" (the bowler runs
-// in at the player's batsman), "match" (a result has been claimed since `matchesBefore`).
-bool HandBackDue(const std::string& until, int matchesBefore, const MatchRecorder& recorder);
+// in at the player's batsman), "delivery" (a delivery has been booked since `deliveriesBefore`,
+// or the match has ended), "match" (a result has been claimed since `matchesBefore`).
+bool HandBackDue(const std::string& until, int matchesBefore, int deliveriesBefore,
+                 const MatchRecorder& recorder);
 
 }  // namespace frontend::session

@@ -33,11 +33,15 @@
   // ---- the store: SQLite's files in a folder kept in IndexedDB ----
   // The folder is read from IndexedDB before main opens the store. Afterwards it is written back
   // at most about once a second when its files changed, and at once when the page is hidden or
-  // closed. One write-back is one IndexedDB transaction, so a killed browser keeps the last one
-  // whole and loses only what changed after it.
+  // closed. One write-back is one IndexedDB transaction, opened and filled in the task that asks
+  // for it (a closing page does not live to hear the answers of a read before a write), in the
+  // entries the folder's first read takes; so a closed tab keeps what the page held as it went,
+  // and a killed browser keeps the last write-back whole and loses only what changed after it.
   const STORE = '/store';
+  const FILES = 'FILE_DATA';  // the folder's object store in IndexedDB
   let storeSaved = true;
-  let flushing = false, flushAgain = false, flushedStamp = '';
+  let flushedStamp = '', sentStamp = '', inFlight = 0;
+  let written = new Set();  // the files the last write-back held: one gone since is deleted
   page.flushes = 0;
   page.lastFlushMs = 0;
 
@@ -55,35 +59,64 @@
     return stamp;
   }
 
+  function cannotSave(why) {
+    if (!storeSaved) return;
+    storeSaved = false;
+    console.warn('cricket: progress cannot be saved in this browser (' + why + '); it lasts until the page closes');
+  }
+
   function flush() {
     if (!storeSaved || !ready()) return;
     const stamp = storeStamp();
-    if (stamp === flushedStamp) return;
-    if (flushing) {
-      flushAgain = true;
+    const db = IDBFS.dbs[STORE];
+    if (stamp === flushedStamp || stamp === sentStamp || !db) return;
+    const started = performance.now();
+    let tx;
+    try {
+      tx = db.transaction([FILES], 'readwrite');
+      const files = tx.objectStore(FILES);
+      const now = new Set();
+      for (const name of FS.readdir(STORE)) {
+        const path = STORE + '/' + name;
+        const st = FS.stat(path);
+        if (!FS.isFile(st.mode)) continue;
+        files.put({ timestamp: st.mtime, mode: st.mode, contents: FS.readFile(path) }, path);
+        now.add(path);
+      }
+      for (const path of written) if (!now.has(path)) files.delete(path);
+      written = now;
+      if (tx.commit) tx.commit();  // sent now, not when this task ends
+    } catch (e) {
+      cannotSave(e);
       return;
     }
-    flushing = true;
-    const started = performance.now();
-    FS.syncfs(false, (err) => {
-      flushing = false;
-      if (err) {
-        storeSaved = false;
-        console.warn('cricket: progress cannot be saved in this browser (' + err + '); it lasts until the page closes');
-        return;
-      }
+    sentStamp = stamp;
+    inFlight++;
+    // Write-backs complete in the order they were sent: each one is the newest so far.
+    tx.oncomplete = () => {
+      inFlight--;
       flushedStamp = stamp;
       page.flushes++;
       page.lastFlushMs = performance.now() - started;
-      if (flushAgain) {
-        flushAgain = false;
-        flush();
-      }
-    });
+    };
+    tx.onabort = () => {
+      inFlight--;
+      sentStamp = '';
+      cannotSave(tx.error || 'the write was aborted');
+    };
   }
   page.flush = flush;
   // Whether everything the store's files hold has been written back.
-  page.saved = () => !flushing && storeStamp() === flushedStamp;
+  page.saved = () => inFlight === 0 && storeStamp() === flushedStamp;
+  // The bytes a write-back sends: every file of the folder.
+  page.storeBytes = () => {
+    let bytes = 0;
+    for (const name of FS.readdir(STORE)) {
+      const st = FS.stat(STORE + '/' + name);
+      if (FS.isFile(st.mode)) bytes += st.size;
+    }
+    return bytes;
+  };
 
   Module.preRun = (Module.preRun || []).concat([function () {
     page.compiledAt = performance.now();  // the module is instantiated; the store is read next
@@ -96,6 +129,11 @@
         console.warn('cricket: no stored progress can be read in this browser (' + err + '); playing from memory');
       }
       flushedStamp = storeStamp();
+      try {
+        for (const name of FS.readdir(STORE)) if (FS.isFile(FS.stat(STORE + '/' + name).mode)) written.add(STORE + '/' + name);
+      } catch (e) {
+        // nothing read
+      }
       page.storeReadAt = performance.now();
       removeRunDependency('cricket-store');
     });
@@ -321,9 +359,12 @@
   if (query.get('test') === '1') {
     window.cricketTest = {
       state: () => JSON.parse(UTF8ToString(Module._cricket_test_state())),
+      // Every text on the screen now: [{name, parent, text}].
+      texts: () => JSON.parse(UTF8ToString(Module._cricket_test_texts())),
       frames: () => UTF8ToString(Module._cricket_frame_summary()),
       trace: () => { try { return FS.readFile('/trace.jsonl', { encoding: 'utf8' }); } catch (e) { return ''; } },
-      // The autopilot plays the player's side, unpaced, until one of `until` ("bowl|bat|match").
+      // The autopilot plays the player's side, unpaced, until one of `until`
+      // ("bowl|bat|delivery|match").
       setAutopilot: (on, until) => {
         const text = allocateUTF8(until || '');
         Module._cricket_set_autopilot(on ? 1 : 0, text);

@@ -119,6 +119,7 @@ void WebApp::SetAutopilot(bool on, const std::string& until) {
   fast_ = on;
   until_ = on ? until : "";
   until_matches_ = recorder_->matchesCompleted();
+  until_deliveries_ = static_cast<int>(recorder_->deliveries().size());
   input_.Reset();
   engine_.SetInputSource(on ? static_cast<engine::InputSource*>(pilot_.get()) : &input_);
 }
@@ -131,7 +132,7 @@ void WebApp::Step() {
 }
 
 bool WebApp::HandBackDue() const {
-  return session::HandBackDue(until_, until_matches_, *recorder_);
+  return session::HandBackDue(until_, until_matches_, until_deliveries_, *recorder_);
 }
 
 void WebApp::Frame() {
@@ -170,7 +171,7 @@ void WebApp::Frame() {
   }
 }
 
-std::string WebApp::TestState() {
+session::DeviceFacts WebApp::Device() const {
   session::DeviceFacts device;
   device.autopilot = pilot_on_;
   device.portrait = portrait_;
@@ -178,7 +179,11 @@ std::string WebApp::TestState() {
   device.bufferHeight = buf_h_;
   device.cssWidth = css_w_;
   device.cssHeight = css_h_;
-  return session::StateProbe(engine_, *recorder_, device);
+  return device;
 }
+
+std::string WebApp::TestState() { return session::StateProbe(engine_, *recorder_, Device()); }
+
+std::string WebApp::TestTexts() { return session::ShownTexts(engine_, Device()); }
 
 }  // namespace frontend::web

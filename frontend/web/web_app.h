@@ -16,6 +16,7 @@
 #include "frontend/session/autopilot.h"
 #include "frontend/session/match_recorder.h"
 #include "frontend/session/options.h"
+#include "frontend/session/state_probe.h"
 #include "frontend/web/web_input.h"
 
 namespace frontend::web {
@@ -49,9 +50,12 @@ class WebApp {
   void SetAutopilot(bool on, const std::string& until = "");
   // The read-only state of the game for the browser test, as one JSON object.
   std::string TestState();
+  // Every text on the screen now, for the browser test to read what a player reads.
+  std::string TestTexts();
   std::string FrameSummary() const { return stats_.Summary(); }
 
  private:
+  session::DeviceFacts Device() const;
   void Resize();
   void Step();
   bool HandBackDue() const;
@@ -63,6 +67,7 @@ class WebApp {
   bool fast_ = false;  // the test's autopilot: unpaced steps
   std::string until_;
   int until_matches_ = 0;  // matches completed when the autopilot took over
+  int until_deliveries_ = 0;  // and deliveries of the match booked
   std::unique_ptr<session::MatchRecorder> recorder_;
   std::FILE* trace_ = nullptr;
   WebInput input_;

@@ -55,6 +55,12 @@ EMSCRIPTEN_KEEPALIVE const char* cricket_test_state() {
   return text.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* cricket_test_texts() {
+  static std::string text;
+  text = gApp ? gApp->TestTexts() : "[]";
+  return text.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* cricket_frame_summary() {
   static std::string text;
   text = gApp ? gApp->FrameSummary() : "";

@@ -9,6 +9,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
 #include "engine/ui/rect_transform.h"
+#include "match_state/match_resume.h"
 #include "menu/menu.h"
 
 namespace frontend::desktop {
@@ -31,6 +32,19 @@ Layout MenuLayout() {
   for (int i = 0; i < 180; ++i) e.Step(1.0f / 60);
   if (engine::Node* box = menu->menu_middle->Find("Box")) l.matchBox = engine::ScreenRectOf(*box);
   return l;
+}
+
+engine::UiRect ContinueRect() {
+  engine::Prefs::Use(engine::MakeMemoryPrefs());
+  engine::Prefs::SetInt(MatchResume::kInProgress, 1);
+  engine::Prefs::SetString(MatchResume::kScene, "Game");
+  engine::Engine e;
+  content::RegisterScenes(e);
+  e.SetScreenSize(1280, 720);
+  e.LoadSceneNow(kMenuScene);
+  while (e.time() < kSettled) e.Step(1.0f / 60);
+  engine::Node* button = e.Find(kContinueButton);
+  return button && button->activeInHierarchy() ? engine::ScreenRectOf(*button) : engine::UiRect{};
 }
 
 double MeanDifference(const PngImage& a, const PngImage& b, const engine::UiRect& pixels) {

@@ -20,6 +20,12 @@ struct Layout {
 // Runs the menu headless (an Engine of its own: call it while no other exists).
 Layout MenuLayout();
 
+inline constexpr const char* kContinueButton = "Canvas/TitlePage/ContinueHolder/ContinueBtn";
+// Where the title page's CONTINUE lies once it has come in with a match kept, pixels, origin
+// bottom left (the rect's size is 0 when there is no such button). Runs the menu headless, as
+// MenuLayout does.
+engine::UiRect ContinueRect();
+
 // Mean difference per pixel (sum over r, g, b) of two pictures inside a rect of screen pixels.
 double MeanDifference(const PngImage& a, const PngImage& b, const engine::UiRect& pixels);
 

@@ -178,4 +178,139 @@ export class GamePage {
   async screenshot() {
     return this.page.screenshot();
   }
+
+  // Every text on the screen now: [{name, parent, text}].
+  texts() {
+    return this.page.evaluate(() => window.cricketTest.texts());
+  }
+
+  // Polls the screen's texts until one matches `pattern`; returns that text.
+  async untilText(what, pattern, timeout = 10000) {
+    const end = Date.now() + timeout;
+    let shown = [];
+    while (Date.now() < end) {
+      shown = await this.texts();
+      const hit = shown.find((t) => pattern.test(t.text));
+      if (hit) return hit.text;
+      await this.page.waitForTimeout(40);
+    }
+    throw new Error(`timed out waiting for ${what} (${pattern}); the screen shows ${JSON.stringify(shown.map((t) => t.text))}`);
+  }
+
+  // The autopilot plays the player's side, unpaced, until one of `until` ("bowl|bat|delivery|match").
+  setAutopilot(on, until = '') {
+    return this.page.evaluate(([o, u]) => window.cricketTest.setAutopilot(o, u), [on, until]);
+  }
+
+  // Resolves after `n` of the page's display frames: a stretch set in frames of the game's own
+  // loop, whatever the wall clock does meanwhile.
+  frames(n) {
+    return this.page.evaluate((count) => new Promise((resolve) => {
+      let k = 0;
+      const tick = () => (++k >= count ? resolve() : requestAnimationFrame(tick));
+      requestAnimationFrame(tick);
+    }), n);
+  }
+
+  // A point of the screen where a press reaches no button.
+  freePoint(s) {
+    const { width, height } = this.page.viewportSize();
+    const candidates = [[0.5, 0.45], [0.5, 0.25], [0.25, 0.45], [0.75, 0.45], [0.5, 0.7]];
+    for (const [fx, fy] of candidates) {
+      const x = Math.round(width * fx), y = Math.round(height * fy);
+      if (!s.buttons.some((b) => Math.abs(b.x - x) < b.w / 2 + 4 && Math.abs(b.y - y) < b.h / 2 + 4)) return { x, y };
+    }
+    return { x: Math.round(width / 2), y: Math.round(height * 0.46) };
+  }
+
+  // The OK buttons of the game's help hints take the next tap; answered before the gesture.
+  async answerHints(s, except) {
+    for (const hint of (s.hints || '').split('|').filter((h) => h && h !== except)) {
+      const ok = s.buttons.find((b) => b.name === 'OK' && b.parent === hint);
+      if (ok) {
+        await this.tap(ok.x, ok.y);
+        await this.until(`the hint ${hint} answered`, (x) => !(x.hints || '').split('|').includes(hint), 10000);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // One delivery bowled by touch from the force bar on; returns the state once it has ended.
+  async bowlByTouch() {
+    // (Past the over's last ball the bar is only up until the over's end takes it down.)
+    const s = await this.until('the force bar running', (x) => x.scene === 'Game' && x.bowling && x.forceBar && x.ball <= 6);
+    const before = s.deliveries;
+    // Held, then lifted clear of every button (a lift on one is the button's, the first
+    // delivery's hint OK included): the bar stops where it stands when the finger leaves the glass.
+    const at = this.freePoint(s);
+    await this.touch('touchStart', at.x, at.y);
+    await this.frames(20);
+    await this.touch('touchEnd', at.x, at.y);
+    // Then the aiming mark, which follows a drag anywhere on the pitch: a little to the right and
+    // shorter. A hint that comes up first takes its OK.
+    let aimed = false;
+    return this.until('the bowled delivery to end', async (x) => {
+      if (x.deliveries > before) return true;
+      if (await this.answerHints(x)) return false;
+      if (x.throwing && !x.forceBar && !aimed) {
+        aimed = true;
+        const from = this.freePoint(x);
+        await this.drag(from, { x: from.x + 30, y: from.y - 20 });
+      }
+      return false;
+    }, 60000);
+  }
+
+  // One delivery faced by touch from the bowler's run-up on; returns the state once it has ended.
+  async faceByTouch() {
+    const s = await this.until('the bowler running in', (x) => x.scene === 'Game' && !x.bowling && x.throwing);
+    const before = s.deliveries;
+    // Swipe as the needle comes into the upper third (or when the hint holds the game for it);
+    // the batsman's hint takes its OK first.
+    let swiped = false;
+    return this.until('the faced delivery to end', async (x) => {
+      if (x.deliveries > before) return true;
+      if (await this.answerHints(x, 'SwipeToHitPage')) return false;
+      if (!swiped && (x.swipeHint || (x.needleRunning && x.needle >= 330))) {
+        swiped = true;
+        const c = this.freePoint(x);
+        await this.drag(c, { x: c.x + 120, y: c.y }, 3, 10);  // a pull: across to the right
+      }
+      return false;
+    }, 60000, 15);
+  }
+}
+
+// What most browser tests start from: the site, a profile of its own, a browser held as
+// `device` and the game's page at `query`. `relaunch` kills the browser process (as a phone's
+// system does) and starts a new one on the same profile; `close` undoes it all.
+export class GameSession {
+  static async start(query = '?test=1&seed=7', device = PHONE) {
+    const run = new GameSession();
+    run.query = query;
+    run.device = device;
+    run.site = await startSite();
+    run.profile = newProfile();
+    run.context = await launch(run.profile, device);
+    run.game = await GamePage.open(run.context, run.site.url + query);
+    return run;
+  }
+
+  async relaunch() {
+    const pid = browserPid(this.profile);
+    if (!(pid > 0)) throw new Error('the browser process was not found');
+    process.kill(pid, 'SIGKILL');
+    this.killedAt = Date.now();
+    await this.context.close().catch(() => {});
+    this.context = await launch(this.profile, this.device);
+    this.game = await GamePage.open(this.context, this.site.url + this.query);
+    return this.game;
+  }
+
+  async close() {
+    if (this.context) await this.context.close().catch(() => {});
+    if (this.site) this.site.server.close();
+    if (this.profile) removeProfile(this.profile);
+  }
 }

@@ -5,48 +5,21 @@
 // browser states the same situation.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { GamePage, PHONE, launch, newProfile, removeProfile, startSite } from './browser.mjs';
+import { GamePage, GameSession, launch, newProfile, removeProfile } from './browser.mjs';
 import { colourCount, decodePng } from './png.mjs';
 
 // A day on which you bat: the computer picks its bowler, and your first touch is a swipe.
 const DAY = '2027-01-03';
-let site, profile, context, game;
+let run, game;
 
 before(async () => {
-  site = await startSite();
-  profile = newProfile();
-  context = await launch(profile);
-  game = await GamePage.open(context, `${site.url}?test=1&challenge=${DAY}`);
+  run = await GameSession.start(`?test=1&challenge=${DAY}`);
+  game = run.game;
 });
 
 after(async () => {
-  if (context) await context.close().catch(() => {});
-  if (site) site.server.close();
-  if (profile) removeProfile(profile);
+  if (run) await run.close();
 });
-
-// A point of the screen where a press reaches no button.
-function freePoint(s) {
-  const candidates = [[0.5, 0.45], [0.5, 0.25], [0.25, 0.45], [0.75, 0.45], [0.5, 0.7]];
-  for (const [fx, fy] of candidates) {
-    const x = Math.round(PHONE.viewport.width * fx), y = Math.round(PHONE.viewport.height * fy);
-    if (!s.buttons.some((b) => Math.abs(b.x - x) < b.w / 2 + 4 && Math.abs(b.y - y) < b.h / 2 + 4)) return { x, y };
-  }
-  return { x: 422, y: 180 };
-}
-
-// The OK of a help hint takes the next tap.
-async function answerHints(s, except) {
-  for (const hint of (s.hints || '').split('|').filter((h) => h && h !== except)) {
-    const ok = s.buttons.find((b) => b.name === 'OK' && b.parent === hint);
-    if (ok) {
-      await game.tap(ok.x, ok.y);
-      await game.until(`the hint ${hint} answered`, (x) => !(x.hints || '').split('|').includes(hint), 10000);
-      return true;
-    }
-  }
-  return false;
-}
 
 const stated = (s) => ({ target: s.statedTarget, score: s.statedScore, wickets: s.statedWickets, balls: s.statedBalls });
 
@@ -75,10 +48,10 @@ test('a sent challenge is played by touch from its address', async (t) => {
     let swiped = false;
     s = await game.until('the faced delivery to end', async (x) => {
       if (x.deliveries > before) return true;
-      if (await answerHints(x, 'SwipeToHitPage')) return false;
+      if (await game.answerHints(x, 'SwipeToHitPage')) return false;
       if (!swiped && (x.swipeHint || (x.needleRunning && x.needle >= 330))) {
         swiped = true;
-        const c = freePoint(x);
+        const c = game.freePoint(x);
         await game.drag(c, { x: c.x + 120, y: c.y }, 3, 10);
       }
       return false;
@@ -95,7 +68,7 @@ test('a sent challenge is played by touch from its address', async (t) => {
     const otherProfile = newProfile();
     const other = await launch(otherProfile);
     try {
-      const second = await GamePage.open(other, `${site.url}?test=1&challenge=${DAY}`);
+      const second = await GamePage.open(other, `${run.site.url}?test=1&challenge=${DAY}`);
       const s = await second.until('the challenge page', (x) => x.page === 'Challenge' && x.statedTarget > 0);
       assert.deepEqual(stated(s), stated(page));
       assert.deepEqual(second.errors, []);

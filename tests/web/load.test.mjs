@@ -86,7 +86,7 @@ test('the site is sent as brotli when the browser takes it, else gzip, else as i
   assert.deepEqual(game.errors, []);
 });
 
-test('a first visit fetches the module once, and what the page fetched starts the game offline', async () => {
+test('a first visit fetches the module once, and what the page fetched starts the game offline', async (t) => {
   const from = site.server.served.length, bytesFrom = site.server.wireBytes();
   const context = await freshBrowser();
   const game = await GamePage.open(context, site.url + '?test=1&mute=1');
@@ -108,6 +108,7 @@ test('a first visit fetches the module once, and what the page fetched starts th
   }
   const wire = site.server.wireBytes() - bytesFrom;
   assert.ok(wire < once + 16 * 1024, `a first visit sent ${wire} bytes, the site once is ${once}`);
+  t.diagnostic(`a first visit sent ${wire} bytes on the wire; the site once is ${once}`);
 
   // Offline now: the page, script and module come from the worker's cache.
   await context.setOffline(true);
@@ -181,6 +182,8 @@ test('the progress bar is on screen, filling, before the module has arrived over
       return {
         received: load ? load.received : -1, total: load ? load.total : 0, done: load ? load.done : false,
         fill: track.width ? bar.width / track.width : 0, shown: getComputedStyle(loading).display !== 'none',
+        // Where the bar is going: it slides there over a short transition.
+        target: Number((/scaleX\(([\d.e-]+)\)/.exec(document.getElementById('bar').style.transform) || [0, 0])[1]),
         paint: (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime,
         text: document.getElementById('status').textContent,
       };
@@ -192,7 +195,12 @@ test('the progress bar is on screen, filling, before the module has arrived over
   assert.ok(seen.length >= 3, `the bar was seen ${seen.length} times while the module arrived`);
   const middle = seen.find((s) => s.received > s.total * 0.2 && s.received < s.total * 0.8);
   assert.ok(middle, `no sample with the module partly here: ${JSON.stringify(seen.map((s) => s.received))}`);
-  assert.ok(middle.fill > 0.15 && middle.fill < 0.85, `the bar filled ${middle.fill} with ${middle.received} of ${middle.total} bytes`);
+  // The bar is set to the bytes' share and drawn on its way there, never ahead of them; and it
+  // is seen part-filled on the screen.
+  assert.ok(Math.abs(middle.target - middle.received / middle.total) < 1e-3,
+            `the bar is set to ${middle.target} with ${middle.received} of ${middle.total} bytes`);
+  assert.ok(middle.fill > 0.02 && middle.fill <= middle.target + 1e-3, `the bar is drawn at ${middle.fill}, set to ${middle.target}`);
+  assert.ok(seen.some((x) => x.fill > 0.15 && x.fill < 0.85), `the bar was drawn at ${JSON.stringify(seen.map((x) => x.fill.toFixed(2)))}`);
   assert.match(middle.text, /\d+ %/);
   assert.ok(middle.paint > 0, 'the page had painted');
   // The bar grows with the bytes.

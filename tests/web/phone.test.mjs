@@ -5,33 +5,19 @@
 // stands; every input is a touch, except where the autopilot is asked to play a stretch.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { GamePage, PHONE, browserPid, launch, newProfile, removeProfile, startSite } from './browser.mjs';
+import { GamePage, GameSession, PHONE } from './browser.mjs';
 import { colourCount, decodePng } from './png.mjs';
 
-let site, profile, context, game;
+let run, game;
 
 before(async () => {
-  site = await startSite();
-  profile = newProfile();
-  context = await launch(profile);
-  game = await GamePage.open(context, site.url + '?test=1&seed=7');
+  run = await GameSession.start();
+  game = run.game;
 });
 
 after(async () => {
-  if (context) await context.close().catch(() => {});
-  if (site) site.server.close();
-  if (profile) removeProfile(profile);
+  if (run) await run.close();
 });
-
-// Resolves after `n` of the page's display frames: a stretch the test sets in frames of the
-// game's own loop, whatever the wall clock does meanwhile.
-function frames(n) {
-  return game.page.evaluate((count) => new Promise((resolve) => {
-    let k = 0;
-    const tick = () => (++k >= count ? resolve() : requestAnimationFrame(tick));
-    requestAnimationFrame(tick);
-  }), n);
-}
 
 function assertNoErrors(where) {
   assert.deepEqual(game.errors, [], `console errors or uncaught exceptions ${where}`);
@@ -40,71 +26,6 @@ function assertNoErrors(where) {
 async function assertDrawn(where) {
   const png = decodePng(await game.screenshot());
   assert.ok(colourCount(png) > 20, `the canvas looks blank ${where} (${colourCount(png)} colours)`);
-}
-
-// A point of the screen where a press reaches no button.
-function freePoint(s) {
-  const candidates = [[0.5, 0.45], [0.5, 0.25], [0.25, 0.45], [0.75, 0.45], [0.5, 0.7]];
-  for (const [fx, fy] of candidates) {
-    const x = Math.round(PHONE.viewport.width * fx), y = Math.round(PHONE.viewport.height * fy);
-    if (!s.buttons.some((b) => Math.abs(b.x - x) < b.w / 2 + 4 && Math.abs(b.y - y) < b.h / 2 + 4)) return { x, y };
-  }
-  return { x: 422, y: 180 };
-}
-
-// The OK buttons of the game's help hints take the next tap; answered before the gesture.
-async function answerHints(s, except) {
-  for (const hint of (s.hints || '').split('|').filter((h) => h && h !== except)) {
-    const ok = s.buttons.find((b) => b.name === 'OK' && b.parent === hint);
-    if (ok) {
-      await game.tap(ok.x, ok.y);
-      await game.until(`the hint ${hint} answered`, (x) => !(x.hints || '').split('|').includes(hint), 10000);
-      return true;
-    }
-  }
-  return false;
-}
-
-async function bowlByTouch() {
-  let s = await game.until('the force bar running', (x) => x.scene === 'Game' && x.bowling && x.forceBar);
-  const before = s.deliveries;
-  // Held, then lifted clear of every button (a lift on one is the button's, the first
-  // delivery's hint OK included): the bar stops where it stands when the finger leaves the glass.
-  const at = freePoint(s);
-  await game.touch('touchStart', at.x, at.y);
-  await frames(20);
-  await game.touch('touchEnd', at.x, at.y);
-  // Then the aiming mark, which follows a drag anywhere on the pitch: a little to the right and
-  // shorter. A hint that comes up first takes its OK.
-  let aimed = false;
-  return game.until('the bowled delivery to end', async (x) => {
-    if (x.deliveries > before) return true;
-    if (await answerHints(x)) return false;
-    if (x.throwing && !x.forceBar && !aimed) {
-      aimed = true;
-      const from = freePoint(x);
-      await game.drag(from, { x: from.x + 30, y: from.y - 20 });
-    }
-    return false;
-  }, 60000);
-}
-
-async function faceByTouch() {
-  let s = await game.until('the bowler running in', (x) => x.scene === 'Game' && !x.bowling && x.throwing);
-  const before = s.deliveries;
-  // Swipe as the needle comes into the upper third (or when the hint holds the game for it);
-  // the batsman's hint takes its OK first.
-  let swiped = false;
-  return game.until('the faced delivery to end', async (x) => {
-    if (x.deliveries > before) return true;
-    if (await answerHints(x, 'SwipeToHitPage')) return false;
-    if (!swiped && (x.swipeHint || (x.needleRunning && x.needle >= 330))) {
-      swiped = true;
-      const c = freePoint(x);
-      await game.drag(c, { x: c.x + 120, y: c.y }, 3, 10);  // a pull: across to the right
-    }
-    return false;
-  }, 60000, 15);
 }
 
 test('a phone plays the game by touch', async (t) => {
@@ -145,11 +66,11 @@ test('a phone plays the game by touch', async (t) => {
       const since = x.t - opened;
       if (!early && since >= 0.8 && since < 1.6) {
         early = true;
-        const p = freePoint(x);
+        const p = game.freePoint(x);
         await game.tap(p.x, p.y);
       } else if (since > 2.5 && late < 0) {
         late = x.t;
-        const p = freePoint(x);
+        const p = game.freePoint(x);
         await game.tap(p.x, p.y);
       }
       return false;
@@ -165,11 +86,11 @@ test('a phone plays the game by touch', async (t) => {
     await game.page.evaluate(() => window.cricketTest.setAutopilot(true, 'bowl|bat'));
     let s = await game.until('the player bowling or batting', (x) => !x.autopilot, 240000, 100);
     const first = s.bowling ? 'bowl' : 'bat';
-    s = first === 'bowl' ? await bowlByTouch() : await faceByTouch();
+    s = first === 'bowl' ? await game.bowlByTouch() : await game.faceByTouch();
     await assertDrawn('in the match');
     await game.page.evaluate((u) => window.cricketTest.setAutopilot(true, u), first === 'bowl' ? 'bat' : 'bowl');
     s = await game.until('the other side of the game', (x) => !x.autopilot, 240000, 100);
-    s = first === 'bowl' ? await faceByTouch() : await bowlByTouch();
+    s = first === 'bowl' ? await game.faceByTouch() : await game.bowlByTouch();
     assert.ok(s.deliveries >= 2, 'two deliveries recorded');
     await game.page.evaluate(() => window.cricketTest.setAutopilot(true, 'match'));
     s = await game.until('the result claimed', (x) => !x.autopilot && x.matches === 1, 300000, 200);
@@ -198,10 +119,10 @@ test('a phone plays the game by touch', async (t) => {
     const other = { x: 60, y: 60, id: 2, radiusX: 4, radiusY: 4, force: 1 };
     const first = { x: play.x, y: play.y, id: 1, radiusX: 4, radiusY: 4, force: 1 };
     await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
-    await frames(3);
+    await game.frames(3);
     await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first, other] });
     await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [first, { ...other, x: 300, y: 300 }] });
-    await frames(3);
+    await game.frames(3);
     await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await game.until('the match options', (x) => x.page === 'Menu');
     await game.page.evaluate(() => history.back());
@@ -215,7 +136,7 @@ test('a phone plays the game by touch', async (t) => {
     const shown = await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
     assert.equal(shown, 'flex');
     const t0 = s.t;
-    await frames(30);
+    await game.frames(30);
     s = await game.state();
     assert.equal(s.t, t0, 'no game time passes over 30 frames upright');
     await game.page.setViewportSize(PHONE.viewport);
@@ -237,7 +158,7 @@ test('a phone plays the game by touch', async (t) => {
     }, [hidden, after]);
     const t0 = await setHidden(true, 0);
     // Ninety frames hidden: at least a second and a half at 60 a second or slower.
-    await frames(90);
+    await game.frames(90);
     let s = await game.state();
     assert.equal(s.t, t0, 'no game time passes over 90 frames in the background');
     const audio = () => game.page.evaluate(() => window.cricketTest.page.audioState());
@@ -264,13 +185,8 @@ test('a phone plays the game by touch', async (t) => {
     await game.tapButton('Overs10');
     await game.until('10 overs chosen', (x) => x.overs === 10);
     const chosen = Date.now();
-    const pid = browserPid(profile);
-    assert.ok(pid > 0, 'found the browser process');
-    process.kill(pid, 'SIGKILL');
-    const killedAfterMs = Date.now() - chosen;
-    await context.close().catch(() => {});
-    context = await launch(profile);
-    game = await GamePage.open(context, site.url + '?test=1&seed=7');
+    game = await run.relaunch();
+    const killedAfterMs = run.killedAt - chosen;
     const s = await game.until('the menu after the kill', (x) => x.scene === 'Menu');
     assert.ok(s.overs === 5 || s.overs === 10, `the overs chosen before the kill (${s.overs})`);
     tt.diagnostic(`after the kill the store holds ${s.overs} overs (10 was chosen ${killedAfterMs} ms before the kill)`);
@@ -285,21 +201,21 @@ test('a phone plays the game by touch', async (t) => {
       for (const k of keys) if (await (await caches.open(k)).match('cricket.wasm')) return true;
       return false;
     }, null, { timeout: 20000 });
-    await context.setOffline(true);
+    await run.context.setOffline(true);
     await game.reload();
     await game.until('the title page offline', (x) => x.scene === 'Menu');
     await assertDrawn('offline');
-    await context.setOffline(false);
+    await run.context.setOffline(false);
   });
 
   await t.test('a browser that keeps no storage plays from memory and says so once', async () => {
-    const page = await context.newPage();
+    const page = await run.context.newPage();
     await page.addInitScript(() => {
       Object.defineProperty(window, 'indexedDB', { get() { throw new Error('storage is off'); } });
     });
     const lonely = new GamePage(page);
-    lonely.cdp = await context.newCDPSession(page);
-    await lonely.goto(site.url + '?test=1&seed=7');
+    lonely.cdp = await run.context.newCDPSession(page);
+    await lonely.goto(run.site.url + '?test=1&seed=7');
     await lonely.until('the title page', (x) => x.page === 'Title');
     await lonely.tapButton('PlayBtn');
     await lonely.until('the match options', (x) => x.page === 'Menu');

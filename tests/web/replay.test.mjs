@@ -3,32 +3,19 @@
 // and words are read against what the game recorded of that ball; DONE lets the match go on.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { GamePage, PHONE, launch, newProfile, removeProfile, startSite } from './browser.mjs';
+import { GameSession, PHONE } from './browser.mjs';
 import { colourCount, decodePng } from './png.mjs';
 
-let site, profile, context, game;
+let run, game;
 
 before(async () => {
-  site = await startSite();
-  profile = newProfile();
-  context = await launch(profile);
-  game = await GamePage.open(context, site.url + '?test=1&seed=7');
+  run = await GameSession.start();
+  game = run.game;
 });
 
 after(async () => {
-  if (context) await context.close().catch(() => {});
-  if (site) site.server.close();
-  if (profile) removeProfile(profile);
+  if (run) await run.close();
 });
-
-// Resolves after `n` of the page's display frames.
-function frames(n) {
-  return game.page.evaluate((count) => new Promise((resolve) => {
-    let k = 0;
-    const tick = () => (++k >= count ? resolve() : requestAnimationFrame(tick));
-    requestAnimationFrame(tick);
-  }), n);
-}
 
 // The page's display frames over `n` of them: the median and the 95th centile, milliseconds.
 function frameTimes(n) {
@@ -65,9 +52,9 @@ test('a ball replayed by taps on a phone', async () => {
       // The press, the move and the lift each in a display frame of its own: touches that a busy
       // page takes in one frame read as a tap, which plays no shot.
       await game.touch('touchStart', at.x, at.y);
-      await frames(1);
+      await game.frames(1);
       await game.touch('touchMove', at.x + 60, at.y);
-      await frames(1);
+      await game.frames(1);
       await game.touch('touchEnd', at.x + 120, at.y);
     }
     return x.deliveries > before && x.buttons.some((b) => b.name === 'ReplayButton');

@@ -3,21 +3,17 @@
 // while the page is in the background and back after, and no deprecation warning on the console.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { GamePage, launch, newProfile, removeProfile, startSite } from './browser.mjs';
+import { GameSession } from './browser.mjs';
 
-let site, profile, context, game;
+let run, game;
 
 before(async () => {
-  site = await startSite();
-  profile = newProfile();
-  context = await launch(profile);
-  game = await GamePage.open(context, site.url + '?test=1&seed=7');
+  run = await GameSession.start();
+  game = run.game;
 });
 
 after(async () => {
-  if (context) await context.close().catch(() => {});
-  if (site) site.server.close();
-  if (profile) removeProfile(profile);
+  if (run) await run.close();
 });
 
 const sound = (what) => game.page.evaluate((w) => window.cricketTest.page[w](), what);

@@ -4,21 +4,17 @@
 // and the tournament resumed at its next match.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { GamePage, launch, newProfile, removeProfile, startSite } from './browser.mjs';
+import { GameSession } from './browser.mjs';
 
-let site, profile, context, game;
+let run, game;
 
 before(async () => {
-  site = await startSite();
-  profile = newProfile();
-  context = await launch(profile);
-  game = await GamePage.open(context, site.url + '?test=1&seed=11');
+  run = await GameSession.start('?test=1&seed=11');
+  game = run.game;
 });
 
 after(async () => {
-  if (context) await context.close().catch(() => {});
-  if (site) site.server.close();
-  if (profile) removeProfile(profile);
+  if (run) await run.close();
 });
 
 test('a tournament played by touch, left and resumed', async (t) => {
