@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "match/match_rules.h"
+#include "match/projectile.h"
 #include "match/swipe_feedback.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
@@ -36,28 +37,6 @@ constexpr float kTimingWidth = 34;
 constexpr int kHistoryCells = 12;  // cell 0 is never drawn; 1..11 hold an over with no balls
 constexpr float kHistoryCell = 46, kHistoryCellStep = 52;
 constexpr float kBarHeight = 52;  // the scoreboard's, along the bottom edge
-
-// The hit window on the needle, from the hit zones on the usual stance (as far as they reach for
-// the player at this difficulty), the shot clips' zone and contact frames and the pace of the
-// balls off the pitch. Each shot meets the ball in one frame, so where in the band a swing must
-// come depends on the pace: a fast ball wants the band's low end, a slow one its high end, and
-// outside it no swing meets any ball.
-Vec2 HitWindow() {
-  namespace f = content::field;
-  const int difficulty = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
-  const float inFront = f::kBatsmanStumpZ - f::kBatsmanStanceZ;  // of the stumps, his mark
-  float open = clips::kShotWindows[0].zoneOpen, contact = clips::kShotWindows[0].contact;
-  for (const clips::ShotWindow& w : clips::kShotWindows) {
-    open = std::min(open, w.zoneOpen);
-    contact = std::max(contact, w.contact);
-  }
-  const float stumps = f::kBatsmanStumpZ - f::kBowlerStumpZ;
-  // The fastest ball is still short of the zone's far end at the latest contact; the slowest has
-  // not passed its near end when the earliest zone opens.
-  return {match_rules::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
-          match_rules::NeedleFor(
-              inFront + f::kZoneNearPlayerBats[difficulty] + open * f::kBallPaceRange.x, stumps)};
-}
 
 Node* Rect(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos, Vec2 size,
            Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
@@ -196,16 +175,16 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
 
   // Timing needle, on the right beside the force bar and clear of the scoreboard, shown while
   // the player bats: it climbs 0..kNeedleTravel as the ball comes down the pitch, and the green
-  // band is where a swipe meets every ball on the batsman's line.
+  // band, drawn for each ball once it is in flight, is where a swipe of any shot meets it.
   Node* timing = Rect(e, "TimingBar", canvas, {-130, 110}, {kTimingWidth, kNeedleTravel + 20},
                       {1, 0}, {0.5f, 0});
   timing->AddComponent<engine::Image>(nullptr, Color(0.1f, 0.1f, 0.1f, 0.7f))->raycastTarget =
       false;
-  const Vec2 window = HitWindow();
-  Node* band = Rect(e, "HitWindow", timing, {kTimingWidth / 2, window.x},
-                    {kTimingWidth, window.y - window.x}, {0, 0}, {0.5f, 0});
+  Node* band = Rect(e, "HitWindow", timing, {kTimingWidth / 2, 0}, {kTimingWidth, 0}, {0, 0},
+                    {0.5f, 0});
   band->AddComponent<engine::Image>(nullptr, Color(0.25f, 0.8f, 0.3f, 0.85f))->raycastTarget =
       false;
+  band->SetActive(false);
   Node* needle =
       Rect(e, "Needle", timing, {kTimingWidth / 2, 0}, {kTimingWidth + 20, 8}, {0, 0}, {0.5f, 0});
   needle->AddComponent<engine::Image>(nullptr, Color::Hex(0xffe040))->raycastTarget = false;
@@ -213,6 +192,26 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   auto* feedback = gm.node()->AddComponent<SwipeFeedback>();
   gm.swipeFeedback = feedback;
   feedback->timingColumn = timing;
+  feedback->band = band->GetComponent<engine::RectTransform>();
+  {
+    namespace f = content::field;
+    ball_path::Pitch& p = feedback->pitch;
+    p.halfWidth = f::kPitchHalfWidth;
+    p.zFrom = f::kPitchFrom;
+    p.zTo = f::kPitchTo;
+    p.bounciness = f::kPitchBounciness;
+    p.friction = f::kPitchFriction;
+    p.outfieldTop = f::kOutfieldTop;
+    p.outfieldBounciness = f::kOutfieldBounciness;
+    p.outfieldFriction = f::kOutfieldFriction;
+    p.ballRadius = Projectile::kRadius;
+    feedback->contactSoonest = clips::kShotWindows[0].contact;
+    feedback->contactLatest = clips::kShotWindows[0].contact;
+    for (const clips::ShotWindow& w : clips::kShotWindows) {
+      feedback->contactSoonest = std::min(feedback->contactSoonest, w.contact);
+      feedback->contactLatest = std::max(feedback->contactLatest, w.contact);
+    }
+  }
 
   // The word after a swipe that does not connect, over the pitch between the two ends.
   feedback->word = Label(e, "SwipeFeedback", canvas, {-200, 150}, {400, 70}, "", 52,
