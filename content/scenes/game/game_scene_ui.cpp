@@ -8,6 +8,7 @@
 #include "content/clips/match_clips.h"
 #include "content/scenes/game/field_geometry.h"
 #include "content/scenes/game/game_scene_parts.h"
+#include "content/scenes/game/shot_chart.h"
 #include "engine/core/node.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/button.h"
@@ -37,6 +38,9 @@ constexpr float kTimingWidth = 34;
 constexpr int kHistoryCells = 12;  // cell 0 is never drawn; 1..11 hold an over with no balls
 constexpr float kHistoryCell = 46, kHistoryCellStep = 52;
 constexpr float kBarHeight = 52;  // the scoreboard's, along the bottom edge
+// The shots' compass beside a batting hint: left of it, clear of the over history above.
+constexpr Vec2 kShotCompassFromHint{-440, 230};
+constexpr float kShotCompassSize = 260;
 
 Node* Rect(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos, Vec2 size,
            Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
@@ -224,9 +228,14 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
       Hint(e, "TapToStopHand", canvas, "Tap to stop the force bar", gm, "OnOkBowlerTapHelp");
   gm.moveTargetHand =
       Hint(e, "MoveTargetHand", canvas, "Drag to move the aiming mark", gm, "OnOkBowlerSwipeHelp");
+  // The batting hints say where to stand (his ring, where the bat meets the ball, in line with
+  // the ring where the bowler's mark is going) and which swipe plays which shot, beside them.
   gm.moveBatsmanHand =
-      Hint(e, "MoveBatsmanHand", canvas, "Drag to move the batsman", gm, "OnOkBatsManSwipeHelp");
+      Hint(e, "MoveBatsmanHand", canvas, "Drag to move the batsman\nBlue ring in line with the red ring",
+           gm, "OnOkBatsManSwipeHelp");
   gm.swipeToHitPage = Hint(e, "SwipeToHitPage", canvas, "Swipe to play a shot", gm, "");
+  for (Node* hint : {gm.moveBatsmanHand, gm.swipeToHitPage})
+    MakeShotCompass(e, hint, kShotCompassFromHint, kShotCompassSize);
 
   // Pause button and page, loading page.
   gm.pauseBtn =
@@ -243,6 +252,8 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   MakeButton(e, "Batting", pause, {column, row}, button, "BATTING", &gm, "OnBatting");
   MakeButton(e, "Bowling", pause, {column, 0}, button, "BOWLING", &gm, "OnBowling");
   MakeButton(e, "MoreGames", pause, {column, -row}, button, "MORE GAMES", &gm, "OnMoreGames");
+  // Under the buttons, the batting help: which swipe plays which shot.
+  MakeShotRow(e, pause, {0, -282}, 1100);
   // HOME asks first: the match is not kept once the player leaves it.
   Node* leave = Panel(e, "HomeConfirm", pause, {0, 0}, {620, 260}, Color::Hex(0x0d2d5a, 0.97f));
   engine::Text* ask = Label(e, "Text", leave, {0, 95}, {620, 80},
