@@ -11,6 +11,7 @@
 #include "match/game_manager.h"
 #include "match/match_rules.h"
 #include "match/projectile.h"
+#include "match/swipe_feedback.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
 #include "squad/other_pages.h"
@@ -53,6 +54,11 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
           engine::Vec3::Distance(gm->bowlerSideStump->position(), stump)));
     }
     s.Add("needle", needle);
+    // The timing column's band as it is drawn, in needle units (both 0 while none shows).
+    const bool band = gm->swipeFeedback && gm->swipeFeedback->band &&
+                      gm->swipeFeedback->band->node()->activeInHierarchy();
+    s.Add("bandLow", band ? static_cast<int>(gm->swipeFeedback->window().x) : 0);
+    s.Add("bandHigh", band ? static_cast<int>(gm->swipeFeedback->window().y) : 0);
     s.Add("deliveriesEnded", gm->deliveriesEnded);
     std::string hints;
     for (engine::Node* hint : {gm->tapToStopHand, gm->moveTargetHand, gm->moveBatsmanHand, gm->swipeToHitPage})

@@ -39,8 +39,8 @@ constexpr int kHistoryCells = 12;  // cell 0 is never drawn; 1..11 hold an over 
 constexpr float kHistoryCell = 46, kHistoryCellStep = 52;
 constexpr float kBarHeight = 52;  // the scoreboard's, along the bottom edge
 // The shots' compass beside a batting hint: left of it, clear of the over history above.
-constexpr Vec2 kShotCompassFromHint{-440, 230};
-constexpr float kShotCompassSize = 260;
+constexpr Vec2 kShotCompassFromHint{-450, 230};
+constexpr Vec2 kShotCompassSize{340, 250};
 
 Node* Rect(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos, Vec2 size,
            Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {

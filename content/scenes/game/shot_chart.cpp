@@ -90,17 +90,19 @@ Node* Backing(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos
 
 }  // namespace
 
-Node* MakeShotCompass(engine::Engine& e, Node* parent, Vec2 pos, float size) {
-  Node* chart = Backing(e, "ShotCompass", parent, pos, {size, size});
+Node* MakeShotCompass(engine::Engine& e, Node* parent, Vec2 pos, Vec2 size) {
+  Node* chart = Backing(e, "ShotCompass", parent, pos, size);
   // Every arrow leaves the middle, where the thumb goes down; each name stands beyond its tip,
-  // pulled in at the sides so that the long names stay inside.
-  const float arrow = size * 0.44f;
-  Node* spot = Box(e, "Thumb", chart, {0, 0}, {size * 0.06f, size * 0.06f});
+  // the ones at the sides narrower so that they stay inside.
+  const float arrow = size.y * 0.48f;
+  Node* spot = Box(e, "Thumb", chart, {0, 0}, {size.y * 0.05f, size.y * 0.05f});
   spot->AddComponent<engine::Image>(nullptr, Color::White())->raycastTarget = false;
   for (const ShotArrow& s : kArrows) {
     const Vec2 dir = Direction(s);
     Arrow(e, chart, s, {0, 0}, arrow);
-    Name(e, chart, s, Vec2{dir.x * size * 0.31f, dir.y * size * 0.38f}, size * 0.4f);
+    const bool side = std::fabs(dir.y) < 0.1f;
+    Name(e, chart, s, Vec2{dir.x * size.x * 0.36f, dir.y * size.y * 0.42f},
+         size.x * (side ? 0.28f : 0.44f));
   }
   return chart;
 }

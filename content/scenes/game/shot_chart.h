@@ -7,10 +7,10 @@
 
 namespace content::game_scene {
 
-// The six shots round a thumb's spot, as the swipes leave it; `size` canvas units square, its
-// middle at `pos` of `parent`'s middle.
+// The six shots round a thumb's spot, as the swipes leave it; `size` in canvas units, its middle
+// at `pos` of `parent`'s middle.
 engine::Node* MakeShotCompass(engine::Engine& e, engine::Node* parent, engine::Vec2 pos,
-                              float size);
+                              engine::Vec2 size);
 // The six in a row, `size` canvas units wide and a sixth of it (plus a line of names) high.
 engine::Node* MakeShotRow(engine::Engine& e, engine::Node* parent, engine::Vec2 pos, float width);
 
