@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "match_state/daily_challenge.h"
+
 namespace frontend {
 namespace {
 
@@ -124,6 +126,12 @@ const std::vector<OptionSpec>& Specs() {
          o.matches = n;
          return std::string();
        }},
+      {"--challenge", true,
+       [](Options& o, const std::string& v) {
+         if (!daily_challenge::DayNumber(v)) return std::string("is not a date YYYY-MM-DD");
+         o.challenge = v;
+         return std::string();
+       }},
       {"--skill", true,
        [](Options& o, const std::string& v) {
          if (!ParseDouble(v, 0, 1, o.skill)) return std::string("is not a number from 0 to 1");
@@ -236,6 +244,9 @@ std::string UsageText() {
          "  --stadium N        1, 2 or 3\n"
          "  --match-type N     1, 2 or 3 (3: test match whites)\n"
          "  --matches N        play N matches in a row on one store\n"
+         "  --challenge DATE   the daily challenge of DATE (YYYY-MM-DD): headless, played by the\n"
+         "                     autopilot (seed: the day's, unless --seed); in a window or the\n"
+         "                     browser, its page opens first\n"
          "  --skill X          how well the autopilot times and aims, 0 to 1 (default 0.7)\n"
          "  --trace FILE       write one JSON object per event to FILE\n"
          "  --stats FILE       write the run's balance figures to FILE (see tools/balance)\n"

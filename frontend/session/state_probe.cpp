@@ -8,11 +8,16 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_event_system.h"
 #include "frontend/session/json_line.h"
+#include "match/batsman_controller.h"
+#include "match/delivery_replay.h"
+#include "match/delivery_track.h"
 #include "match/game_manager.h"
 #include "match/match_rules.h"
 #include "match/projectile.h"
 #include "match/swipe_feedback.h"
+#include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
+#include "menu/challenge_page.h"
 #include "menu/menu.h"
 #include "squad/other_pages.h"
 
@@ -60,11 +65,49 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
     s.Add("bandLow", band ? static_cast<int>(gm->swipeFeedback->window().x) : 0);
     s.Add("bandHigh", band ? static_cast<int>(gm->swipeFeedback->window().y) : 0);
     s.Add("deliveriesEnded", gm->deliveriesEnded);
+    s.Add("shot", gm->batsmanController ? gm->batsmanController->currentShot : std::string());
     std::string hints;
     for (engine::Node* hint : {gm->tapToStopHand, gm->moveTargetHand, gm->moveBatsmanHand, gm->swipeToHitPage})
       if (hint && hint->activeInHierarchy()) hints += (hints.empty() ? "" : "|") + hint->name;
     s.Add("hints", hints);
+    // The last ball's replay: what it shows against what was recorded.
+    if (const DeliveryReplay* r = gm->deliveryReplay; r && r->track()) {
+      const DeliveryTrack& t = *r->track();
+      const DeliveryReplay::View v = r->view();
+      s.Add("replay", v == DeliveryReplay::View::None       ? "none"
+                      : v == DeliveryReplay::View::SideOn   ? "sideOn"
+                      : v == DeliveryReplay::View::Still    ? "still"
+                                                            : "behindBowler");
+      s.Add("replayPitched", t.bounce.has_value() && r->pitchMark && r->pitchMark->activeSelf());
+      if (t.bounce && r->pitchMark) {
+        s.AddSeconds("replayBounceX", t.bounce->position.x).AddSeconds("replayBounceZ", t.bounce->position.z);
+        s.AddSeconds("replayMarkX", r->pitchMark->position().x).AddSeconds("replayMarkZ", r->pitchMark->position().z);
+      }
+      s.Add("replayHitStumps", t.hitStumps);
+      s.Add("replayWicket", t.wicket);
+      s.Add("replayStumps", r->stumpsWords());
+      s.Add("replayTiming", r->timingWords());
+      s.Add("replayShot", t.shot);
+      s.AddSeconds("replayShotAt", t.shotAt).AddSeconds("replayContactAt", t.contactAt);
+      const std::optional<double> middle = t.FirstTimeAtDepth((t.zoneFromZ + t.zoneToZ) / 2);
+      s.AddSeconds("replayMiddleAt", middle ? *middle : -1);
+    }
   }
+  // The daily challenge: the one being played, the situation its page states, and the store's
+  // counts of the innings in play to check it against.
+  s.Add("challenge", DailyChallengeStore::Playing().value_or(""));
+  if (Menu* menu = Menu::instance.get(); menu && menu->challenge && menu->currentPage == "Challenge") {
+    const daily_challenge::Situation& c = menu->challenge->situation;
+    s.Add("statedTarget", c.target())
+        .Add("statedScore", c.score)
+        .Add("statedWickets", c.wicketsDown)
+        .Add("statedBalls", c.ballsBowled())
+        .Add("statedYouBat", c.youBat);
+  }
+  s.Add("target", GameData::GetTotalScore(1) + 1);
+  s.Add("score", GameData::GetTotalScore());
+  s.Add("wickets", GameData::GetTotalWicket());
+  s.Add("balls", GameData::GetTotalBall());
   if (OtherPages* op = OtherPages::intance.get()) {
     const std::string mine = GameData::GetYourCurrentTeam();
     const bool batsmen = op->batsmanSelection && op->batsmanSelection->activeInHierarchy() &&
