@@ -138,7 +138,7 @@ void BatsmanController::OnHit() {
   if (anim) anim->SetInteger("Random", 0);
   GameManager* gm = GameManager::instance.get();
   if (gm) {
-    if (isEnter) {
+    if (isEnter || BallInOpenZone()) {
       gm->OnBatsManHitBall(GetHitValue());
     } else {
       gm->OnBatsManMiss();
@@ -223,17 +223,40 @@ engine::Vec2 BatsmanController::GetHitValue() {
   return {static_cast<float>(x), static_cast<float>(z)};
 }
 
-std::string BatsmanController::MissWord() const {
-  GameManager* gm = GameManager::instance.get();
+const engine::Node* BatsmanController::OpenZone() const {
   const engine::Node* zone = nullptr;
   for (const engine::Node* t : triggers)
     if (t && t->activeSelf()) zone = t;
+  return zone;
+}
+
+// The zone is open from one frame to the next, and the physics steps 50 times a second against
+// 60 frames: in one frame of six it does not step at all, and the zone never sees the ball. The
+// ball standing in the open zone at the contact frame has met the bat all the same.
+bool BatsmanController::BallInOpenZone() const {
+  const GameManager* gm = GameManager::instance.get();
+  const engine::Node* zone = OpenZone();
+  if (!gm || !gm->ball || !zone) return false;
+  const auto* box = zone->GetComponent<engine::BoxCollider>();
+  if (!box) return false;
+  const engine::Vec3 local = zone->InverseTransformPoint(gm->ball->node()->position());
+  const engine::Vec3 reach = box->size / 2 + engine::Vec3::One() * Projectile::kRadius;
+  return std::fabs(local.x) <= reach.x && std::fabs(local.y) <= reach.y &&
+         std::fabs(local.z) <= reach.z;
+}
+
+std::string BatsmanController::MissWord() const {
+  GameManager* gm = GameManager::instance.get();
+  const engine::Node* zone = OpenZone();
   if (!gm || !gm->ball || !zone) return "missed";
+  // A ball that never came through the zone was off his line, whenever he swung.
+  if (gm->swipeFeedback && !gm->swipeFeedback->onLine()) return "wrong line";
   const auto* box = zone->GetComponent<engine::BoxCollider>();
   const float half = box ? box->size.z / 2 : 0;
   // In the zone's frame +z points down the pitch, toward the bowler.
   const float along = zone->InverseTransformPoint(gm->ball->node()->position()).z;
   if (along > half) return "early";
   if (along < -half) return "late";
-  return "missed";
+  // Level with the zone but outside it: above, below or beside the bat.
+  return "wrong line";
 }

@@ -47,7 +47,12 @@ class BatsmanController : public engine::Behaviour {
   };
   static bool RangeFor(const std::string& shot, int table, HitRange& out);
   static std::string ShotForId(int id);
-  // At a contact frame that missed: "early" when the ball had not reached the open hit zone,
-  // "late" when it had passed it, "missed" when it was level with it but off the bat's line.
+  // At a contact frame that missed: "wrong line" when the ball does not come through the hit
+  // zone (or is level with it but beside, above or below it), else "early" when it had not
+  // reached the open zone and "late" when it had passed it.
   std::string MissWord() const;
+
+ private:
+  const engine::Node* OpenZone() const;
+  bool BallInOpenZone() const;
 };

@@ -14,6 +14,7 @@
 #include "match/keeper_controller.h"
 #include "match/match_rules.h"
 #include "match/projectile.h"
+#include "match/swipe_feedback.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
 #include "presentation/music_controller.h"
@@ -34,6 +35,9 @@ float HitPower(const GameManager& gm, engine::Vec2 landing) {
 
 void GameManager::SwipeTiming() {
   if (!ball || !bowlerSideStump || !batsmanSideStump) return;
+  // The ball has been in flight a third of a second: its pace and line are known, and the
+  // column shows its window.
+  if (!isBowling && swipeFeedback) swipeFeedback->ReadBall(*this);
   ballPos = ball->node()->position();
   if (ballingTarget) ballingTargetPos = ballingTarget->node()->position();
   const engine::Vec3 stump = batsmanSideStump->position();

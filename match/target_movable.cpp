@@ -45,6 +45,10 @@ void TargetMovable::Update() {
 void TargetMovable::SetAIRandom() {
   plusPos = {engine::Random::Range(boundaryX.x, boundaryX.y), currentPosition.y,
              engine::Random::Range(boundaryZ.x, boundaryZ.y)};
+  if (destination) {
+    destination->SetPosition({plusPos.x, destination->position().y, plusPos.z});
+    destination->SetActive(true);
+  }
   engine::Tween::MoveLocal(node(), plusPos, timings::kMarkGlide)
       .SetDelay(timings::kMarkGlideDelay)
       .SetEase(engine::Ease::EaseInCirc);

@@ -6,6 +6,10 @@
 #include "engine/math/vec2.h"
 #include "engine/math/vec3.h"
 
+namespace engine {
+class Node;
+}
+
 class TargetMovable : public engine::Behaviour {
  public:
   engine::Vec3 currentPosition;
@@ -13,6 +17,8 @@ class TargetMovable : public engine::Behaviour {
   engine::Vec2 boundaryX{-1.6f, 1.6f};  // least and greatest world x
   engine::Vec2 boundaryZ{6.0f, 11.5f};  // least and greatest world z
   bool isBalling = false;
+  // Drawn where a random placement is going, from the moment it is chosen; none by default.
+  engine::Node* destination = nullptr;
 
   static constexpr float kUnitsPerPixel = 0.01f;
 

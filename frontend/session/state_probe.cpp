@@ -15,6 +15,7 @@
 #include "match/game_manager.h"
 #include "match/match_rules.h"
 #include "match/projectile.h"
+#include "match/swipe_feedback.h"
 #include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
 #include "menu/challenge_page.h"
@@ -68,6 +69,11 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
           engine::Vec3::Distance(gm->bowlerSideStump->position(), stump)));
     }
     s.Add("needle", needle);
+    // The timing column's band as it is drawn, in needle units (both 0 while none shows).
+    const bool band = gm->swipeFeedback && gm->swipeFeedback->band &&
+                      gm->swipeFeedback->band->node()->activeInHierarchy();
+    s.Add("bandLow", band ? static_cast<int>(gm->swipeFeedback->window().x) : 0);
+    s.Add("bandHigh", band ? static_cast<int>(gm->swipeFeedback->window().y) : 0);
     s.Add("deliveriesEnded", gm->deliveriesEnded);
     s.Add("paused", gm->pausePage && gm->pausePage->activeInHierarchy());
     s.Add("homeQuestion", gm->homeConfirm && gm->homeConfirm->activeInHierarchy());

@@ -1,6 +1,6 @@
 // What the match screen tells the player: over-history symbols that read as "0" to "6", "Out"
-// and "NB", a timing column with its hit window shown only while batting and clear of the
-// scoreboard, and a word after a swipe that does not connect.
+// and "NB", a timing column shown only while batting and clear of the scoreboard with this
+// ball's hit window, and a word after a swipe that does not connect saying why.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,11 @@
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "match/batsman_controller.h"
 #include "match/game_manager.h"
 #include "match/match_rules.h"
+#include "match/projectile.h"
+#include "match/target_movable.h"
 #include "match/swipe_feedback.h"
 #include "match_state/game_data.h"
 #include "tests/match/match_fixture.h"
@@ -110,8 +113,8 @@ TEST_F(MatchFixture, TheTimingColumnIsHiddenWhileThePlayerBowls) {
 }
 
 // While the player bats the column stands clear of the scoreboard, the over history and the
-// pause button, and its band is the window the zones and the contact frame give.
-TEST_F(MatchFixture, TheTimingColumnShowsTheHitWindowWhileBatting) {
+// pause button; its band shows only while a ball is in flight.
+TEST_F(MatchFixture, TheTimingColumnStandsClearAndItsBandWaitsForTheBall) {
   SetUpStore(/*playerBats=*/true);
   LoadGame();
   Step();
@@ -123,44 +126,104 @@ TEST_F(MatchFixture, TheTimingColumnShowsTheHitWindowWhileBatting) {
     EXPECT_FALSE(Overlap(rect, engine::ScreenRectOf(*engine_->Find(other)))) << other;
   const engine::Node* band = column->Find("HitWindow");
   ASSERT_NE(band, nullptr);
+  EXPECT_FALSE(band->activeSelf()) << "no ball, no window";
+  ASSERT_TRUE(StepUntil([&] { return !gm()->stopSwipeTimingNeedle; }, 20));
+  Step();
+  EXPECT_TRUE(band->activeSelf());
   const auto* r = band->GetComponent<engine::RectTransform>();
-  const float low = r->anchoredPosition().y, high = low + r->size.y;
-  namespace f = content::field;
-  // The usual stance on the store's difficulty, the earliest zone and the latest contact frame.
-  const float inFront = f::kBatsmanStumpZ - f::kBatsmanStanceZ;
-  const float stumps = f::kBatsmanStumpZ - f::kBowlerStumpZ;
-  float open = 1, contact = 0;
-  for (const content::clips::ShotWindow& w : content::clips::kShotWindows) {
-    open = std::min(open, w.zoneOpen);
-    contact = std::max(contact, w.contact);
-  }
-  const int d = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
-  EXPECT_NEAR(low,
-              match_rules::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
-              1e-3f);
-  EXPECT_NEAR(high,
-              match_rules::NeedleFor(
-                  inFront + f::kZoneNearPlayerBats[d] + open * f::kBallPaceRange.x, stumps),
-              1e-3f);
-  // The swipes the batting test proves to hit (300 to 310) lie in the band, and so does the
-  // computer's moment (320): it meets balls of middling pace.
-  EXPECT_LT(low, 300);
-  EXPECT_GT(high, 320);
+  EXPECT_FLOAT_EQ(r->anchoredPosition().y, gm()->swipeFeedback->window().x);
+  EXPECT_FLOAT_EQ(r->anchoredPosition().y + r->size.y, gm()->swipeFeedback->window().y);
 }
 
-// A swipe long before the ball comes says "early", one after it has gone says "late"; the word
-// stays for a second. A hit says nothing.
-TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
+// The band is this ball's window: with his ring on the ball's line, a swipe released while the
+// needle stands in the band meets the ball, whatever its pace and the shot; one well below it
+// is early and one well above it late. Real deliveries of the computer's, every pace and length
+// its bar and mark give; the swipe is placed by the band the column shows.
+TEST_F(MatchFixture, ASwipeInThisBallsBandConnectsAndOneOutsideItDoesNot) {
+  SquadStub::carryOn = true;
+  SetUpStore(/*playerBats=*/true, 2, 50);
+  LoadGame();
+  Step();
+  struct Case {
+    float at;      // where in the band, 0 its low end and 1 its high end
+    float beyond;  // needle units past the band's end on that side
+    const char* word;  // "" for a hit
+  };
+  const engine::Vec2 shots[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {-0.7f, -0.7f}, {-0.7f, 0.7f}};
+  const Case cases[] = {{0, 0, ""},    {0.5f, 0, ""},     {1, 0, ""},
+                        {0, -40, "early"}, {1, 40, "late"}};
+  int n = 0;
+  for (const Case& c : cases) {
+    int judged = 0;
+    for (int attempt = 0; attempt < 16 && judged < 4; ++attempt, ++n) {
+      ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
+      Plan plan = Plan::LeaveEveryBall();  // the swipe is the watch's
+      const engine::Vec2 swipe = shots[n % 6];
+      SCOPED_TRACE(::testing::Message() << "band at " << c.at << " + " << c.beyond << ", swipe "
+                                        << swipe.x << "," << swipe.y << ", delivery " << n);
+      bool hit = false, out = false, onLine = true, queued = false;
+      int sinceQueued = -1;
+      float released = -1, lastNeedle = 0;
+      engine::Vec2 band;
+      std::string word;
+      ASSERT_TRUE(PlayDelivery(plan, [&] {
+        GameManager* g = gm();
+        hit |= g->isBatsManHit;
+        out |= g->isWicket;
+        if (g->swipeFeedback->word->node()->activeSelf() && word.empty())
+          word = g->swipeFeedback->word->text;
+        // The press and the release take the two frames after the swipe is queued: the needle
+        // is read where it stands when the release has been taken.
+        if (queued) {
+          if (released < 0 && ++sinceQueued == 2) released = g->needleSwipeTimer->anchoredPosition().y;
+          return;
+        }
+        if (g->stopSwipeTimingNeedle) return;
+        band = g->swipeFeedback->window();
+        onLine = g->swipeFeedback->onLine();
+        const float target = c.beyond == 0 ? band.x + c.at * (band.y - band.x)
+                                           : (c.at < 0.5f ? band.x : band.y) + c.beyond;
+        // Queued so that the release comes as the needle reaches the target, at this pace.
+        const float needle = g->needleSwipeTimer->anchoredPosition().y;
+        const float climb = lastNeedle > 0 ? needle - lastNeedle : 0;
+        lastNeedle = needle;
+        if (climb > 0 && needle + 2 * climb >= target) {
+          queued = true;
+          sinceQueued = 0;
+          input_.Press({640, 300});
+          input_.Release(engine::Vec2{640, 300} + swipe * 150);
+        }
+      }));
+      if (out || !onLine || released < 0) continue;  // bowled first, or not on his line
+      if (*c.word == 0) {
+        if (released < band.x || released > band.y) continue;  // the needle jumped past the band
+        EXPECT_TRUE(hit) << "released at " << released << " in " << band.x << ".." << band.y;
+      } else {
+        EXPECT_FALSE(hit) << "released at " << released << " outside " << band.x << ".." << band.y;
+        EXPECT_EQ(word, c.word);
+      }
+      ++judged;
+    }
+    EXPECT_EQ(judged, 4) << "band at " << c.at << " + " << c.beyond;
+  }
+}
+
+// A swipe long before the ball comes says "early", one after it has gone says "late", one at a
+// ball that does not come through his zone "wrong line"; the word stays for a second. A hit says
+// nothing.
+TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysWhyForASecond) {
   SquadStub::carryOn = true;
   SetUpStore(/*playerBats=*/true, 2, 20);
   LoadGame();
   Step();
   struct Case {
     float needle, delay;
+    float offLine;     // the ball held this far beside his zones from its release, if not 0
     const char* word;  // "" for a hit
   };
-  for (const Case& c : {Case{60, 0, "early"}, Case{300, 0.8f, "late"}, Case{305, 0, ""}}) {
-    // The late swing's ball is built at the top pace once it pitches, so that 0.8 s after the
+  for (const Case& c : {Case{60, 0, 0, "early"}, Case{300, 0.8f, 0, "late"}, Case{305, 0, 0, ""},
+                        Case{305, 0, 2.5f, "wrong line"}}) {
+    // The late swing's ball is built at a high pace once it pitches, so that 0.8 s after the
     // needle's 300 it has surely gone by (a slow ball may still be short of the zones, and read
     // early).
     const bool late = std::string(c.word) == "late";
@@ -173,13 +236,23 @@ TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
       plan.swipeDelay = c.delay;
       std::string word;
       double shownAt = -1, hiddenAt = -1;
-      bool hit = false, out = false;
-      const auto fast = BallAtHisZones(content::field::kBallPaceRange.y);
+      bool hit = false, out = false, opened = false;
+      const auto fast = BallAtHisZones(20);
+      const auto wide = StraightBallAtHisZones(10);
       ASSERT_TRUE(PlayDelivery(plan, [&] {
         if (late) fast();
         GameManager* g = gm();
+        if (c.offLine != 0 && g->releaseTime() > 0 && !g->isBatsManHit) {
+          wide();
+          engine::Vec3 b = g->ball->node()->position();
+          if (b.z < g->batsmanSideStump->position().z) {
+            b.x = g->batsManMovable->node()->position().x + content::field::kZoneOffsetX + c.offLine;
+            g->ball->node()->SetPosition(b);
+          }
+        }
         hit |= g->isBatsManHit;
         out |= g->isWicket;
+        opened |= !g->stopSwipeTimingNeedle;
         const bool shown = g->swipeFeedback->word->node()->activeSelf();
         if (shown && shownAt < 0) {
           shownAt = engine_->time();
@@ -187,14 +260,15 @@ TEST_F(MatchFixture, ASwipeThatDoesNotConnectSaysEarlyOrLateForASecond) {
         }
         if (!shown && shownAt >= 0 && hiddenAt < 0) hiddenAt = engine_->time();
       }));
-      if (out) continue;  // bowled before the shot was judged
+      // Bowled before the shot was judged, or the over ended before the ball.
+      if (out || !opened) continue;
       if (*c.word == 0) {
         // In the window a ball off his line may still be missed; a hit never shows a word.
         if (!hit) continue;
         EXPECT_LT(shownAt, 0) << "a word after a hit: " << word;
       } else {
-        // A slow ball still level with the zones when the late swing comes is missed, not late.
-        if (word == "missed") continue;
+        // A slow ball still level with the zones when the late swing comes is beside them.
+        if (late && word == "wrong line") continue;
         EXPECT_FALSE(hit);
         EXPECT_EQ(word, c.word);
         if (hiddenAt >= 0) {

@@ -149,39 +149,24 @@ TEST_F(BattingTest, ASwipeInTheWindowHitsAndOneWellOutsideMisses) {
     LoadGame();
     Step();
     // The shot's hit zone is open for one frame before its contact, and the physics steps 50
-    // times a second against 60 frames: in one frame of six it does not step, and a ball in the
-    // zone is then not seen there (a fault of the game's, not of the window). A swipe counts
-    // where the physics stepped in the zone's open frame, seen as the ball moving on then; the
-    // phase varies from one delivery to the next.
-    int judged = 0, played = 0;
-    for (; played < 12 && judged < 3; ++played) {
+    // times a second against 60 frames: in one frame of six it does not step. A ball standing
+    // in the zone then is hit all the same, whatever the phase of the two clocks, which varies
+    // from one delivery to the next: every delivery is judged.
+    int judged = 0;
+    for (; judged < 6; ++judged) {
       ASSERT_TRUE(StepUntil([&] { return gm() != nullptr; }, 3));
       Plan plan;
       plan.followAim = false;
       plan.swipeNeedle = c.needle;
       plan.swipeDelay = c.delay;
-      bool hit = false, open = false, seen = false;
-      float zOpen = 0;
+      bool hit = false;
       const auto ball = StraightBallAtHisZones(pace);
       ASSERT_TRUE(PlayDelivery(plan, [&] {
         ball();
-        GameManager* g = gm();
-        hit |= g->isBatsManHit;
-        const float z = g->ball->node()->position().z;
-        if (open && z != zOpen) seen = true;
-        open = false;
-        for (const engine::Node* t : g->batsmanController->triggers) open |= t->activeSelf();
-        zOpen = z;
+        hit |= gm()->isBatsManHit;
       }));
-      if (!c.hits) {
-        EXPECT_FALSE(hit) << "delivery " << played;
-        ++judged;
-      } else if (seen) {
-        EXPECT_TRUE(hit) << "delivery " << played;
-        ++judged;
-      }
+      EXPECT_EQ(hit, c.hits) << "delivery " << judged;
     }
-    EXPECT_EQ(judged, 3) << "too few swipes met a physics step, in " << played;
   }
 }
 

@@ -96,12 +96,12 @@ TEST_P(MarkDragTest, TheMarkMovesRightAndUpOnScreenWithTheFinger) {
   TargetMovable* mark = playerBats ? gm()->batsManMovable : gm()->ballingTarget;
   engine::Node* n = mark->node();
   if (playerBats) {
-    // Seen while it can be dragged: wide enough on screen to be picked out under his feet.
-    const engine::Node* ring = n->Find("StanceMark");
+    // Seen while it can be dragged: wide enough on screen to be picked out in front of him.
+    const engine::Node* ring = n->Find("StanceRing");
     ASSERT_NE(ring, nullptr);
     ASSERT_TRUE(ring->activeInHierarchy() && ring->GetComponent<engine::MeshRenderer>()->enabled);
     const Vec3 c = ring->position();
-    const float half = ring->localScale.x / 2;
+    const float half = content::field::kStanceMarkDiameter / 2;
     EXPECT_GT(At(c + Vec3{half, 0, 0}).pixels.x - At(c - Vec3{half, 0, 0}).pixels.x, 40);
     EXPECT_TRUE(OnScreen(At(c)));
   }

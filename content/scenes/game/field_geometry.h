@@ -61,8 +61,6 @@ inline constexpr float kBallBounciness = 0.5f, kBallFriction = 0.35f;
 inline constexpr float kPitchBounciness = 0.55f, kPitchFriction = 0.05f;
 // Radius of the ball's catch volume; larger, and catches come from farther off the hands.
 inline constexpr float kBallCatchVolume = 1.0f;
-// Units a second at the batsman, slowest to fastest bar: the timing column's window is drawn so.
-inline constexpr Vec2 kBallPaceRange{8, 20};
 // Shot camera points from the ball's camera container: behind and above on the batsman's side.
 inline constexpr Vec3 kShotCamFollow{0, 9, 16};
 inline constexpr Vec3 kShotCamOther{-12, 7, 0};
@@ -85,9 +83,12 @@ inline constexpr Vec3 kBatsmanMarkStart{-kZoneOffsetX, 0, kBatsmanStanceZ};
 // His mark's bounds; more than 0.4 along z, and a yorker is no longer on his feet.
 inline constexpr Vec2 kBatsmanBoundX{-0.6f, 2.8f};
 inline constexpr Vec2 kBatsmanBoundZ{kBatsmanStanceZ - 0.4f, kBatsmanStanceZ + 0.4f};
-// His mark: a wide ring with a bar toward the bowler, seen at a grazing angle (looks only).
-inline constexpr float kStanceMarkDiameter = 1.4f;
-inline constexpr Vec3 kStanceMarkBar{0.2f, 0.01f, 1.6f};
+// Looks only, units. His ring, on the zones' line: as wide as they reach (a ball inside it meets
+// the bat), with a dot at its middle; the ring drawn where the computer's aiming mark is going,
+// a little wider than the mark so that both show once it is there; the rings' line width.
+inline constexpr float kStanceMarkDiameter = 1.8f, kStanceDotDiameter = 0.25f;
+inline constexpr float kAimDestinationDiameter = 0.95f;
+inline constexpr float kRingWidth = 0.1f;
 
 // Hit zones, in the batsman's frame (he faces -z). Their depth is his timing.
 // Far end 3.0 in front of him, 0.1 to 1.5 up: below 0.1 a yorker skids under; half width 0.9.
@@ -152,6 +153,8 @@ inline constexpr Vec3 kCameraStart = kBowlerCamFollow;
 
 // Outfield: a ball landing in the deep runs on about a dozen units; livelier, and fours come easy.
 inline constexpr float kOutfieldBounciness = 0.35f, kOutfieldFriction = 0.6f;
+// y of the outfield's surface, a hair below the pitch's (0): the pitch is laid over it.
+inline constexpr float kOutfieldTop = -0.005f;
 
 // Fielders: nine, set for a right-hander (off side -x), the ring where the shots land and three
 // in the deep. A fielder catches what comes down within about 5 of him.

@@ -22,6 +22,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/button.h"
 #include "match/batsman_controller.h"
@@ -87,6 +88,26 @@ Node* Point(engine::Engine& e, const std::string& name, Node* parent, Vec3 local
   return n;
 }
 
+// A flat ring on the ground, `width` wide, drawn unlit so it reads from the far end in any light.
+Node* GroundRing(engine::Engine& e, const std::string& name, Node* parent, Vec3 local,
+                 float diameter, float width, Color c) {
+  constexpr int kSegments = 32;
+  engine::MeshBuilder b(name);
+  const float r = diameter / 2, step = 2 * engine::kPi / kSegments;
+  const float length = 2 * r * std::tan(step / 2) + width / 2;
+  for (int i = 0; i < kSegments; ++i) {
+    const float a = step * static_cast<float>(i);
+    b.Box({r * std::sin(a), 0, r * std::cos(a)}, {length, 0.01f, width},
+          Quat::Euler(0, a * engine::kRad2Deg, 0));
+  }
+  auto paint = Paint(name, c);
+  paint->unlit = true;
+  Node* n = e.CreateNode(name, parent);
+  n->localPosition = local;
+  n->AddComponent<engine::MeshRenderer>(b.Build(), paint);
+  return n;
+}
+
 Quat Facing(Vec3 dir) {
   return Quat::LookRotation(dir);
 }
@@ -108,7 +129,7 @@ void Ring(engine::Engine& e, const std::string& name, Node* parent, float radius
 void BuildGround(engine::Engine& e, GameManager& gm) {
   Node* ground = e.CreateNode("Ground");
   // The outfield: every first bounce of a shot lands on it.
-  Node* outfield = SolidBox(e, "BouncePoint", ground, {f::kCentre.x, -0.255f, f::kCentre.z},
+  Node* outfield = SolidBox(e, "BouncePoint", ground, {f::kCentre.x, f::kOutfieldTop - 0.25f, f::kCentre.z},
                             {2 * f::kGroundHalfSize, 0.5f, 2 * f::kGroundHalfSize},
                             Paint("Outfield", Color::Hex(0x3f8f3a)));
   outfield->GetComponent<engine::BoxCollider>()->material = engine::PhysicsMaterial{f::kOutfieldBounciness, f::kOutfieldFriction};
@@ -196,6 +217,11 @@ Node* BuildAimingMark(engine::Engine& e, GameManager& gm) {
   movable->isBalling = true;
   movable->boundaryX = f::kAimBoundX;
   movable->boundaryZ = f::kAimBoundZ;
+  // Where the computer's mark is going, drawn the moment it chooses: the batsman can take his
+  // line while the mark still glides there.
+  movable->destination = GroundRing(e, "AimDestination", nullptr, f::kAimStart + Vec3{0, 0.03f, 0},
+                                    f::kAimDestinationDiameter, f::kRingWidth, Color::Hex(0xff4040));
+  movable->destination->SetActive(false);
   gm.ballingTarget = movable;
   gm.targetMoveMark = aim->AddComponent<engine::Animator>(clips::MarkGlow());
   prefabs::AddMarkPulse(aim);
@@ -205,13 +231,22 @@ Node* BuildAimingMark(engine::Engine& e, GameManager& gm) {
 void BuildBatsman(engine::Engine& e, GameManager& gm) {
   Node* markNode = e.CreateNode("BatsmanMark");
   markNode->localPosition = f::kBatsmanMarkStart;
-  // Drawn wide and bright: the batsman stands on it and the camera sees it from far away.
-  auto stanceColour = Paint("StanceMark", Color::Hex(0x40a0ff));
-  stanceColour->unlit = true;
-  Mesh(e, "StanceMark", markNode, {0, 0.02f, 0},
-       {f::kStanceMarkDiameter, 0.01f, f::kStanceMarkDiameter}, Primitive::Cylinder, stanceColour);
-  Mesh(e, "StanceLine", markNode, {0, 0.025f, -f::kStanceMarkBar.z / 2}, f::kStanceMarkBar,
-       Primitive::Box, stanceColour);
+  // How far in front of him the zones begin: by who bats and the difficulty.
+  const int difficulty = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
+  const float near = GameData::IsBowling() ? f::kZoneNearComputerBats[difficulty]
+                                           : f::kZoneNearPlayerBats[difficulty];
+  // His ring is where the bat meets the ball, not where he stands: on the hit zones' line, at
+  // their middle depth, as wide as they reach. Put it on the ball's line and the bat is there.
+  // Drawn bright: the camera sees it from far away, at a grazing angle.
+  const Color stance = Color::Hex(0x40a0ff);
+  const Vec3 zone = f::ZoneCentre(near);
+  const Vec3 ringAt{-zone.x, 0.02f, -zone.z};  // his frame turned to the world's: he faces -z
+  GroundRing(e, "StanceRing", markNode, ringAt, f::kStanceMarkDiameter, f::kRingWidth, stance);
+  // Its dot pulses while he may be moved.
+  auto dotColour = Paint("StanceDot", stance);
+  dotColour->unlit = true;
+  Mesh(e, "StanceMark", markNode, ringAt + Vec3{0, 0.005f, 0},
+       {f::kStanceDotDiameter, 0.01f, f::kStanceDotDiameter}, Primitive::Cylinder, dotColour);
   auto* movable = markNode->AddComponent<TargetMovable>();
   movable->isBalling = false;
   movable->boundaryX = f::kBatsmanBoundX;
@@ -226,10 +261,6 @@ void BuildBatsman(engine::Engine& e, GameManager& gm) {
   batsman->localPosition = {0, 0, 0};
   gm.batsMan = batsman->AddComponent<engine::Animator>(clips::Batsman());
   auto* controller = batsman->AddComponent<BatsmanController>();
-  // How far in front of him the zones begin: by who bats and the difficulty.
-  const int difficulty = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
-  const float near = GameData::IsBowling() ? f::kZoneNearComputerBats[difficulty]
-                                           : f::kZoneNearPlayerBats[difficulty];
   for (int i = 0; i < 6; ++i) {
     Node* zone = Point(e, std::string("HitZone") + clips::kShots[i], batsman, f::ZoneCentre(near));
     BoxVolume(zone, f::ZoneSize(near));

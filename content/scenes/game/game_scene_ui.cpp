@@ -8,6 +8,7 @@
 #include "content/clips/match_clips.h"
 #include "content/scenes/game/field_geometry.h"
 #include "content/scenes/game/game_scene_parts.h"
+#include "content/scenes/game/shot_chart.h"
 #include "engine/core/node.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/button.h"
@@ -19,6 +20,7 @@
 #include "match/delivery_replay.h"
 #include "match/game_manager.h"
 #include "match/match_rules.h"
+#include "match/projectile.h"
 #include "match/swipe_feedback.h"
 #include "match/target_movable.h"
 #include "match_state/game_data.h"
@@ -46,27 +48,10 @@ constexpr float kThumb = 84;
 constexpr Vec2 kHintSize{460, 200};
 constexpr Vec2 kHintAt{20 + kHintSize.x / 2, 50};  // from the left edge, from the middle up
 
-// The hit window on the needle, from the hit zones on the usual stance (as far as they reach for
-// the player at this difficulty), the shot clips' zone and contact frames and the pace of the
-// balls off the pitch. Each shot meets the ball in one frame, so where in the band a swing must
-// come depends on the pace: a fast ball wants the band's low end, a slow one its high end, and
-// outside it no swing meets any ball.
-Vec2 HitWindow() {
-  namespace f = content::field;
-  const int difficulty = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
-  const float inFront = f::kBatsmanStumpZ - f::kBatsmanStanceZ;  // of the stumps, his mark
-  float open = clips::kShotWindows[0].zoneOpen, contact = clips::kShotWindows[0].contact;
-  for (const clips::ShotWindow& w : clips::kShotWindows) {
-    open = std::min(open, w.zoneOpen);
-    contact = std::max(contact, w.contact);
-  }
-  const float stumps = f::kBatsmanStumpZ - f::kBowlerStumpZ;
-  // The fastest ball is still short of the zone's far end at the latest contact; the slowest has
-  // not passed its near end when the earliest zone opens.
-  return {match_rules::NeedleFor(inFront + f::kZoneFar + contact * f::kBallPaceRange.y, stumps),
-          match_rules::NeedleFor(
-              inFront + f::kZoneNearPlayerBats[difficulty] + open * f::kBallPaceRange.x, stumps)};
-}
+// The shots' compass under a batting hint, over the grass at the left like the hint itself,
+// clear of the over history above and the scoreboard below.
+constexpr Vec2 kShotCompassFromHint{0, -(kHintSize.y / 2 + 10 + 125)};
+constexpr Vec2 kShotCompassSize{340, 250};
 
 Node* Rect(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos, Vec2 size,
            Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
@@ -210,16 +195,16 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
 
   // Timing needle, on the right beside the force bar and clear of the scoreboard, shown while
   // the player bats: it climbs 0..kNeedleTravel as the ball comes down the pitch, and the green
-  // band is where a swipe meets every ball on the batsman's line.
+  // band, drawn for each ball once it is in flight, is where a swipe of any shot meets it.
   Node* timing = Rect(e, "TimingBar", canvas, {-130, 110}, {kTimingWidth, kNeedleTravel + 20},
                       {1, 0}, {0.5f, 0});
   timing->AddComponent<engine::Image>(nullptr, Color(0.1f, 0.1f, 0.1f, 0.7f))->raycastTarget =
       false;
-  const Vec2 window = HitWindow();
-  Node* band = Rect(e, "HitWindow", timing, {kTimingWidth / 2, window.x},
-                    {kTimingWidth, window.y - window.x}, {0, 0}, {0.5f, 0});
+  Node* band = Rect(e, "HitWindow", timing, {kTimingWidth / 2, 0}, {kTimingWidth, 0}, {0, 0},
+                    {0.5f, 0});
   band->AddComponent<engine::Image>(nullptr, Color(0.25f, 0.8f, 0.3f, 0.85f))->raycastTarget =
       false;
+  band->SetActive(false);
   Node* needle =
       Rect(e, "Needle", timing, {kTimingWidth / 2, 0}, {kTimingWidth + 20, 8}, {0, 0}, {0.5f, 0});
   needle->AddComponent<engine::Image>(nullptr, Color::Hex(0xffe040))->raycastTarget = false;
@@ -227,6 +212,26 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   auto* feedback = gm.node()->AddComponent<SwipeFeedback>();
   gm.swipeFeedback = feedback;
   feedback->timingColumn = timing;
+  feedback->band = band->GetComponent<engine::RectTransform>();
+  {
+    namespace f = content::field;
+    ball_path::Pitch& p = feedback->pitch;
+    p.halfWidth = f::kPitchHalfWidth;
+    p.zFrom = f::kPitchFrom;
+    p.zTo = f::kPitchTo;
+    p.bounciness = f::kPitchBounciness;
+    p.friction = f::kPitchFriction;
+    p.outfieldTop = f::kOutfieldTop;
+    p.outfieldBounciness = f::kOutfieldBounciness;
+    p.outfieldFriction = f::kOutfieldFriction;
+    p.ballRadius = Projectile::kRadius;
+    feedback->contactSoonest = clips::kShotWindows[0].contact;
+    feedback->contactLatest = clips::kShotWindows[0].contact;
+    for (const clips::ShotWindow& w : clips::kShotWindows) {
+      feedback->contactSoonest = std::min(feedback->contactSoonest, w.contact);
+      feedback->contactLatest = std::max(feedback->contactLatest, w.contact);
+    }
+  }
 
   // The word after a swipe that does not connect, over the pitch between the two ends.
   feedback->word = Label(e, "SwipeFeedback", canvas, {-200, 150}, {400, 70}, "", 52,
@@ -239,9 +244,14 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
       Hint(e, "TapToStopHand", canvas, "Tap to stop the force bar", gm, "OnOkBowlerTapHelp");
   gm.moveTargetHand =
       Hint(e, "MoveTargetHand", canvas, "Drag to move the aiming mark", gm, "OnOkBowlerSwipeHelp");
+  // The batting hints say where to stand (his ring, where the bat meets the ball, in line with
+  // the ring where the bowler's mark is going) and which swipe plays which shot, beside them.
   gm.moveBatsmanHand =
-      Hint(e, "MoveBatsmanHand", canvas, "Drag to move the batsman", gm, "OnOkBatsManSwipeHelp");
+      Hint(e, "MoveBatsmanHand", canvas, "Drag to move the batsman\nBlue ring in line with the red ring",
+           gm, "OnOkBatsManSwipeHelp");
   gm.swipeToHitPage = Hint(e, "SwipeToHitPage", canvas, "Swipe to play a shot", gm, "");
+  for (Node* hint : {gm.moveBatsmanHand, gm.swipeToHitPage})
+    MakeShotCompass(e, hint, kShotCompassFromHint, kShotCompassSize);
 
   // Pause button and page, loading page.
   gm.pauseBtn = MakeButton(e, "PauseButton", canvas, {-58, -52}, {96, kThumb}, "II", &gm,
@@ -252,13 +262,18 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   // units span about 390 points there, so 96 units are some 52 points): the play on the left,
   // the roles and the maker's games on the right.
   const Vec2 button{360, 96};
-  const float column = 200, row = 140;
-  MakeButton(e, "Resume", pause, {-column, row}, button, "RESUME", &gm, "OnResume");
-  MakeButton(e, "Restart", pause, {-column, 0}, button, "RESTART", &gm, "OnRestart");
-  MakeButton(e, "Home", pause, {-column, -row}, button, "HOME", &gm, "OnHome");
-  MakeButton(e, "Batting", pause, {column, row}, button, "BATTING", &gm, "OnBatting");
-  MakeButton(e, "Bowling", pause, {column, 0}, button, "BOWLING", &gm, "OnBowling");
-  MakeButton(e, "MoreGames", pause, {column, -row}, button, "MORE GAMES", &gm, "OnMoreGames");
+  // The buttons stand a little above the middle so the shots' row under them clears the
+  // scoreboard along the bottom edge.
+  const float column = 200, row = 140, middle = 35;
+  MakeButton(e, "Resume", pause, {-column, middle + row}, button, "RESUME", &gm, "OnResume");
+  MakeButton(e, "Restart", pause, {-column, middle}, button, "RESTART", &gm, "OnRestart");
+  MakeButton(e, "Home", pause, {-column, middle - row}, button, "HOME", &gm, "OnHome");
+  MakeButton(e, "Batting", pause, {column, middle + row}, button, "BATTING", &gm, "OnBatting");
+  MakeButton(e, "Bowling", pause, {column, middle}, button, "BOWLING", &gm, "OnBowling");
+  MakeButton(e, "MoreGames", pause, {column, middle - row}, button, "MORE GAMES", &gm,
+             "OnMoreGames");
+  // Under the buttons, the batting help: which swipe plays which shot.
+  MakeShotRow(e, pause, {0, -236}, 1100);
   // HOME asks first: the match is not kept once the player leaves it.
   Node* leave = Panel(e, "HomeConfirm", pause, {0, 0}, {620, 260}, Color::Hex(0x0d2d5a, 0.97f));
   engine::Text* ask = Label(e, "Text", leave, {0, 95}, {620, 80},
