@@ -13,8 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/session/autopilot.h"
-#include "frontend/session/ball_reading.h"
 #include "frontend/session/shot_choice.h"
+#include "match/ball_reading.h"
 #include "match/batsman_controller.h"
 #include "match/bowler_controller.h"
 #include "match/fielder_controller.h"
@@ -26,6 +26,10 @@
 
 namespace frontend::session {
 namespace {
+
+using ball_reading::BallReading;
+using ball_reading::LineAtDepth;
+using ball_reading::SecondsToDepth;
 
 bool Shown(const engine::Node* n) {
   return n && n->activeInHierarchy();
@@ -96,6 +100,11 @@ void Autopilot::NewDeliveryIfNeeded(GameManager& gm) {
   if (gm.ballingTarget)
     aimZ_ = static_cast<float>(
         rng_.Uniform(gm.ballingTarget->boundaryZ.x, gm.ballingTarget->boundaryZ.y));
+  if (bowlPlan_) {
+    barTarget_ = static_cast<float>(bowlPlan_->bar);
+    aimX_ = stumpX + static_cast<float>(bowlPlan_->line);
+    aimZ_ = static_cast<float>(bowlPlan_->length);
+  }
   // Shot: a batsman who reads the field plays the shot that pays best against it (chosen once the
   // fielders stand in their places); the less skilled, the more often he plays any shot at all.
   shot_ = rng_.Range(0, 6);

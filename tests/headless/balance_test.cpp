@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "frontend/headless/balance_stats.h"
-#include "frontend/session/ball_reading.h"
 #include "frontend/session/shot_choice.h"
+#include "match/ball_reading.h"
 #include "tests/headless/headless_fixture.h"
 
 namespace headless_test {
 namespace {
 
 using frontend::headless::BalanceStats;
-using frontend::session::BallReading;
+using ball_reading::BallReading;
 using frontend::session::DeliveryRecord;
 using frontend::session::MatchResult;
 
@@ -125,20 +125,20 @@ TEST(BallReading, TellsWhenTheBallReachesADepthBeforeAndAfterItPitches) {
       {"on the full past the depth", {{0, 1.2f, 4}, {0, 0, -9}, false, 1.8f}, 2},
   };
   for (const Case& c : cases) {
-    const std::optional<float> t = frontend::session::SecondsToDepth(c.ball, c.z);
+    const std::optional<float> t = ball_reading::SecondsToDepth(c.ball, c.z);
     ASSERT_TRUE(t.has_value()) << c.name;
     EXPECT_NEAR(*t, SteppedSecondsToDepth(c.ball, c.z), 0.003f) << c.name;
   }
   // Moving away from the depth, or standing still: no reading.
-  EXPECT_FALSE(frontend::session::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 15}, true}, 1));
-  EXPECT_FALSE(frontend::session::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 0.1f}, true}, 1));
+  EXPECT_FALSE(ball_reading::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 15}, true}, 1));
+  EXPECT_FALSE(ball_reading::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 0.1f}, true}, 1));
 }
 
 TEST(BallReading, TheLineDriftsLessOffAFastPitch) {
   const engine::Vec3 hand{-0.3f, 2, 20}, aim{0.9f, 0, 8};
   // 1.2 sideways over 12 along: 0.1 a unit before the pitch, half that off a pitch of pace 2.
-  EXPECT_NEAR(frontend::session::LineAtDepth(hand, aim, 1, 2), 1.5f, 1e-4f);
-  EXPECT_NEAR(frontend::session::LineAtDepth(hand, aim, 2, 2), 1.2f, 1e-4f);
+  EXPECT_NEAR(ball_reading::LineAtDepth(hand, aim, 1, 2), 1.5f, 1e-4f);
+  EXPECT_NEAR(ball_reading::LineAtDepth(hand, aim, 2, 2), 1.2f, 1e-4f);
 }
 
 TEST(ShotChoice, AFielderWhereAShotComesDownMakesItLikelierToBeCaught) {
