@@ -230,9 +230,11 @@ void BuildBatsman(engine::Engine& e, GameManager& gm) {
   const int difficulty = std::clamp(GameData::GetCurrentDifficulty(), 1, 3) - 1;
   const float near = GameData::IsBowling() ? f::kZoneNearComputerBats[difficulty]
                                            : f::kZoneNearPlayerBats[difficulty];
+  const float high = GameData::IsBowling() ? f::kZoneHighComputerBats : f::kZoneHigh;
   for (int i = 0; i < 6; ++i) {
-    Node* zone = Point(e, std::string("HitZone") + clips::kShots[i], batsman, f::ZoneCentre(near));
-    BoxVolume(zone, f::ZoneSize(near));
+    Node* zone =
+        Point(e, std::string("HitZone") + clips::kShots[i], batsman, f::ZoneCentre(near, high));
+    BoxVolume(zone, f::ZoneSize(near, high));
     zone->AddComponent<BattingTriggers>()->batsman = controller;
     zone->SetActive(false);
     controller->triggers.push_back(zone);
