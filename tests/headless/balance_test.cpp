@@ -194,6 +194,31 @@ TEST_P(BalanceSweep, TenMatchesStayWithinWideBands) {
   EXPECT_LT(std::atof(s["medianReleaseGap"].c_str()), 15);
 }
 
+// One delivery bowled every ball: fast, a metre short of the crease, at the stumps, the ball that
+// bowled the computer out every two or three balls while he swung at a fixed moment (half his
+// wickets bowled). He reads it now and plays it: measured on seeds 1 to 10 and 21, six two-over
+// matches a difficulty, a wicket every 6.4 to 31 balls and at most 4 of about 65 balls bowled.
+TEST_P(BalanceSweep, OneDeliveryRepeatedNoLongerBowlsTheComputerOut) {
+  const char* difficulty = GetParam();
+  const std::string path = TempPath(std::string("plan_") + difficulty);
+  testing::internal::CaptureStdout();
+  RunOutcome r = RunHeadless({"--seed", "21", "--overs", "2", "--matches", "6", "--quiet",
+                              "--difficulty", difficulty, "--bowl-plan", "0.86,10.5,0", "--stats",
+                              path});
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(r.status, 0);
+  std::vector<TraceEvent> lines = ReadTrace(path);
+  std::remove(path.c_str());
+  ASSERT_FALSE(lines.empty());
+  const TraceEvent& s = lines.back();
+  ASSERT_EQ(s["event"], "stats");
+  const double deliveries = s.Int("computerDeliveries");
+  ASSERT_GT(deliveries, 30);
+  const double wickets = s.Int("computerBowled") + s.Int("computerCaught");
+  EXPECT_GT(deliveries / std::max(wickets, 1.0), 4.5);
+  EXPECT_LT(s.Int("computerBowled") / deliveries, 0.1);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, BalanceSweep, testing::Values("easy", "medium", "hard"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
