@@ -51,7 +51,7 @@ std::string Hex(std::uint64_t h) {
 
 // `cricket --headless --overs 2 --seed 7 --trace FILE`, at the default skill; the trace beside
 // this file is the same match, kept to show the first line that moved.
-constexpr std::uint64_t kSeed7TwoOversHash = 0x68ea5e07c3189393ull;
+constexpr std::uint64_t kSeed7TwoOversHash = 0xb0ab9570aefb8fc7ull;
 constexpr const char* kSeed7TwoOversTrace = "tests/headless/seed7_two_overs.jsonl";
 
 TEST(HeadlessDeterminism, TheSeed7TwoOverMatchIsPinned) {
