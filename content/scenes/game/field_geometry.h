@@ -175,6 +175,8 @@ inline constexpr FielderSpot kFieldDeep[9] = {
     {"DeepCover", -50, -40}, {"DeepMidWicket", 48, -38}, {"FineLeg", 20, 58},
 };
 // Close (0) to deep (1) for easy/medium/hard: the computer's 6.5-8.5 an over and the player's wins.
+// The computer's 1.6, beyond deep (deep cover 68 out): closer, and catches alone take a wicket
+// every 9 balls of a ball he has read; deeper, and the fielders stand on the rope.
 inline constexpr float kFieldDepthComputerBats[3] = {1.6f, 1.6f, 1.6f};
 inline constexpr float kFieldDepthPlayerBats[3] = {1.0f, 0.3f, 0.1f};
 // Units a second once in his stride, from 0.8 of it; the chase is most of the time between balls.
