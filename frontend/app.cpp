@@ -19,6 +19,7 @@
 #include "frontend/session/match_recorder.h"
 #include "frontend/session/moment_watch.h"
 #include "frontend/session/options.h"
+#include "match_state/daily_challenge_store.h"
 
 namespace frontend {
 
@@ -44,6 +45,9 @@ int RunApp(int argc, char** argv) {
   std::uint64_t seed = opt.seed ? *opt.seed
                                 : static_cast<std::uint64_t>(
                                       std::chrono::system_clock::now().time_since_epoch().count());
+  // A challenge replays from its day unless a seed is given.
+  if (opt.challenge && !opt.seed) opt.seed = seed = daily_challenge::SeedOf(*opt.challenge);
+  if (opt.challenge) DailyChallengeStore::linkedDate = *opt.challenge;
   if (!opt.seed) std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
   engine::Random::InitState(seed);
   if (opt.adUnitId) AdController::SetDefaultAdRewardId(*opt.adUnitId);
