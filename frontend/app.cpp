@@ -15,10 +15,12 @@
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/desktop/desktop_app.h"
 #include "frontend/headless/headless_run.h"
+#include "frontend/headless/tournament_run.h"
 #include "frontend/session/autopilot.h"
 #include "frontend/session/match_recorder.h"
 #include "frontend/session/moment_watch.h"
 #include "frontend/session/options.h"
+#include "frontend/session/tournament_match.h"
 #include "match_state/daily_challenge_store.h"
 
 namespace frontend {
@@ -60,8 +62,14 @@ int RunApp(int argc, char** argv) {
   else
     engine::Prefs::Use(engine::MakeMemoryPrefs());
 
+  if (opt.headless && opt.tournament) {
+    int status = headless::RunTournament(opt, seed);
+    engine::SetLogSink(nullptr);
+    return status;
+  }
   engine::Engine eng;
   content::RegisterScenes(eng);
+  session::InstallTournamentPlayer();
   if (opt.headless) {
     int status = headless::Run(eng, opt, seed);
     engine::SetLogSink(nullptr);

@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
 #include "match_state/scorecard.h"
+#include "match_state/tournament_store.h"
 
 namespace {
 
@@ -61,4 +62,5 @@ void RecordsPage::Fill() {
     Set(difficultyTxt[static_cast<size_t>(d - 1)],
         DifficultyName(d) + "   won " + std::to_string(bests.wins[static_cast<size_t>(d)]) +
             ", lost " + std::to_string(bests.losses[static_cast<size_t>(d)]));
+  Set(tournamentsWonTxt, "TOURNAMENTS WON   " + std::to_string(TournamentStore::TournamentsWon()));
 }

@@ -17,6 +17,12 @@ void Prefs::Use(std::unique_ptr<PrefsBackend> backend) {
   Current() = backend ? std::move(backend) : MakeMemoryPrefs();
 }
 
+std::unique_ptr<PrefsBackend> Prefs::Exchange(std::unique_ptr<PrefsBackend> backend) {
+  std::unique_ptr<PrefsBackend> previous = std::move(Current());
+  Use(std::move(backend));
+  return previous;
+}
+
 PrefsBackend& Prefs::Backend() {
   return *Current();
 }
