@@ -3,13 +3,18 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/input.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
+#include "engine/prefs/prefs.h"
+#include "match/ball_reading.h"
+#include "match/batsman_eye.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
 #include "match/swipe_feedback.h"
@@ -36,6 +41,7 @@ void BatsmanController::Awake() {
 void BatsmanController::Update() {
   GameManager* gm = GameManager::instance.get();
   if (gm && (!gm->stopSwipeTimingNeedle || gm->SwipeHintShown())) Swipe();
+  HoldComputerSwing();
 }
 
 std::string BatsmanController::ShotForSwipe(engine::Vec2 s) {
@@ -118,11 +124,84 @@ void BatsmanController::TryAiBatting(int id) {
     if (!(r2 >= lo && r2 <= hi)) id = 3;
   }
   const std::string shot = ShotForId(id);
+  int zone = 0;
+  while (zone < 5 && ShotForId(zone + 1) != shot) ++zone;
+  TimeComputerSwing(shot, zone);
   if (anim) anim->SetTrigger(shot);
   currentShot = shot;
 }
 
+// Reads the ball at the moment of the choice and sets the clip's tempo so that the shot's zone
+// opens when he judges the ball will reach it.
+void BatsmanController::TimeComputerSwing(const std::string& shot, int zone) {
+  swing_ = {};
+  GameManager* gm = GameManager::instance.get();
+  if (!anim || !anim->controller() || !gm || !gm->ball || !gm->ballRigid ||
+      zone >= static_cast<int>(triggers.size()) || !triggers[static_cast<size_t>(zone)])
+    return;
+  float zoneOpen = -1;
+  for (const engine::AnimatorState& state : anim->controller()->states())
+    if (state.name == shot)
+      for (const engine::AnimationEvent& e : state.clip.events)
+        if (e.function == "LoadTrigger" && zoneOpen < 0) zoneOpen = e.time;
+  if (zoneOpen <= 0) return;
+  ball_reading::BallReading ball;
+  ball.position = gm->ball->node()->position();
+  ball.velocity = gm->ballRigid->velocity;
+  ball.pitched = ball.velocity.y > 0;  // on its way down until it pitches
+  ball.pace = gm->GetForceValue();
+  ball.groundY = Projectile::kRadius;
+  const std::optional<float> arrival =
+      ball_reading::SecondsToDepth(ball, triggers[static_cast<size_t>(zone)]->position().z);
+  if (!arrival) return;
+  // What he compares with the last ball: how long it takes from the hand to his stumps.
+  std::optional<float> flight;
+  if (gm->batsmanSideStump && gm->releaseTime() >= 0)
+    if (std::optional<float> toStumps =
+            ball_reading::SecondsToDepth(ball, gm->batsmanSideStump->position().z))
+      flight = static_cast<float>(engine::Time::time() - gm->releaseTime()) + *toStumps;
+  const float spread =
+      batsman_eye::MisjudgeSpread(GameData::GetCurrentDifficulty(), LastFlightSeen(), flight, *arrival);
+  RememberFlight(flight);
+  const float played = *arrival * (1 + engine::Random::Range(-spread, spread));
+  swing_ = {true, shot, zoneOpen, batsman_eye::Tempo(zoneOpen, played)};
+  anim->speed = swing_.tempo;
+}
+
+// The side's batsmen watch every ball of the innings, from either end: what they saw of the last
+// one is kept in the store with the innings and the ball it was, since the scene is loaded afresh
+// after every over and wicket. Only the ball just before counts (a no ball bowled again is the
+// same ball number).
+std::optional<float> BatsmanController::LastFlightSeen() {
+  const int ball = GameData::currentInning * kBallsAnInnings + GameData::GetTotalBall();
+  const int seen = engine::Prefs::GetInt(kLastFlightBallKey, -1);
+  const int ms = engine::Prefs::GetInt(kLastFlightKey, 0);
+  if (ms <= 0 || ball - seen < 0 || ball - seen > 1) return std::nullopt;
+  return static_cast<float>(ms) / 1000;
+}
+
+void BatsmanController::RememberFlight(std::optional<float> flight) {
+  engine::Prefs::SetInt(kLastFlightKey, flight ? static_cast<int>(std::lround(*flight * 1000)) : 0);
+  engine::Prefs::SetInt(kLastFlightBallKey,
+                        GameData::currentInning * kBallsAnInnings + GameData::GetTotalBall());
+}
+
+// Before the animator's step: a quick swing must not pass its zone's opening and its contact in
+// one step (the zone would open and close unseen), so the step that reaches the opening ends
+// just past it.
+void BatsmanController::HoldComputerSwing() {
+  if (!swing_.active || !anim || !anim->IsInState(swing_.shot) || !anim->currentState()) return;
+  const float t = static_cast<float>(anim->normalizedTime()) * anim->currentState()->clip.length;
+  const float dt = engine::Time::deltaTime();
+  if (dt > 0 && t < swing_.zoneOpen && t + swing_.tempo * dt > swing_.zoneOpen)
+    anim->speed = (swing_.zoneOpen - t + batsman_eye::kPastTheOpening) / dt;
+}
+
 void BatsmanController::LoadTrigger(int triggerID) {
+  if (swing_.active && anim) {
+    swing_.active = false;
+    anim->speed = batsman_eye::kZoneOpenTempo;
+  }
   for (engine::Node* t : triggers)
     if (t) t->SetActive(false);
   if (triggerID >= 0 && triggerID < static_cast<int>(triggers.size()) &&
@@ -135,7 +214,11 @@ void BatsmanController::OnZoneEntered(engine::Collider& other) {
 }
 
 void BatsmanController::OnHit() {
-  if (anim) anim->SetInteger("Random", 0);
+  if (anim) {
+    anim->SetInteger("Random", 0);
+    anim->speed = 1;  // the computer's tempo was for this shot only
+    swing_.active = false;
+  }
   GameManager* gm = GameManager::instance.get();
   if (gm) {
     if (isEnter || BallInOpenZone()) {

@@ -3,6 +3,7 @@
 // six shots, opens the shot's hit zone when its clip says so and, at the clip's contact frame,
 // hits the ball toward a landing point drawn from the shot's table or misses.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,4 +56,23 @@ class BatsmanController : public engine::Behaviour {
  private:
   const engine::Node* OpenZone() const;
   bool BallInOpenZone() const;
+  // The computer's shot, timed by his read of the ball (batsman_eye.h): the clip runs at `tempo`
+  // until its zone opens, then slowly enough that the zone stays open for a physics step.
+  struct ComputerSwing {
+    bool active = false;
+    std::string shot;
+    float zoneOpen = 0;  // seconds into the clip
+    float tempo = 1;
+  };
+  // What the computer's side saw of the ball before, in the store (they survive scene loads):
+  // "ComputerLastFlight", milliseconds from the hand to the stumps (0: nothing seen), and
+  // "ComputerLastFlightBall", the innings times kBallsAnInnings plus its ball count then.
+  static constexpr const char* kLastFlightKey = "ComputerLastFlight";
+  static constexpr const char* kLastFlightBallKey = "ComputerLastFlightBall";
+  static constexpr int kBallsAnInnings = 1000;  // more than 50 overs' deliveries, no balls too
+  static std::optional<float> LastFlightSeen();
+  static void RememberFlight(std::optional<float> flight);
+  void TimeComputerSwing(const std::string& shot, int zone);
+  void HoldComputerSwing();
+  ComputerSwing swing_;
 };

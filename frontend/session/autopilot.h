@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ class Autopilot : public engine::InputSource {
   // result (after the last, the first again).
   void SetPlans(std::vector<MatchPlan> plans);
   const MatchPlan& plan() const { return plan_; }
+  // Bowl the same delivery every ball instead of bowling by the skill (none: by the skill).
+  void SetBowlPlan(std::optional<BowlPlan> plan) { bowlPlan_ = plan; }
   double skill() const { return skill_; }
 
   void Poll(engine::InputFrame& frame) override;
@@ -90,6 +93,7 @@ class Autopilot : public engine::InputSource {
   engine::ScriptedInput script_;
   PilotRandom rng_;
   double skill_;
+  std::optional<BowlPlan> bowlPlan_;
   MatchPlan plan_;
   std::vector<MatchPlan> plans_;
   size_t planIndex_ = 0;

@@ -13,8 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/session/autopilot.h"
-#include "frontend/session/ball_reading.h"
 #include "frontend/session/shot_choice.h"
+#include "match/ball_reading.h"
 #include "match/batsman_controller.h"
 #include "match/bowler_controller.h"
 #include "match/fielder_controller.h"
@@ -26,6 +26,10 @@
 
 namespace frontend::session {
 namespace {
+
+using ball_reading::BallReading;
+using ball_reading::LineAtDepth;
+using ball_reading::SecondsToDepth;
 
 bool Shown(const engine::Node* n) {
   return n && n->activeInHierarchy();
@@ -55,6 +59,12 @@ constexpr float kSwipeLag = 5.0f / 60.0f;
 constexpr float kTimingSpread = 0.7f;
 // Stance error at skill 0, in world units either way along the crease.
 constexpr float kStanceSpread = 0.9f;
+// Chance at skill 1 of a slower ball (the bar stopped at 0.45 to 0.65 instead of near the line).
+constexpr double kSlowerBall = 0.35;
+// Aiming mark z: a mark short of 9 is short of a length; the full ball after it pitches at 10.3 to
+// 11.5, on the batsman's feet.
+constexpr float kShortOfALength = 9.0f;
+constexpr double kFullFrom = 10.3, kFullTo = 11.5;
 // What a wicket costs, in runs, when the autopilot weighs a shot's catches against its runs.
 constexpr double kWicketRuns = 20;
 
@@ -93,9 +103,20 @@ void Autopilot::NewDeliveryIfNeeded(GameManager& gm) {
   // Line: at the stumps, sprayed wider the less skilled. Length: varied over the whole mark.
   const float stumpX = gm.batsmanSideStump ? gm.batsmanSideStump->position().x : 0.0f;
   aimX_ = stumpX + static_cast<float>(rng_.Uniform(-1, 1) * (0.08 + 1.6 * miss));
+  const float lastLength = aimZ_;
   if (gm.ballingTarget)
     aimZ_ = static_cast<float>(
         rng_.Uniform(gm.ballingTarget->boundaryZ.x, gm.ballingTarget->boundaryZ.y));
+  // A skilled bowler changes his pace now and then and follows a ball short of a length with a
+  // full one at the stumps: what a batsman who has got his eye in misjudges (match/batsman_eye.h).
+  if (rng_.Chance(kSlowerBall * skill_)) barTarget_ = static_cast<float>(rng_.Uniform(0.45, 0.65));
+  if (lastLength < kShortOfALength && rng_.Chance(skill_ * skill_))
+    aimZ_ = static_cast<float>(rng_.Uniform(kFullFrom, kFullTo));
+  if (bowlPlan_) {
+    barTarget_ = static_cast<float>(bowlPlan_->bar);
+    aimX_ = stumpX + static_cast<float>(bowlPlan_->line);
+    aimZ_ = static_cast<float>(bowlPlan_->length);
+  }
   // Shot: a batsman who reads the field plays the shot that pays best against it (chosen once the
   // fielders stand in their places); the less skilled, the more often he plays any shot at all.
   shot_ = rng_.Range(0, 6);

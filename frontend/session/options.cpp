@@ -137,6 +137,17 @@ const std::vector<OptionSpec>& Specs() {
          if (!ParseDouble(v, 0, 1, o.skill)) return std::string("is not a number from 0 to 1");
          return std::string();
        }},
+      {"--bowl-plan", true,
+       [](Options& o, const std::string& v) {
+         BowlPlan plan;
+         const size_t a = v.find(','), b = a == std::string::npos ? a : v.find(',', a + 1);
+         if (b == std::string::npos || !ParseDouble(v.substr(0, a), 0, 1, plan.bar) ||
+             !ParseDouble(v.substr(a + 1, b - a - 1), 6, 11.5, plan.length) ||
+             !ParseDouble(v.substr(b + 1), -1.6, 1.6, plan.line))
+           return std::string("is not BAR,LENGTH,LINE (0 to 1, 6 to 11.5, -1.6 to 1.6)");
+         o.bowlPlan = plan;
+         return std::string();
+       }},
       {"--trace", true,
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("is not a file name");
@@ -252,6 +263,9 @@ std::string UsageText() {
          "                     autopilot (seed: the day's, unless --seed); in a window or the\n"
          "                     browser, its page opens first\n"
          "  --skill X          how well the autopilot times and aims, 0 to 1 (default 0.7)\n"
+         "  --bowl-plan B,L,X  the autopilot bowls one delivery every ball: the force bar stopped\n"
+         "                     at B, the aiming mark at length L (z 6 to 11.5) and line X (x from\n"
+         "                     the stumps, -1.6 to 1.6)\n"
          "  --trace FILE       write one JSON object per event to FILE\n"
          "  --stats FILE       write the run's balance figures to FILE (see tools/balance)\n"
          "  --audio-out FILE   write the sound the game plays to FILE (48 kHz stereo float WAV)\n"

@@ -24,6 +24,13 @@ struct Moment {
 // not one.
 bool ParseMoment(const std::string& text, Moment& out, std::string& why);
 
+// A fixed bowling plan for the autopilot: the same delivery every ball (tools/balance's plan
+// table). `bar`: where it stops the force bar, 0 to 1 (0.885 and above a no ball); `length`: the
+// aiming mark's z, 6 (a good length) to 11.5 (his feet); `line`: the mark's x from the stumps'.
+struct BowlPlan {
+  double bar = 0.86, length = 10.5, line = 0;
+};
+
 struct Options {
   bool help = false;
   bool headless = false;
@@ -42,6 +49,7 @@ struct Options {
   bool tournament = false;  // headless: a whole tournament of the ten teams
   std::optional<std::string> challenge;  // the daily challenge of this date, "YYYY-MM-DD"
   double skill = 0.7;  // how well the autopilot times and aims, 0 to 1
+  std::optional<BowlPlan> bowlPlan;  // none: it bowls by its skill
   std::optional<std::string> tracePath;
   std::optional<std::string> statsPath;  // the run's balance figures (tools/balance)
   std::optional<std::string> audioOutPath;  // headless: the sound the game plays, as a WAV file

@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "frontend/headless/balance_stats.h"
-#include "frontend/session/ball_reading.h"
 #include "frontend/session/shot_choice.h"
+#include "match/ball_reading.h"
 #include "tests/headless/headless_fixture.h"
 
 namespace headless_test {
 namespace {
 
 using frontend::headless::BalanceStats;
-using frontend::session::BallReading;
+using ball_reading::BallReading;
 using frontend::session::DeliveryRecord;
 using frontend::session::MatchResult;
 
@@ -125,20 +125,20 @@ TEST(BallReading, TellsWhenTheBallReachesADepthBeforeAndAfterItPitches) {
       {"on the full past the depth", {{0, 1.2f, 4}, {0, 0, -9}, false, 1.8f}, 2},
   };
   for (const Case& c : cases) {
-    const std::optional<float> t = frontend::session::SecondsToDepth(c.ball, c.z);
+    const std::optional<float> t = ball_reading::SecondsToDepth(c.ball, c.z);
     ASSERT_TRUE(t.has_value()) << c.name;
     EXPECT_NEAR(*t, SteppedSecondsToDepth(c.ball, c.z), 0.003f) << c.name;
   }
   // Moving away from the depth, or standing still: no reading.
-  EXPECT_FALSE(frontend::session::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 15}, true}, 1));
-  EXPECT_FALSE(frontend::session::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 0.1f}, true}, 1));
+  EXPECT_FALSE(ball_reading::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 15}, true}, 1));
+  EXPECT_FALSE(ball_reading::SecondsToDepth({{0, 0.5f, 8}, {0, 0, 0.1f}, true}, 1));
 }
 
 TEST(BallReading, TheLineDriftsLessOffAFastPitch) {
   const engine::Vec3 hand{-0.3f, 2, 20}, aim{0.9f, 0, 8};
   // 1.2 sideways over 12 along: 0.1 a unit before the pitch, half that off a pitch of pace 2.
-  EXPECT_NEAR(frontend::session::LineAtDepth(hand, aim, 1, 2), 1.5f, 1e-4f);
-  EXPECT_NEAR(frontend::session::LineAtDepth(hand, aim, 2, 2), 1.2f, 1e-4f);
+  EXPECT_NEAR(ball_reading::LineAtDepth(hand, aim, 1, 2), 1.5f, 1e-4f);
+  EXPECT_NEAR(ball_reading::LineAtDepth(hand, aim, 2, 2), 1.2f, 1e-4f);
 }
 
 TEST(ShotChoice, AFielderWhereAShotComesDownMakesItLikelierToBeCaught) {
@@ -192,6 +192,31 @@ TEST_P(BalanceSweep, TenMatchesStayWithinWideBands) {
   EXPECT_EQ(s.Int("timedOut"), 0);
   EXPECT_GT(s.Int("deliveriesEnded"), 0);
   EXPECT_LT(std::atof(s["medianReleaseGap"].c_str()), 15);
+}
+
+// One delivery bowled every ball: fast, a metre short of the crease, at the stumps, the ball that
+// bowled the computer out every two or three balls while he swung at a fixed moment (half his
+// wickets bowled). He reads it now and plays it: measured on seeds 1 to 10 and 21, six two-over
+// matches a difficulty, a wicket every 6.4 to 31 balls and at most 4 of about 65 balls bowled.
+TEST_P(BalanceSweep, OneDeliveryRepeatedNoLongerBowlsTheComputerOut) {
+  const char* difficulty = GetParam();
+  const std::string path = TempPath(std::string("plan_") + difficulty);
+  testing::internal::CaptureStdout();
+  RunOutcome r = RunHeadless({"--seed", "21", "--overs", "2", "--matches", "6", "--quiet",
+                              "--difficulty", difficulty, "--bowl-plan", "0.86,10.5,0", "--stats",
+                              path});
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(r.status, 0);
+  std::vector<TraceEvent> lines = ReadTrace(path);
+  std::remove(path.c_str());
+  ASSERT_FALSE(lines.empty());
+  const TraceEvent& s = lines.back();
+  ASSERT_EQ(s["event"], "stats");
+  const double deliveries = s.Int("computerDeliveries");
+  ASSERT_GT(deliveries, 30);
+  const double wickets = s.Int("computerBowled") + s.Int("computerCaught");
+  EXPECT_GT(deliveries / std::max(wickets, 1.0), 4.5);
+  EXPECT_LT(s.Int("computerBowled") / deliveries, 0.1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, BalanceSweep, testing::Values("easy", "medium", "hard"),

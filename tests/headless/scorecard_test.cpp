@@ -171,8 +171,8 @@ TEST_P(HeadlessScorecard, AddsUpToTheMatchAndAgreesWithTheTrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessScorecard,
-                         ::testing::Values(Seeded{"8", "medium"}, Seeded{"16", "hard"},
-                                           Seeded{"17", "hard", true}),
+                         ::testing::Values(Seeded{"7", "medium"}, Seeded{"12", "hard"},
+                                           Seeded{"12", "hard", true}),
                          [](const ::testing::TestParamInfo<Seeded>& info) {
                            return std::string("Seed") + info.param.seed + info.param.difficulty +
                                   (info.param.restarts ? "Restarted" : "");

@@ -96,12 +96,15 @@ inline constexpr float kZoneFar = 3.0f, kZoneLow = 0.1f, kZoneHigh = 1.5f, kZone
 // Near end, in front of him, easy/medium/hard (usually 0.85): how long he waits; sets wickets.
 inline constexpr float kZoneNearComputerBats[3] = {0.95f, 0.85f, 0.85f};
 inline constexpr float kZoneNearPlayerBats[3] = {0.6f, 0.85f, 1.05f};
-// The zone's centre and size in his frame, for a near end `near`.
-constexpr Vec3 ZoneCentre(float near) {
-  return {-kZoneOffsetX, (kZoneLow + kZoneHigh) / 2, (near + kZoneFar) / 2};
+// Top of the computer's zones (2.0): he reads a full ball from its far end, where it still
+// comes down from above 1.5; lower, and a yorker he times well passes over the zone unmet.
+inline constexpr float kZoneHighComputerBats = 2.0f;
+// The zone's centre and size in his frame, for a near end `near` and a top `high`.
+constexpr Vec3 ZoneCentre(float near, float high = kZoneHigh) {
+  return {-kZoneOffsetX, (kZoneLow + high) / 2, (near + kZoneFar) / 2};
 }
-constexpr Vec3 ZoneSize(float near) {
-  return {2 * kZoneHalfWidth, kZoneHigh - kZoneLow, kZoneFar - near};
+constexpr Vec3 ZoneSize(float near, float high = kZoneHigh) {
+  return {2 * kZoneHalfWidth, high - kZoneLow, kZoneFar - near};
 }
 
 // Bowler, facing +z.
@@ -175,7 +178,9 @@ inline constexpr FielderSpot kFieldDeep[9] = {
     {"DeepCover", -50, -40}, {"DeepMidWicket", 48, -38}, {"FineLeg", 20, 58},
 };
 // Close (0) to deep (1) for easy/medium/hard: the computer's 6.5-8.5 an over and the player's wins.
-inline constexpr float kFieldDepthComputerBats[3] = {1.1f, 1.1f, 1.2f};
+// The computer's 1.6, beyond deep (deep cover 68 out): closer, and catches alone take a wicket
+// every 9 balls of a ball he has read; deeper, and the fielders stand on the rope.
+inline constexpr float kFieldDepthComputerBats[3] = {1.6f, 1.6f, 1.6f};
 inline constexpr float kFieldDepthPlayerBats[3] = {1.0f, 0.3f, 0.1f};
 // Units a second once in his stride, from 0.8 of it; the chase is most of the time between balls.
 inline constexpr float kFielderSpeed = 10.0f, kFielderInitialDamp = 0.8f;

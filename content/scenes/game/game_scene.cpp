@@ -261,9 +261,12 @@ void BuildBatsman(engine::Engine& e, GameManager& gm) {
   batsman->localPosition = {0, 0, 0};
   gm.batsMan = batsman->AddComponent<engine::Animator>(clips::Batsman());
   auto* controller = batsman->AddComponent<BatsmanController>();
+  // The computer's zones reach higher than the player's: a full ball he times is met.
+  const float high = GameData::IsBowling() ? f::kZoneHighComputerBats : f::kZoneHigh;
   for (int i = 0; i < 6; ++i) {
-    Node* zone = Point(e, std::string("HitZone") + clips::kShots[i], batsman, f::ZoneCentre(near));
-    BoxVolume(zone, f::ZoneSize(near));
+    Node* zone =
+        Point(e, std::string("HitZone") + clips::kShots[i], batsman, f::ZoneCentre(near, high));
+    BoxVolume(zone, f::ZoneSize(near, high));
     zone->AddComponent<BattingTriggers>()->batsman = controller;
     zone->SetActive(false);
     controller->triggers.push_back(zone);

@@ -1,6 +1,7 @@
 #pragma once
-// How the autopilot reads a delivery, as a batsman reads the ball from the bowler's hand: from
-// where the ball is and how it moves, when it will reach a given depth of the pitch. Before it
+// How a batsman reads a delivery from the bowler's hand (the computer's batsman and the
+// autopilot alike): from where the ball is and how it moves, when it will reach a given depth
+// of the pitch. Before it
 // pitches it flies under gravity; the pitch multiplies its speed along the pitch by the pace the
 // bar gave (the bar is on screen) and sends it up again, a little slower.
 
@@ -8,7 +9,7 @@
 
 #include "engine/math/vec3.h"
 
-namespace frontend::session {
+namespace ball_reading {
 
 struct BallReading {
   engine::Vec3 position, velocity;  // world, m/s
@@ -27,4 +28,4 @@ float LineAtDepth(engine::Vec3 hand, engine::Vec3 aim, float pace, float z);
 // to say.
 std::optional<float> SecondsToDepth(const BallReading& ball, float z);
 
-}  // namespace frontend::session
+}  // namespace ball_reading

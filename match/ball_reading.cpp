@@ -1,9 +1,9 @@
-#include "frontend/session/ball_reading.h"
+#include "match/ball_reading.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace frontend::session {
+namespace ball_reading {
 
 float LineAtDepth(engine::Vec3 hand, engine::Vec3 aim, float pace, float z) {
   const float along = aim.z - hand.z;
@@ -30,4 +30,4 @@ std::optional<float> SecondsToDepth(const BallReading& ball, float z) {
   return toPitch + rest / (vz * ball.pace);
 }
 
-}  // namespace frontend::session
+}  // namespace ball_reading
