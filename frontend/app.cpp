@@ -19,6 +19,7 @@
 #include "frontend/session/match_recorder.h"
 #include "frontend/session/moment_watch.h"
 #include "frontend/session/options.h"
+#include "frontend/session/replay_player.h"
 
 namespace frontend {
 
@@ -44,20 +45,43 @@ int RunApp(int argc, char** argv) {
   std::uint64_t seed = opt.seed ? *opt.seed
                                 : static_cast<std::uint64_t>(
                                       std::chrono::system_clock::now().time_since_epoch().count());
-  if (!opt.seed) std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
+  // A replay plays its recorded match: its seed is the recording's.
+  if (!opt.seed && !opt.replay && !opt.exportReplayId)
+    std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
   engine::Random::InitState(seed);
   if (opt.adUnitId) AdController::SetDefaultAdRewardId(*opt.adUnitId);
 
-  // Headless play never touches the player's progress unless a file is named.
+  // Headless play never touches the player's progress unless a file is named; a replay reads
+  // the player's recordings (and plays on a copy).
+  const bool replays = opt.replay || opt.exportReplayId;
   if (opt.prefsPath)
     engine::Prefs::Use(engine::OpenSqlitePrefs(*opt.prefsPath));
-  else if (!opt.headless)
+  else if (!opt.headless || replays)
     engine::Prefs::Use(engine::OpenSqlitePrefs(engine::DefaultPrefsPath()));
   else
     engine::Prefs::Use(engine::MakeMemoryPrefs());
 
+  if (opt.exportReplayId) {
+    std::string error;
+    std::optional<std::string> text = session::ExportRecording(*opt.exportReplayId, error);
+    std::FILE* out = text ? std::fopen(opt.exportReplayPath->c_str(), "w") : nullptr;
+    if (text && !out) error = "cannot write '" + *opt.exportReplayPath + "'";
+    if (!out) {
+      std::fprintf(stderr, "cricket: option --export-replay: %s\n", error.c_str());
+      return 2;
+    }
+    std::fprintf(out, "%s\n", text->c_str());
+    std::fclose(out);
+    return 0;
+  }
+
   engine::Engine eng;
   content::RegisterScenes(eng);
+  if (opt.headless && opt.replay) {
+    int status = headless::RunReplay(eng, opt);
+    engine::SetLogSink(nullptr);
+    return status;
+  }
   if (opt.headless) {
     int status = headless::Run(eng, opt, seed);
     engine::SetLogSink(nullptr);

@@ -17,6 +17,12 @@ void Prefs::Use(std::unique_ptr<PrefsBackend> backend) {
   Current() = backend ? std::move(backend) : MakeMemoryPrefs();
 }
 
+std::unique_ptr<PrefsBackend> Prefs::Swap(std::unique_ptr<PrefsBackend> backend) {
+  std::unique_ptr<PrefsBackend> was = std::move(Current());
+  Current() = backend ? std::move(backend) : MakeMemoryPrefs();
+  return was;
+}
+
 PrefsBackend& Prefs::Backend() {
   return *Current();
 }

@@ -135,6 +135,18 @@ const std::vector<OptionSpec>& Specs() {
          o.tracePath = v;
          return std::string();
        }},
+      {"--replay", true,
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("is not a match id or a file name");
+         o.replay = v;
+         return std::string();
+       }},
+      {"--export-replay", true,
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("is not a match id");
+         o.exportReplayId = v;
+         return std::string();
+       }},
       {"--stats", true,
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("is not a file name");
@@ -241,6 +253,12 @@ std::string UsageText() {
          "  --stats FILE       write the run's balance figures to FILE (see tools/balance)\n"
          "  --audio-out FILE   write the sound the game plays to FILE (48 kHz stereo float WAV)\n"
          "                     and the moments' times to FILE.marks (see tools/sound/measure)\n"
+         "  --replay ID|FILE   play a recorded match again (its id on the records page, or a\n"
+         "                     file from --export-replay); with --headless and --trace FILE the\n"
+         "                     replay writes the match's trace\n"
+         "  --export-replay ID FILE\n"
+         "                     write the recording of match ID as text to FILE (a share link's\n"
+         "                     part after '#')\n"
          "  --quiet            no commentary\n"
          "  --verbose          write every line of the game's log to stderr\n"
          "desktop window:\n"
@@ -292,6 +310,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (std::string why = spec->apply(r.options, value); !why.empty()) {
       r.error = "option " + name + ": '" + value + "' " + why;
       return r;
+    }
+    if (name == "--export-replay") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        r.error = "option --export-replay needs a match id and a file name";
+        return r;
+      }
+      r.options.exportReplayPath = args[++i];
     }
     at = at || name == "--at";
     when = when || name == "--screenshot-when";

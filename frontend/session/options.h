@@ -54,6 +54,11 @@ struct Options {
   double screenshotAt = 0;                    // seconds of game time
   std::optional<Moment> screenshotWhen;       // instead of `screenshotAt`: at a named moment
   bool autopilot = false;                     // the autopilot plays your side in the window
+
+  // Replays: a recorded match played again (its id in the store, or a file of its text), and
+  // a recorded match written out as text.
+  std::optional<std::string> replay;
+  std::optional<std::string> exportReplayId, exportReplayPath;
 };
 
 struct ParseResult {
