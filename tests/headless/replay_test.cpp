@@ -19,6 +19,7 @@
 #include "engine/prefs/prefs.h"
 #include "frontend/headless/headless_run.h"
 #include "frontend/session/options.h"
+#include "frontend/session/replay_player.h"
 #include "frontend/session/replay_recording.h"
 #include "match_state/match_records.h"
 #include "match_state/match_replay_store.h"
@@ -186,8 +187,23 @@ TEST(MatchReplay, AReplayLeavesTheStoreFileAsItWas) {
     before = ViewOfStore();
     kept = MatchReplayStore::Load(1);
     ASSERT_TRUE(kept);
-    EXPECT_EQ(frontend::headless::RunReplay(eng, OptionsOf({"--replay", "1", "--quiet"})), 0);
+    const std::string byId = TempPath("replay_by_id"), byFile = TempPath("replay_by_file");
+    EXPECT_EQ(frontend::headless::RunReplay(eng, OptionsOf({"--replay", "1", "--trace", byId, "--quiet"})), 0);
+    // The text --export-replay writes (a share link's) plays the same match.
+    std::string error;
+    std::optional<std::string> text = frontend::session::ExportRecording("1", error);
+    ASSERT_TRUE(text) << error;
+    const std::string shared = TempPath("replay_shared.txt");
+    {
+      std::FILE* f = std::fopen(shared.c_str(), "w");
+      std::fprintf(f, "%s\n", text->c_str());
+      std::fclose(f);
+    }
+    EXPECT_EQ(frontend::headless::RunReplay(eng, OptionsOf({"--replay", shared, "--trace", byFile, "--quiet"})), 0);
     testing::internal::GetCapturedStdout();
+    EXPECT_GT(ReadFile(byId).size(), 1000u);
+    EXPECT_EQ(ReadFile(byId), ReadFile(byFile));
+    for (const std::string& f : {byId, byFile, shared}) std::remove(f.c_str());
     after = ViewOfStore();
   }
   EXPECT_EQ(before, after);
