@@ -78,6 +78,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
   const int matches = static_cast<int>(planned.plans.size());
   Autopilot pilot(engine, seed, options.skill);
   pilot.SetPlans(planned.plans);
+  pilot.SetDetours(options.pilotHomeAt, options.pilotRestartAt);
   Commentary commentary(stdout);
   // Quiet: no commentary; a run of several matches still prints a line for each below.
   MatchRecorder recorder(engine, seed, trace.get(), options.quiet ? nullptr : &commentary);

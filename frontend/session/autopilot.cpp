@@ -109,6 +109,7 @@ std::unique_ptr<Autopilot> MakeAutopilot(engine::Engine& engine, const frontend:
   if (!error.empty()) return nullptr;
   auto pilot = std::make_unique<Autopilot>(engine, seed, options.skill);
   pilot->SetPlans(std::move(planned.plans));
+  pilot->SetDetours(options.pilotHomeAt, options.pilotRestartAt);
   return pilot;
 }
 

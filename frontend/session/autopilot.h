@@ -46,6 +46,13 @@ class Autopilot : public engine::InputSource {
   // result (after the last, the first again).
   void SetPlans(std::vector<MatchPlan> plans);
   const MatchPlan& plan() const { return plan_; }
+  // Detours a player takes, each once in the run: after `homeAt` deliveries of a match the
+  // pause page's HOME (and LEAVE), then after `restartAt` deliveries of a later match its
+  // RESTART. 0: never.
+  void SetDetours(int homeAt, int restartAt) {
+    homeAt_ = homeAt;
+    restartAt_ = restartAt;
+  }
   double skill() const { return skill_; }
 
   void Poll(engine::InputFrame& frame) override;
@@ -67,6 +74,7 @@ class Autopilot : public engine::InputSource {
   void ThinkBowling(GameManager& gm);
   void ThinkBatting(GameManager& gm);
   bool AnswerHints(GameManager& gm);
+  bool TakeDetour(GameManager& gm);
   void ThinkSquad(OtherPages& op);
   bool PickOnSheet(TeamDetail& sheet, bool bowler, engine::Node* page);
   bool ThinkMenu();
@@ -96,6 +104,8 @@ class Autopilot : public engine::InputSource {
   bool resultSeen_ = false;  // a result page since the last menu
   Counts counts_;
   long long waitUntil_ = 0;
+  int homeAt_ = 0, restartAt_ = 0;
+  bool wentHome_ = false, restarted_ = false;
 
   // The delivery the per-delivery choices belong to.
   int deliveryLoad_ = -1;  // the scene load it belongs to (controllers may reuse an address)

@@ -129,6 +129,20 @@ const std::vector<OptionSpec>& Specs() {
          if (!ParseDouble(v, 0, 1, o.skill)) return std::string("is not a number from 0 to 1");
          return std::string();
        }},
+      {"--pilot-home", true,
+       [](Options& o, const std::string& v) {
+         int n;
+         if (!ParseIntIn(v, 1, 100000, n)) return std::string("is not a number of deliveries");
+         o.pilotHomeAt = n;
+         return std::string();
+       }},
+      {"--pilot-restart", true,
+       [](Options& o, const std::string& v) {
+         int n;
+         if (!ParseIntIn(v, 1, 100000, n)) return std::string("is not a number of deliveries");
+         o.pilotRestartAt = n;
+         return std::string();
+       }},
       {"--trace", true,
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("is not a file name");
@@ -249,6 +263,9 @@ std::string UsageText() {
          "  --match-type N     1, 2 or 3 (3: test match whites)\n"
          "  --matches N        play N matches in a row on one store\n"
          "  --skill X          how well the autopilot times and aims, 0 to 1 (default 0.7)\n"
+         "  --pilot-home N     the autopilot leaves by HOME after N deliveries of its first\n"
+         "                     match (and plays the next)\n"
+         "  --pilot-restart N  the autopilot chooses RESTART after N deliveries of a match, once\n"
          "  --trace FILE       write one JSON object per event to FILE\n"
          "  --stats FILE       write the run's balance figures to FILE (see tools/balance)\n"
          "  --audio-out FILE   write the sound the game plays to FILE (48 kHz stereo float WAV)\n"

@@ -40,6 +40,7 @@ struct Options {
   std::optional<int> matchType;  // 1 to 3 (3: the whites of a test match)
   int matches = 1;
   double skill = 0.7;  // how well the autopilot times and aims, 0 to 1
+  int pilotHomeAt = 0, pilotRestartAt = 0;  // the autopilot's detours (Autopilot::SetDetours)
   std::optional<std::string> tracePath;
   std::optional<std::string> statsPath;  // the run's balance figures (tools/balance)
   std::optional<std::string> audioOutPath;  // headless: the sound the game plays, as a WAV file

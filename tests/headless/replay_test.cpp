@@ -44,8 +44,9 @@ bool IsMenuLoad(const std::string& line) {
          line.find("\"scene\":\"Menu\"") != std::string::npos;
 }
 
-// Each match's stretch of a run's trace: from the menu's load that began it to the result line
-// that ended it (the result of the match before, which follows that load, left out).
+// Each finished match's stretch of a run's trace: from the menu's load that began it to the
+// result line that ended it (the result of the match before, which follows that load, left
+// out; a match left by HOME has none and is no match of the records).
 std::vector<std::string> MatchStretches(const std::string& trace) {
   const std::vector<std::string> lines = Lines(trace);
   std::vector<std::string> out;
@@ -58,9 +59,10 @@ std::vector<std::string> MatchStretches(const std::string& trace) {
       if (open) {
         current += line + "\n";
         // The result that follows closes this match and is not the next one's.
-        if (i + 1 < lines.size() && lines[i + 1].find("\"event\":\"result\"") != std::string::npos)
+        if (i + 1 < lines.size() && lines[i + 1].find("\"event\":\"result\"") != std::string::npos) {
           current += lines[++i] + "\n";
-        out.push_back(current);
+          out.push_back(current);
+        }
       }
       current = line + "\n";
       open = true;
@@ -69,6 +71,18 @@ std::vector<std::string> MatchStretches(const std::string& trace) {
     }
   }
   return out;
+}
+
+// A RESTART loads the match scene again straight from the match scene.
+bool GameSceneLoadedTwiceRunning(const std::string& trace) {
+  std::string previous;
+  for (const std::string& line : Lines(trace)) {
+    if (line.find("\"event\":\"scene\"") == std::string::npos) continue;
+    const bool game = line.find("\"scene\":\"Game\"") != std::string::npos;
+    if (game && previous.find("\"scene\":\"Game\"") != std::string::npos) return true;
+    previous = line;
+  }
+  return false;
 }
 
 frontend::Options OptionsOf(const std::vector<std::string>& args) {
@@ -127,23 +141,29 @@ StoreView ViewOfStore() {
 }
 
 // Three matches of a --matches run (each starting where the one before left the game: coins
-// earned, the rating prompt due), replayed in another order in the same game afterwards: each
-// replay's trace is its match's stretch of the run's trace, byte for byte, and the store is
-// what the run left.
+// earned, the rating prompt due, the innings number at 2), after a match left by HOME, one of
+// them restarted from its pause page: replayed in another order in the same game afterwards,
+// each replay's trace is its match's stretch of the run's trace, byte for byte.
 TEST(MatchReplay, MatchesReplayInAnyOrderInAGameThatHasPlayed) {
   content::ResetSessionState();
   engine::Prefs::Use(engine::MakeMemoryPrefs());
   engine::Engine eng;
   RegisterGameScenes(eng);
-  const Played p = PlayThenReplay(eng, 12, {"--overs", "2", "--matches", "3"}, {3, 1, 2});
+  // The match left by HOME took id 1 and was dropped: the three finished are 2, 3 and 4.
+  const std::vector<int> order = {4, 2, 3};
+  const Played p = PlayThenReplay(
+      eng, 12, {"--overs", "2", "--matches", "3", "--pilot-home", "2", "--pilot-restart", "3"},
+      order);
   const std::vector<std::string> stretches = MatchStretches(p.runTrace);
   ASSERT_EQ(stretches.size(), 3u);
-  const std::vector<int> order = {3, 1, 2};
+  // The HOME and the RESTART were taken: a menu load mid-match, a match scene loaded again.
+  EXPECT_NE(p.runTrace.find("\"scene\":\"Menu\",\"action\":\"BowlerTeam\""), std::string::npos);
+  EXPECT_TRUE(GameSceneLoadedTwiceRunning(stretches[0]));
   for (size_t i = 0; i < order.size(); ++i) {
     SCOPED_TRACE("match " + std::to_string(order[i]));
     EXPECT_EQ(p.replayStatus[i], 0);
     EXPECT_GT(p.replayTraces[i].size(), 1000u);
-    EXPECT_EQ(p.replayTraces[i], stretches[static_cast<size_t>(order[i] - 1)]);
+    EXPECT_EQ(p.replayTraces[i], stretches[static_cast<size_t>(order[i] - 2)]);
   }
 }
 
