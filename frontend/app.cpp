@@ -20,6 +20,8 @@
 #include "frontend/session/moment_watch.h"
 #include "frontend/session/options.h"
 #include "frontend/session/replay_player.h"
+#include "frontend/session/replay_recorder.h"
+#include "frontend/session/replay_session.h"
 
 namespace frontend {
 
@@ -53,10 +55,10 @@ int RunApp(int argc, char** argv) {
 
   // Headless play never touches the player's progress unless a file is named; a replay reads
   // the player's recordings (and plays on a copy).
-  const bool replays = opt.replay || opt.exportReplayId;
+  const bool readsReplays = opt.replay || opt.exportReplayId;
   if (opt.prefsPath)
     engine::Prefs::Use(engine::OpenSqlitePrefs(*opt.prefsPath));
-  else if (!opt.headless || replays)
+  else if (!opt.headless || readsReplays)
     engine::Prefs::Use(engine::OpenSqlitePrefs(engine::DefaultPrefsPath()));
   else
     engine::Prefs::Use(engine::MakeMemoryPrefs());
@@ -97,13 +99,24 @@ int RunApp(int argc, char** argv) {
       return 2;
     }
   }
+  std::optional<session::MatchRecording> toReplay;
+  if (opt.replay) {
+    std::string error;
+    toReplay = session::LoadRecording(*opt.replay, error);
+    if (!toReplay) {
+      std::fprintf(stderr, "cricket: option --replay: %s\n", error.c_str());
+      return 2;
+    }
+    std::printf("replay of %s v %s: keys 1, 2, 4 the speed, S to the next wicket or boundary, "
+                "Escape to stop\n", toReplay->team.c_str(), toReplay->opponent.c_str());
+  }
   // With --autopilot and --trace the window writes the headless game's trace of the planned
   // matches and closes after them, so a seeded match can be compared across front ends.
   // A screenshot at a named moment reads the deliveries from a recorder too, and with the
   // autopilot it ends with the planned matches if the moment never came.
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace(nullptr, &std::fclose);
   std::unique_ptr<session::MatchRecorder> recorder;
-  if (pilot && opt.tracePath) {
+  if ((pilot || opt.replay) && opt.tracePath) {
     trace.reset(std::fopen(opt.tracePath->c_str(), "w"));
     if (!trace) {
       std::fprintf(stderr, "cricket: option --trace: cannot write '%s'\n", opt.tracePath->c_str());
@@ -111,13 +124,18 @@ int RunApp(int argc, char** argv) {
     }
   }
   if (trace || opt.screenshotWhen) {
-    recorder = std::make_unique<session::MatchRecorder>(eng, seed, trace.get());
+    recorder = std::make_unique<session::MatchRecorder>(eng, toReplay ? toReplay->seed : seed, trace.get());
     eng.scenes().onSceneLoaded = [&](int index) { recorder->OnSceneLoaded(index); };
   }
+  // Every match the window plays is kept as a replay; WATCH and HIGHLIGHTS play them here.
+  session::ReplayRecorder replays(eng, seed);
+  session::ReplaySession watching(eng, &replays);
+  if (recorder) watching.afterFrame = [&] { recorder->AfterFrame(); };
   std::unique_ptr<session::MomentWatch> moment;
   if (opt.screenshotWhen) moment = std::make_unique<session::MomentWatch>(eng, *opt.screenshotWhen, recorder.get());
   const int planned = opt.matches;
   auto afterStep = [&] {
+    watching.AfterStep();
     if (!recorder) return;
     recorder->AfterFrame();
     if (moment) moment->AfterStep();
@@ -125,8 +143,18 @@ int RunApp(int argc, char** argv) {
   };
   std::function<std::optional<double>()> shotDue;
   if (moment) shotDue = [&] { return moment->due(); };
-  eng.LoadSceneNow(0);
-  int status = desktop::Run(eng, opt, pilot.get(), afterStep, shotDue);
+  // A replay starts where its match began, not at the loader.
+  if (toReplay)
+    watching.PlayAndQuit(std::move(*toReplay));
+  else
+    eng.LoadSceneNow(0);
+  auto onKey = [&](char key) { return watching.Key(key); };
+  int status = desktop::Run(eng, opt, pilot.get(), afterStep, shotDue, onKey);
+  if (opt.replay && !watching.message().empty()) {
+    std::fprintf(stderr, "cricket: %s\n", watching.message().c_str());
+    status = 4;
+  }
+  replays.Finish();
   if (moment && !moment->due())
     std::fprintf(stderr, "cricket: the moment %s came %d of %d times\n", opt.screenshotWhen->name.c_str(),
                  moment->seen(), opt.screenshotWhen->occurrence);

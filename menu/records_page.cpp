@@ -1,7 +1,11 @@
 #include "menu/records_page.h"
 
+#include <algorithm>
+
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
+#include "match_state/match_replay_store.h"
+#include "match_state/replay_request.h"
 #include "match_state/scorecard.h"
 
 namespace {
@@ -20,6 +24,14 @@ std::string RecordsPage::ScoreText(const MatchRecord& m) {
   return std::to_string(m.yourTotal) + "/" + std::to_string(m.yourWickets);
 }
 
+void RecordsPage::Register(engine::Messages& m) { m.Add("OnWatch", &RecordsPage::OnWatch); }
+
+void RecordsPage::OnWatch(int row) {
+  if (row < 0 || static_cast<size_t>(row) >= rowIds.size() || rowIds[static_cast<size_t>(row)] <= 0)
+    return;
+  ReplayRequest::Ask(ReplayRequest::Kind::Watch, rowIds[static_cast<size_t>(row)]);
+}
+
 void RecordsPage::Fill() {
   // A damaged history shows nothing of itself (it is set aside when the next match begins).
   const MatchRecords::State state = MatchRecords::GetState();
@@ -27,6 +39,10 @@ void RecordsPage::Fill() {
   const std::vector<MatchRecord> recent =
       usable ? MatchRecords::Recent(kRows) : std::vector<MatchRecord>{};
   const bool any = !recent.empty();
+  std::vector<long long> ids;
+  for (const MatchRecord& m : recent) ids.push_back(m.id);
+  const std::vector<long long> watchable = MatchReplayStore::WithReplay(ids);
+  rowIds.assign(rows.size(), 0);
   if (table) table->SetActive(any);
   if (noRecordsTxt) noRecordsTxt->node()->SetActive(!any);
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -38,6 +54,10 @@ void RecordsPage::Fill() {
     Set(row.difficulty, m ? DifficultyName(m->difficulty) : "");
     Set(row.result, m ? (m->youWin ? "WON" : "LOST") : "");
     Set(row.score, m ? ScoreText(*m) : "");
+    const bool watch =
+        m && std::find(watchable.begin(), watchable.end(), m->id) != watchable.end();
+    if (watch) rowIds[i] = m->id;
+    if (i < watchButtons.size() && watchButtons[i]) watchButtons[i]->SetActive(watch);
   }
   if (!any) return;
 

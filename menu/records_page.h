@@ -25,6 +25,8 @@ class RecordsPage : public engine::Behaviour {
                  *result = nullptr, *score = nullptr;
   };
   std::vector<Row> rows;  // newest first
+  std::vector<engine::Node*> watchButtons;  // WATCH on each row, shown where the match has a replay
+  std::vector<long long> rowIds;            // the match of each row (0: none)
   engine::Node* table = nullptr;  // the list and the bests, hidden with no records
   engine::Text* noRecordsTxt = nullptr;
   engine::Text* highestScoreTxt = nullptr;
@@ -33,7 +35,10 @@ class RecordsPage : public engine::Behaviour {
   std::array<engine::Text*, 3> difficultyTxt{};  // EASY, MEDIUM, HARD
   int nameChars = 22;  // characters of a player's name in the bests
 
+  void Register(engine::Messages& m) override;
   void Fill();
+  // WATCH on row `row`: asks the front end to play that match again.
+  void OnWatch(int row);
 
   // What the page writes, for the page and its tests.
   static std::string DifficultyName(int difficulty);  // "EASY", "MEDIUM", "HARD"

@@ -37,8 +37,11 @@ void ReplayPlayer::Start() {
   base_ = engine_.frameCount();
   next_ = 0;
   last_ = recording_.clock.input;
-  if (!recording_.steps.empty())
-    engine_.SetScreenSize(recording_.steps.front().screenWidth, recording_.steps.front().screenHeight);
+  if (!recording_.steps.empty()) {
+    width_ = recording_.steps.front().screenWidth;
+    height_ = recording_.steps.front().screenHeight;
+    engine_.SetScreenSize(width_, height_);
+  }
   engine_.LoadSceneNow(recording_.startScene);
 }
 
@@ -47,8 +50,12 @@ void ReplayPlayer::Poll(engine::InputFrame& frame) {
   while (next_ < recording_.steps.size() && recording_.steps[next_].frame <= f) {
     const InputStep& s = recording_.steps[next_++];
     last_ = s.input;
-    engine_.SetScreenSize(s.screenWidth, s.screenHeight);
+    width_ = s.screenWidth;
+    height_ = s.screenHeight;
   }
+  // The match's own screen, whatever the window is now: the pointer's places and the cameras'
+  // shape are the recorded ones.
+  if (width_ > 0) engine_.SetScreenSize(width_, height_);
   frame = last_;
 }
 
@@ -72,6 +79,24 @@ std::string ReplayPlayer::Verdict() const {
   return "the replay came to " + score(got.firstTotal, got.firstWickets) + " and " +
          score(got.secondTotal, got.secondWickets) + ", the recording to " + recorded +
          ": this build plays the match differently";
+}
+
+std::optional<Highlight> ReplayPlayer::NextHighlight() const {
+  for (const Highlight& h : recording_.highlights)
+    if (h.released - kHighlightLead > engine_.time() + 1e-9) return h;
+  return std::nullopt;
+}
+
+long long ReplayPlayer::SkipToNextHighlight(const std::function<void()>& afterFrame) {
+  const std::optional<Highlight> next = NextHighlight();
+  long long stepped = 0;
+  while (!done() && !engine_.quitRequested() &&
+         (!next || engine_.time() < next->released - kHighlightLead)) {
+    engine_.Step(kFrameSeconds);
+    if (afterFrame) afterFrame();
+    ++stepped;
+  }
+  return stepped;
 }
 
 void ReplayPlayer::Stop() {

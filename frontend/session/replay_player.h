@@ -6,6 +6,7 @@
 // memory: the player's coins, settings and records are put back untouched when it stops.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,15 @@ class ReplayPlayer : public engine::InputSource {
   // After the last frame: empty when the match came to the recorded result, else one line
   // saying how it differs.
   std::string Verdict() const;
+  // One logic frame of the replay (the fixed 1/60 s every front end steps).
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+  // Seconds of a highlight shown before its release: the run-up.
+  static constexpr double kHighlightLead = 2.5;
+  // The next wicket, four or six whose run-up has not begun yet; none after the last.
+  std::optional<Highlight> NextHighlight() const;
+  // Steps the game without drawing to the run-up of the next wicket, four or six (or to the
+  // recording's end); `afterFrame` runs after each frame. The frames stepped.
+  long long SkipToNextHighlight(const std::function<void()>& afterFrame = {});
   // The player's store and the game's values come back as they were before Start.
   void Stop();
 
@@ -44,6 +54,7 @@ class ReplayPlayer : public engine::InputSource {
   long long base_ = 0;
   size_t next_ = 0;
   engine::InputFrame last_;
+  int width_ = 0, height_ = 0;
   bool started_ = false;
   std::unique_ptr<engine::PrefsBackend> playersStore_;
   SessionValues playersValues_;

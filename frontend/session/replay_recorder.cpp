@@ -74,13 +74,33 @@ void ReplayRecorder::Cut() {
   if (paused_) return;
   std::optional<MatchRecord> latest = MatchRecords::Latest();
   if (!latest || !latest->finished || latest->id <= newestAtStart_ || r.steps.empty()) return;
-  r.frames = engine_.frameCount() - baseFrame_;
-  r.outcome = {latest->firstTotal, latest->firstWickets, latest->secondTotal,
-               latest->secondWickets, latest->youWin};
-  r.team = latest->team;
-  r.opponent = latest->opponent;
-  r.overs = latest->overs;
+  Complete(r, *latest);
   if (MatchReplayStore::Save(latest->id, ToText(r))) lastKept_ = latest->id;
+}
+
+void ReplayRecorder::Complete(MatchRecording& r, const MatchRecord& match) const {
+  r.frames = engine_.frameCount() - baseFrame_;
+  r.outcome = {match.firstTotal, match.firstWickets, match.secondTotal, match.secondWickets,
+               match.youWin};
+  r.highlights.clear();
+  for (const DeliveryFact& d : match.deliveries) {
+    if (d.wicket != "none")
+      r.highlights.push_back({d.released, 'W'});
+    else if (d.runs == 4 || d.runs == 6)
+      r.highlights.push_back({d.released, d.runs == 4 ? '4' : '6'});
+  }
+  r.team = match.team;
+  r.opponent = match.opponent;
+  r.overs = match.overs;
+}
+
+std::optional<MatchRecording> ReplayRecorder::SoFar() const {
+  if (!current_ || current_->steps.empty()) return std::nullopt;
+  std::optional<MatchRecord> latest = MatchRecords::Latest();
+  if (!latest || latest->id <= newestAtStart_) return std::nullopt;
+  MatchRecording r = *current_;
+  Complete(r, *latest);
+  return r;
 }
 
 }  // namespace frontend::session

@@ -13,6 +13,7 @@
 
 #include "engine/core/engine.h"
 #include "frontend/session/replay_recording.h"
+#include "match_state/match_record.h"
 
 namespace frontend::session {
 
@@ -29,6 +30,9 @@ class ReplayRecorder {
   // The run ends: a match finished since the last start is kept as it stands.
   void Finish();
 
+  // The match being played, as recorded up to this frame, with its wickets and boundaries so
+  // far (for its highlights while its result is still on screen); none when nothing is recorded.
+  std::optional<MatchRecording> SoFar() const;
   // The id the last kept recording was stored under; 0 before one.
   long long lastKept() const { return lastKept_; }
   const std::optional<MatchRecording>& current() const { return current_; }
@@ -37,6 +41,8 @@ class ReplayRecorder {
   void OnSceneLoading(int index);
   void OnInput(const engine::InputFrame& frame);
   void Cut();
+  // Fills in the frames so far and what the records hold of the match.
+  void Complete(MatchRecording& r, const MatchRecord& match) const;
   void Begin(int index);
 
   engine::Engine& engine_;

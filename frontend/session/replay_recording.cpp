@@ -307,6 +307,11 @@ std::string Encode(const MatchRecording& r) {
   w.Signed(r.outcome.secondTotal);
   w.Signed(r.outcome.secondWickets);
   w.Byte(r.outcome.youWin);
+  w.Var(r.highlights.size());
+  for (const Highlight& h : r.highlights) {
+    w.F64(h.released);
+    w.Byte(static_cast<unsigned char>(h.kind));
+  }
   w.Text(r.team);
   w.Text(r.opponent);
   w.Var(static_cast<std::uint64_t>(r.overs));
@@ -406,6 +411,14 @@ std::optional<MatchRecording> Decode(const std::string& whole, std::string& erro
   r.outcome.secondTotal = in.Int32();
   r.outcome.secondWickets = in.Int32();
   r.outcome.youWin = in.Byte() != 0;
+  const std::uint64_t highlights = in.VarUpTo(kMaxEntries);
+  for (std::uint64_t i = 0; i < highlights && !in.failed(); ++i) {
+    Highlight h;
+    h.released = in.F64();
+    h.kind = static_cast<char>(in.Byte());
+    if (h.kind != 'W' && h.kind != '4' && h.kind != '6') return fail("the recording's highlights are damaged");
+    r.highlights.push_back(h);
+  }
   r.team = in.Text();
   r.opponent = in.Text();
   r.overs = static_cast<int>(in.VarUpTo(1000));

@@ -46,6 +46,13 @@ struct MatchOutcome {
   bool operator==(const MatchOutcome&) const = default;
 };
 
+// A delivery worth seeing again: a wicket, a four or a six, by the game time of its release.
+struct Highlight {
+  double released = 0;
+  char kind = 'W';  // 'W' a wicket, '4', '6'
+  bool operator==(const Highlight&) const = default;
+};
+
 struct MatchRecording {
   static constexpr int kVersion = 1;
 
@@ -58,6 +65,7 @@ struct MatchRecording {
   std::vector<InputStep> steps;
   std::int64_t frames = 0;  // how many frames the recording lasts
   MatchOutcome outcome;
+  std::vector<Highlight> highlights;  // in the order they came
   std::string team, opponent;  // shown by a replay's caption
   int overs = 0;
 };
