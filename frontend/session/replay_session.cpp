@@ -72,10 +72,10 @@ void ReplaySession::Begin(MatchRecording recording, bool highlights) {
   showing_.reset();
   speed_ = 1;
   if (highlights) resumeFrom_ = recording;
+  if (onPlaying) onPlaying(true);
   player_ = std::make_unique<ReplayPlayer>(engine_, std::move(recording));
   player_->Start();
   engine_.SetInputSource(player_.get());
-  if (onPlaying) onPlaying(true);
 }
 
 void ReplaySession::End() {

@@ -19,7 +19,15 @@
 #include "engine/prefs/prefs.h"
 #include "frontend/headless/headless_run.h"
 #include "frontend/session/options.h"
+#include "content/roster/roster.h"
+#include "frontend/session/autopilot.h"
+#include "frontend/session/match_plan.h"
+#include "frontend/session/match_recorder.h"
 #include "frontend/session/replay_player.h"
+#include "frontend/session/replay_recorder.h"
+#include "frontend/session/replay_session.h"
+#include "match_state/replay_request.h"
+#include "squad/other_pages.h"
 #include "frontend/session/replay_recording.h"
 #include "match_state/match_records.h"
 #include "match_state/match_replay_store.h"
@@ -255,6 +263,79 @@ TEST(MatchReplay, AReplayThatComesToAnotherResultSaysSo) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(frontend::headless::RunReplay(eng, OptionsOf({"--replay", "9", "--quiet"})), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("has no replay"), std::string::npos);
+}
+
+// HIGHLIGHTS on the result page: the match's wickets, fours and sixes in order, each from its
+// run-up, then the very result page again; the reward claimed after it is the one a run
+// without highlights gets, and the match is recorded as ever.
+TEST(MatchReplay, HighlightsFromTheResultPageComeBackToIt) {
+  struct Outcome {
+    std::vector<double> shownAt;  // the game time each highlight's run-up began at
+    std::string trace;
+    int coins = 0;
+  };
+  auto play = [](bool highlights) {
+    Outcome out;
+    content::ResetSessionState();
+    engine::Prefs::Use(engine::MakeMemoryPrefs());
+    engine::Random::InitState(7);
+    engine::Engine eng;
+    RegisterGameScenes(eng);
+    const frontend::Options o = OptionsOf({"--overs", "2", "--seed", "7", "--quiet"});
+    frontend::session::Autopilot pilot(eng, 7, o.skill);
+    pilot.SetPlans(frontend::session::PlanMatches(o, 7, content::MakeRoster()).plans);
+    const std::string path = TempPath(highlights ? "hl_with" : "hl_without");
+    std::FILE* trace = std::fopen(path.c_str(), "w");
+    {
+      frontend::session::MatchRecorder recorder(eng, 7, trace);
+      frontend::session::ReplayRecorder replays(eng, 7);
+      frontend::session::ReplaySession session(eng, &replays);
+      // The trace is the match's: what the highlights load is not part of it.
+      bool watching = false;
+      session.onPlaying = [&](bool on) { watching = on; };
+      eng.scenes().onSceneLoaded = [&](int index) {
+        if (!watching) recorder.OnSceneLoaded(index);
+      };
+      eng.SetInputSource(&pilot);
+      eng.LoadSceneNow(0);
+      bool asked = false;
+      double lastTime = 0;
+      for (long long f = 0; f < 200000 && recorder.matchesCompleted() < 1; ++f) {
+        eng.Step(1.0f / 60);
+        const bool wasPlaying = session.playing();
+        session.AfterStep();
+        if (session.playing() && wasPlaying && eng.time() > lastTime + 1.0)
+          out.shownAt.push_back(eng.time());
+        lastTime = eng.time();
+        if (session.playing() || wasPlaying) continue;
+        recorder.AfterFrame();
+        // On the result page, before the autopilot's claim: HIGHLIGHTS.
+        if (highlights && !asked && OtherPages::action == "GameComplete" && OtherPages::intance &&
+            !OtherPages::intance->winObj.empty() && OtherPages::intance->winObj.front()->activeInHierarchy()) {
+          asked = true;
+          ReplayRequest::Ask(ReplayRequest::Kind::Highlights, 0);
+        }
+      }
+      EXPECT_EQ(asked, highlights);
+      EXPECT_EQ(session.message(), "");
+      recorder.Finish();
+      eng.scenes().onSceneLoaded = nullptr;
+      out.coins = recorder.results().empty() ? -1 : recorder.results().front().coinsAfter;
+    }
+    std::fclose(trace);
+    out.trace = ReadFile(path);
+    std::remove(path.c_str());
+    return out;
+  };
+  const Outcome plain = play(false), watched = play(true);
+  ASSERT_GT(plain.coins, 0);
+  EXPECT_EQ(watched.coins, plain.coins);
+  // The match's own trace goes on after the highlights as if they had not been watched.
+  EXPECT_GT(plain.trace.size(), 1000u);
+  EXPECT_EQ(watched.trace, plain.trace);
+  // Each highlight skipped to: the time jumps forward between them, never back.
+  EXPECT_GE(watched.shownAt.size(), 2u);
+  for (size_t i = 1; i < watched.shownAt.size(); ++i) EXPECT_GT(watched.shownAt[i], watched.shownAt[i - 1]);
 }
 
 }  // namespace
