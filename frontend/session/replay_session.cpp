@@ -4,6 +4,7 @@
 
 #include "engine/platform/log.h"
 #include "match_state/replay_request.h"
+#include "presentation/toast.h"
 
 namespace frontend::session {
 
@@ -28,10 +29,12 @@ void ReplaySession::AfterStep() {
     if (!r) {
       message_ = error.empty() ? "this match has no replay" : error;
       engine::LogError("replay: " + message_);
+      Toast::Say("Cannot play it: " + message_);
       return;
     }
     message_.clear();
-    Begin(std::move(*r), kind == ReplayRequest::Kind::Highlights);
+    // The match just played comes back to its result page; a recorded one to the records.
+    Begin(std::move(*r), kind == ReplayRequest::Kind::Highlights, id == 0);
     return;
   }
   if (!player_) return;
@@ -56,7 +59,7 @@ void ReplaySession::AfterStep() {
 
 void ReplaySession::PlayAndQuit(MatchRecording recording) {
   quitWhenDone_ = true;
-  Begin(std::move(recording), false);
+  Begin(std::move(recording), false, false);
 }
 
 void ReplaySession::Step() {
@@ -64,14 +67,14 @@ void ReplaySession::Step() {
   if (afterFrame) afterFrame();
 }
 
-void ReplaySession::Begin(MatchRecording recording, bool highlights) {
+void ReplaySession::Begin(MatchRecording recording, bool highlights, bool resume) {
   returnClock_ = engine_.clock();
   previousInput_ = engine_.input_source();
   if (recorder_) recorder_->SetPaused(true);
   highlights_ = highlights;
   showing_.reset();
   speed_ = 1;
-  if (highlights) resumeFrom_ = recording;
+  if (resume) resumeFrom_ = recording;
   if (onPlaying) onPlaying(true);
   player_ = std::make_unique<ReplayPlayer>(engine_, std::move(recording));
   player_->Start();
@@ -99,6 +102,8 @@ void ReplaySession::End() {
     engine_.ResetTo(returnClock_);
     ReplayRequest::backToRecords = true;
     engine_.LoadSceneNow(engine_.scenes().IndexOf("Menu"));
+    // A replay that came to another result says so on the page it comes back to.
+    if (!message_.empty()) Toast::Say("Replay stopped: " + message_);
   }
   engine_.SetInputSource(previousInput_);
   if (recorder_) recorder_->SetPaused(false);

@@ -48,7 +48,7 @@ class ReplaySession {
   std::function<void(bool)> onPlaying;
 
  private:
-  void Begin(MatchRecording recording, bool highlights);
+  void Begin(MatchRecording recording, bool highlights, bool resume);
   void End();
   void Step();
 

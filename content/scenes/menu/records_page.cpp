@@ -78,7 +78,7 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
     for (int c = 0; c < 6; ++c) *slot[c] = Cell(e, heads[c], row, "", x[c], w[c], y, c < 2 ? L : C);
     records->rows.push_back(cells);
     // WATCH plays the match again, where it was recorded.
-    engine::Button* watch = MakeButton(e, "Watch", row, "WATCH", {74, kRow - 2}, {222, y}, sprites.button);
+    engine::Button* watch = MakeButton(e, "Watch", row, "WATCH", {70, kRow - 1}, {-215, y}, sprites.button);
     if (auto* caption = watch->node()->Find("Text"))
       if (auto* t = caption->GetComponent<engine::Text>()) t->fontSize = 13;
     Wire(watch, records, "OnWatch", r);
