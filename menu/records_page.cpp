@@ -24,7 +24,16 @@ std::string RecordsPage::ScoreText(const MatchRecord& m) {
   return std::to_string(m.yourTotal) + "/" + std::to_string(m.yourWickets);
 }
 
-void RecordsPage::Register(engine::Messages& m) { m.Add("OnWatch", &RecordsPage::OnWatch); }
+void RecordsPage::Register(engine::Messages& m) {
+  m.Add("OnWatch", &RecordsPage::OnWatch);
+  m.Add("OnShare", &RecordsPage::OnShare);
+}
+
+void RecordsPage::OnShare(int row) {
+  if (row < 0 || static_cast<size_t>(row) >= rowIds.size() || rowIds[static_cast<size_t>(row)] <= 0)
+    return;
+  ReplayRequest::Ask(ReplayRequest::Kind::Share, rowIds[static_cast<size_t>(row)]);
+}
 
 void RecordsPage::OnWatch(int row) {
   if (row < 0 || static_cast<size_t>(row) >= rowIds.size() || rowIds[static_cast<size_t>(row)] <= 0)
@@ -58,6 +67,7 @@ void RecordsPage::Fill() {
         m && std::find(watchable.begin(), watchable.end(), m->id) != watchable.end();
     if (watch) rowIds[i] = m->id;
     if (i < watchButtons.size() && watchButtons[i]) watchButtons[i]->SetActive(watch);
+    if (i < shareButtons.size() && shareButtons[i]) shareButtons[i]->SetActive(watch);
   }
   if (!any) return;
 

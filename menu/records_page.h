@@ -26,6 +26,7 @@ class RecordsPage : public engine::Behaviour {
   };
   std::vector<Row> rows;  // newest first
   std::vector<engine::Node*> watchButtons;  // WATCH on each row, shown where the match has a replay
+  std::vector<engine::Node*> shareButtons;  // SHARE beside it
   std::vector<long long> rowIds;            // the match of each row (0: none)
   engine::Node* table = nullptr;  // the list and the bests, hidden with no records
   engine::Text* noRecordsTxt = nullptr;
@@ -39,6 +40,8 @@ class RecordsPage : public engine::Behaviour {
   void Fill();
   // WATCH on row `row`: asks the front end to play that match again.
   void OnWatch(int row);
+  // SHARE on row `row`: asks the front end for a link that plays that match.
+  void OnShare(int row);
 
   // What the page writes, for the page and its tests.
   static std::string DifficultyName(int difficulty);  // "EASY", "MEDIUM", "HARD"

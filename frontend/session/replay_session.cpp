@@ -16,6 +16,20 @@ ReplaySession::~ReplaySession() {
 }
 
 void ReplaySession::AfterStep() {
+  if (!pendingLine_.empty() && !player_ && Toast::Say(pendingLine_)) pendingLine_.clear();
+  if (!player_ && ReplayRequest::kind == ReplayRequest::Kind::Share) {
+    const long long id = ReplayRequest::matchId;
+    ReplayRequest::Clear();
+    std::string error;
+    std::optional<std::string> text = ExportRecording(std::to_string(id), error);
+    if (!text)
+      Toast::Say("Cannot share it: " + error);
+    else if (share)
+      Toast::Say(share(*text));
+    else
+      Toast::Say("cricket --export-replay " + std::to_string(id) + " FILE writes its link");
+    return;
+  }
   if (!player_ && ReplayRequest::Pending()) {
     const ReplayRequest::Kind kind = ReplayRequest::kind;
     const long long id = ReplayRequest::matchId;
@@ -55,6 +69,11 @@ void ReplaySession::AfterStep() {
     if (!message_.empty()) engine::LogError("replay: " + message_);
     End();
   }
+}
+
+void ReplaySession::PlayThenTitle(MatchRecording recording) {
+  toTitle_ = true;
+  Begin(std::move(recording), false, false);
 }
 
 void ReplaySession::PlayAndQuit(MatchRecording recording) {
@@ -100,7 +119,8 @@ void ReplaySession::End() {
     back.Stop();
   } else {
     engine_.ResetTo(returnClock_);
-    ReplayRequest::backToRecords = true;
+    ReplayRequest::backToRecords = !toTitle_;
+    toTitle_ = false;
     engine_.LoadSceneNow(engine_.scenes().IndexOf("Menu"));
     // A replay that came to another result says so on the page it comes back to.
     if (!message_.empty()) Toast::Say("Replay stopped: " + message_);

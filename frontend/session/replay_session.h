@@ -27,6 +27,10 @@ class ReplaySession {
 
   // Plays `recording` now (`cricket --replay`), and quits the game when it ends.
   void PlayAndQuit(MatchRecording recording);
+  // Plays `recording` now (a shared link opened), then the title page.
+  void PlayThenTitle(MatchRecording recording);
+  // Says `line` at the foot of the next page that can (a link that could not be played).
+  void SayWhenShown(std::string line) { pendingLine_ = std::move(line); }
   // After each logic step of the front end.
   void AfterStep();
   bool playing() const { return player_ != nullptr; }
@@ -44,6 +48,9 @@ class ReplaySession {
 
   // Runs after every frame the session steps itself (2x, 4x, SKIP): the trace.
   std::function<void()> afterFrame;
+  // SHARE: hands a recording's text to the device (a link in the browser); returns the line to
+  // say. Unset: the line tells how to write the link's text on the command line.
+  std::function<std::string(const std::string& text)> share;
   // Told when a replay starts (true) and ends (false).
   std::function<void(bool)> onPlaying;
 
@@ -63,6 +70,8 @@ class ReplaySession {
   std::optional<MatchRecording> resumeFrom_;  // highlights: the match so far, played back to after
   std::string message_;
   bool quitWhenDone_ = false;
+  bool toTitle_ = false;
+  std::string pendingLine_;
 };
 
 }  // namespace frontend::session

@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
 #include "frontend/session/json_line.h"
 #include "match/game_manager.h"
@@ -13,6 +14,7 @@
 #include "match/projectile.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
+#include "presentation/toast.h"
 #include "squad/other_pages.h"
 
 namespace frontend::session {
@@ -38,6 +40,11 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
   s.Add("portrait", device.portrait);
   s.Add("bufferWidth", device.bufferWidth);
   s.Add("bufferHeight", device.bufferHeight);
+  // The page's one-line message while it shows.
+  const Toast* toast = Toast::instance.get();
+  s.Add("toast", toast && toast->lineTxt && toast->lineTxt->node()->activeInHierarchy()
+                     ? toast->lineTxt->text
+                     : std::string());
   if (GameManager* gm = GameManager::instance.get()) {
     s.Add("bowling", gm->isBowling);
     s.Add("forceBar", gm->startForceBar);

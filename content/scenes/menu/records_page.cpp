@@ -77,13 +77,16 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
                               &cells.result, &cells.score};
     for (int c = 0; c < 6; ++c) *slot[c] = Cell(e, heads[c], row, "", x[c], w[c], y, c < 2 ? L : C);
     records->rows.push_back(cells);
-    // WATCH plays the match again, where it was recorded.
-    engine::Button* watch = MakeButton(e, "Watch", row, "WATCH", {70, kRow - 1}, {-215, y}, sprites.button);
-    if (auto* caption = watch->node()->Find("Text"))
-      if (auto* t = caption->GetComponent<engine::Text>()) t->fontSize = 13;
-    Wire(watch, records, "OnWatch", r);
-    watch->node()->SetActive(false);
-    records->watchButtons.push_back(watch->node());
+    // WATCH plays the match again, where it was recorded; SHARE gives a link that plays it.
+    for (int b = 0; b < 2; ++b) {
+      engine::Button* button = MakeButton(e, b == 0 ? "Watch" : "Share", row, b == 0 ? "WATCH" : "SHARE",
+                                          {58, kRow - 1}, {b == 0 ? -252.0f : -190.0f, y}, sprites.button);
+      if (auto* caption = button->node()->Find("Text"))
+        if (auto* t = caption->GetComponent<engine::Text>()) t->fontSize = 12;
+      Wire(button, records, b == 0 ? "OnWatch" : "OnShare", r);
+      button->node()->SetActive(false);
+      (b == 0 ? records->watchButtons : records->shareButtons).push_back(button->node());
+    }
   }
 
   // The bests, over every match ever recorded.
