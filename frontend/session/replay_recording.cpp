@@ -269,8 +269,15 @@ std::string Encode(const MatchRecording& r) {
   w.Byte(r.session.isCatching);
   w.Byte(r.session.isPickUp);
   w.Var(r.store.size());
+  // The keys come sorted and share long beginnings ("CurrentBallsOf..."): each is written as
+  // how much of the one before it keeps, and the rest.
+  std::string previous;
   for (const auto& [key, value] : r.store) {
-    w.Text(key);
+    size_t shared = 0;
+    while (shared < key.size() && shared < previous.size() && key[shared] == previous[shared]) ++shared;
+    w.Var(shared);
+    w.Text(key.substr(shared));
+    previous = key;
     if (const int* i = std::get_if<int>(&value)) {
       w.Byte(0);
       w.Signed(*i);
@@ -361,8 +368,11 @@ std::optional<MatchRecording> Decode(const std::string& whole, std::string& erro
   r.session.isCatching = in.Byte() != 0;
   r.session.isPickUp = in.Byte() != 0;
   const std::uint64_t entries = in.VarUpTo(kMaxEntries);
+  std::string previous;
   for (std::uint64_t i = 0; i < entries && !in.failed(); ++i) {
-    std::string key = in.Text();
+    const std::uint64_t shared = in.VarUpTo(previous.size());
+    std::string key = previous.substr(0, shared) + in.Text();
+    previous = key;
     const unsigned type = in.Byte();
     if (type == 0)
       r.store.emplace_back(std::move(key), in.Int32());

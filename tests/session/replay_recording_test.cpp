@@ -33,7 +33,11 @@ MatchRecording Sample(std::mt19937& rng, int steps) {
   r.session.currentInning = 2;
   r.session.canRate = true;
   r.session.action = "GameComplete";
-  r.store = {{"Coins", 740}, {"Team", std::string("India")}, {"Negative", -5}};
+  r.store = {{"Coins", 740},
+             {"CurrentBallsOfAsha Varma", 3},
+             {"CurrentBallsOfAsher Vale", 5},
+             {"Negative", -5},
+             {"Team", std::string("India")}};
   std::int64_t frame = 0;
   for (int i = 0; i < steps; ++i) {
     frame += 1 + static_cast<int>(rng() % 40);
