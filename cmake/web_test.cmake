@@ -28,6 +28,13 @@ add_test(NAME web_sound
 set_tests_properties(web_sound PROPERTIES
                      ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
                      LABELS web TIMEOUT 300 RUN_SERIAL TRUE)
+# The daily challenge from its address: the day's page, PLAY by touch, the match on its situation.
+add_test(NAME web_challenge
+         COMMAND "${NODE_PROGRAM}" --test --test-reporter=spec "${CMAKE_SOURCE_DIR}/tests/web/challenge.test.mjs"
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(web_challenge PROPERTIES
+                     ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
+                     LABELS web TIMEOUT 600 RUN_SERIAL TRUE)
 # A match recorded on the desktop plays in the browser from a link, one shared from the browser
 # plays on the desktop, each with the other's trace; a damaged link says so.
 add_test(NAME web_replay

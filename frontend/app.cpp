@@ -22,6 +22,7 @@
 #include "frontend/session/replay_player.h"
 #include "frontend/session/replay_recorder.h"
 #include "frontend/session/replay_session.h"
+#include "match_state/daily_challenge_store.h"
 
 namespace frontend {
 
@@ -47,6 +48,9 @@ int RunApp(int argc, char** argv) {
   std::uint64_t seed = opt.seed ? *opt.seed
                                 : static_cast<std::uint64_t>(
                                       std::chrono::system_clock::now().time_since_epoch().count());
+  // A challenge replays from its day unless a seed is given.
+  if (opt.challenge && !opt.seed) opt.seed = seed = daily_challenge::SeedOf(*opt.challenge);
+  if (opt.challenge) DailyChallengeStore::linkedDate = *opt.challenge;
   // A replay plays its recorded match: its seed is the recording's.
   if (!opt.seed && !opt.replay && !opt.exportReplayId)
     std::printf("seed %llu\n", static_cast<unsigned long long>(seed));

@@ -27,6 +27,7 @@ class Node;
 class Text;
 }  // namespace engine
 
+class ChallengePage;
 class RecordsPage;
 class SkinController;
 
@@ -67,6 +68,11 @@ class Menu : public engine::Behaviour {
   engine::Node* menu_records = nullptr;  // the title page's button, animated with the others
   engine::Node* recordsPage = nullptr;
   RecordsPage* records = nullptr;
+  // The daily challenge's page, reached from the title page (challenge.cpp).
+  engine::Node* menu_challenge = nullptr;  // the title page's button
+  engine::Node* challengePage = nullptr;
+  ChallengePage* challenge = nullptr;
+  std::string challengeDate;  // the day the page shows: today, or the one an address named
 
   // ---- match options ----
   int currentOverSelected = 2;
@@ -176,6 +182,13 @@ class Menu : public engine::Behaviour {
   void OnRecordsPage();
   void TweenRecords();
   void DeTweenRecords();
+  void OnChallengePage();
+  void TweenChallenge();
+  void DeTweenChallenge();
+  void OnChallengePlay();
+  // The challenge page at once, for a day an address or the command line named.
+  bool OpenLinkedChallenge();
+  engine::Routine OnLoadChallenge();
   void SetTheme();
 
   // Match options (match_options.cpp).

@@ -12,6 +12,7 @@
 #include "engine/render/renderers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
+#include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "match_state/game_timings.h"
@@ -69,6 +70,7 @@ constexpr PageSteps kPages[] = {
     {"PlayerStat", "TweenPlayerStat", &Menu::DeTweenPlayerStat, "StadiumSelection"},
     {"Toss", "TweenTossSelection", &Menu::DeTweenTossSelection, "PlayerStat"},
     {"Records", "TweenRecords", &Menu::DeTweenRecords, "Title"},
+    {"Challenge", "TweenChallenge", &Menu::DeTweenChallenge, "Title"},
     {"Store", "TweenStore", &Menu::DeTweenStore, nullptr},
 };
 
@@ -122,6 +124,10 @@ void Menu::Register(engine::Messages& m) {
   m.Add("OnRecordsPage", &Menu::OnRecordsPage);
   m.Add("TweenRecords", &Menu::TweenRecords);
   m.Add("DeTweenRecords", &Menu::DeTweenRecords);
+  m.Add("OnChallengePage", &Menu::OnChallengePage);
+  m.Add("TweenChallenge", &Menu::TweenChallenge);
+  m.Add("DeTweenChallenge", &Menu::DeTweenChallenge);
+  m.Add("OnChallengePlay", &Menu::OnChallengePlay);
   m.Add("SetTheme", &Menu::SetTheme);
 
   m.Add("OnOverChange", &Menu::OnOverChange);
@@ -176,12 +182,13 @@ void Menu::Start() {
   // A match left by the home button is not kept; one the player may continue is.
   const bool kept = MatchResume::HasMatch();
   if (!kept) MatchRecords::DropUnfinished();
+  if (!kept) DailyChallengeStore::Forget();  // a challenge left by HOME, or finished
   if (menu_continue) menu_continue->SetActive(kept);
   if (continueScoreTxt) continueScoreTxt->text = kept ? MatchResume::ScoreLine() : "";
   LinkToSquadScene();
   CheckForRewardBtn();
   RememberStoredTeams();
-  TweenTitle();
+  if (!OpenLinkedChallenge()) TweenTitle();
   currentOverSelected = GameData::GetCurrentOvers();
   CheckOversSelection();
   currentDifficulty = GameData::GetCurrentDifficulty();
@@ -313,6 +320,7 @@ void Menu::TweenTitle() {
   Move(menu_continue, kOnScreen, timings::kTitlePlay, timings::kTitleButtonsDelay);
   Move(menu_moreGames, kOnScreen, timings::kTitleMoreGames, timings::kTitleButtonsDelay);
   Move(menu_records, kOnScreen, timings::kTitleRecords, timings::kTitleButtonsDelay);
+  Move(menu_challenge, kOnScreen, timings::kTitleRecords, timings::kTitleButtonsDelay);
   Move(setting_Title, kOnScreen, timings::kTitleSettings, timings::kTitleButtonsDelay);
   DeTweenTopBar();
 }
@@ -324,6 +332,7 @@ void Menu::DeTweenTitle() {
   Move(menu_continue, kTitleButtonsAway, timings::kTitlePlay);
   Move(menu_moreGames, kTitleButtonsAway, timings::kTitleMoreGames);
   Move(menu_records, kTitleButtonsAway, timings::kTitleRecords);
+  Move(menu_challenge, kTitleButtonsAway, timings::kTitleRecords);
   Move(setting_Title, kTitleSettingsAway, timings::kTitleSettings);
   TweenTopBar();
 }

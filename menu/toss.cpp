@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/text.h"
+#include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
 #include "match_state/game_timings.h"
 #include "menu/menu.h"
@@ -75,6 +76,7 @@ void Menu::OnChoose(const std::string& val) {
 engine::Routine Menu::OnLoad(std::string /*sceneName*/) {
   GameData::currentInning = 1;
   OtherPages::action = "VS";
+  DailyChallengeStore::Forget();  // a whole match from its first ball
   DeTweenTopBar();
   co_await engine::WaitSeconds(timings::kTossReadable);
   co_await engine::WaitSeconds(timings::kTossReadable);

@@ -1,5 +1,6 @@
 // The result page and the coin reward of a finished match.
 
+#include <algorithm>
 #include <string>
 
 #include "ads/ads_bridge.h"
@@ -8,6 +9,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
 #include "match_state/match_records.h"
@@ -32,7 +34,12 @@ void OtherPages::OnGameComplete() {
   GameData::canRate = true;
   SetWinner();
   MusicController::Cue(youWin ? SoundCue::Won : SoundCue::Lost);
-  MatchRecords::FinishMatch(youWin);
+  // A challenge began from runs nobody made: it counts in its own streak, not in the records
+  // of whole matches (its open record, shown by the scorecard, goes when the menu opens).
+  if (DailyChallengeStore::Playing())
+    SetText(winnerCountryTxt, DailyChallengeStore::Finish(youWin));
+  else
+    MatchRecords::FinishMatch(youWin);
 }
 
 void OtherPages::SetWinner() {
@@ -66,7 +73,9 @@ void OtherPages::SetWinDetail() {
     }
     SetText(winnerScoreTxt, std::to_string(runs));
     const int stadium = stadium_fees::StadiumIndex(GameData::GetCurrentStadium());
-    expectedPrice = requiredMonenyToPlay[stadium] + kCoinsPerRun * runs;
+    // A challenge pays for the runs made in it, not those it began with.
+    expectedPrice = requiredMonenyToPlay[stadium] +
+                    kCoinsPerRun * std::max(0, runs - DailyChallengeStore::RunsGiven());
     SetText(winnerRewardTxt, std::to_string(expectedPrice));
     if (winnerPrefabs) winnerPrefabs->ShowCaptain(yours);
     SetText(winnerCountryTxt, "YOU WIN");

@@ -1,5 +1,6 @@
 #include "frontend/headless/commentary.h"
 
+#include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
 #include "match_state/scorecard.h"
 
@@ -40,6 +41,17 @@ void Commentary::OnMatchSet(const MatchResult& m) {
   Say(m.team + " v " + m.opponent + ", " + std::to_string(m.overs) + " overs, " +
       GameData::GetCurrentDifficultyAsString() + ", " + GameData::GetCurrentStadiumAsString() +
       "; " + m.team + " " + (m.youChoose == "Bat" ? "bat" : "bowl") + " first");
+  // A daily challenge begins in the chase: where it stands, and what is needed.
+  if (const std::optional<std::string> day = DailyChallengeStore::Playing()) {
+    const int balls = GameData::GetTotalBall(), left = m.overs * 6 - balls;
+    const int wickets = GameData::GetTotalWicket();
+    Say("Daily challenge " + *day + ": " + GameData::GetCurrentInningCountry() + " " +
+        std::to_string(GameData::GetTotalScore(2)) + "/" + std::to_string(wickets) + " after " +
+        OversText(balls) + " overs, target " + std::to_string(GameData::GetTotalScore(1) + 1) +
+        ": " + std::to_string(GameData::GetTotalScore(1) + 1 - GameData::GetTotalScore(2)) +
+        " needed from " + std::to_string(left) + " balls, " + std::to_string(10 - wickets) +
+        " wickets left (the scorecards below hold the balls played in it)");
+  }
 }
 
 void Commentary::OnDelivery(const DeliveryRecord& d) {

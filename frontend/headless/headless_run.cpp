@@ -17,6 +17,7 @@
 #include "frontend/session/replay_recorder.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
+#include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
 #include "squad/other_pages.h"
 
@@ -75,6 +76,8 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
     if (!audioOut->ok()) return 2;
   }
 
+  // A challenge: the menu opens the day's page, where the autopilot taps PLAY.
+  if (options.challenge) DailyChallengeStore::linkedDate = *options.challenge;
   const int matches = static_cast<int>(planned.plans.size());
   Autopilot pilot(engine, seed, options.skill);
   pilot.SetPlans(planned.plans);
@@ -96,6 +99,8 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
       std::printf("match %d/%d: %s v %s, %s, coins %d\n", done, matches, r.team.c_str(),
                   r.opponent.c_str(), r.youWin ? "you won" : "you lost", r.coinsAfter);
     }
+    if (options.challenge && done == 1)
+      std::printf("challenge %s: %s\n", options.challenge->c_str(), r.youWin ? "WON" : "LOST");
     matchStart = engine.unscaledTime();
   };
 

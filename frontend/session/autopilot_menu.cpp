@@ -85,6 +85,9 @@ bool Autopilot::ThinkMenu() {
   if (page == "Title") {
     if (Settled(menu->menu_playBtn))
       return TapButton(menu->menu_playBtn->GetComponentInChildren<engine::Button>(), 20);
+  } else if (page == "Challenge") {
+    if (Settled(menu->challengePage))
+      return TapButton(Named(menu->challengePage, "PlayBtn"), 20);
   } else if (page == "Settings" || page == "Exit") {
     script_.Back();
     Wait(30);

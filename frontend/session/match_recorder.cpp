@@ -5,6 +5,7 @@
 
 #include "engine/prefs/prefs.h"
 #include "frontend/session/json_line.h"
+#include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
 #include "match_state/match_records.h"
 #include "squad/other_pages.h"
@@ -47,6 +48,35 @@ void MatchRecorder::OnSceneLoaded(int index) {
   // The match line comes first: the toss that set the match was decided before this load.
   if (!(scene == "GameStart" && action == "VS")) Trace(sceneLine);
 
+  if (scene == "GameStart" && !matchStarted_ && DailyChallengeStore::Playing()) {
+    // A daily challenge: the match is set by the day, as the store stands at its first over.
+    matchStarted_ = true;
+    resultShown_ = false;
+    matchDeliveries_.clear();
+    matchId_ = 0;  // the challenge's record is the newest open one
+    taken_ = 0;
+    pending_ = MatchResult{};
+    pending_.team = GameData::GetYourCurrentTeam();
+    pending_.opponent = GameData::GetOppCurrentTeam();
+    pending_.youChoose = engine::Prefs::GetString(GameData::kYouChoose);
+    pending_.overs = GameData::GetCurrentOvers();
+    Trace(JsonLine()
+              .Add("event", "challenge")
+              .Add("date", *DailyChallengeStore::Playing())
+              .Add("seed", seed_)
+              .Add("overs", pending_.overs)
+              .Add("difficulty", GameData::GetCurrentDifficulty())
+              .Add("team", pending_.team)
+              .Add("opponent", pending_.opponent)
+              .Add("stadium", GameData::GetCurrentStadium())
+              .Add("youChoose", pending_.youChoose == "Bat" ? "Bat" : "Bowl")
+              .Add("target", GameData::GetTotalScore(1) + 1)
+              .Add("score", GameData::GetTotalScore(2))
+              .Add("wickets", engine::Prefs::GetInt(GameData::TotalWicketKey(2)))
+              .Add("balls", engine::Prefs::GetInt(GameData::TotalBallKey(2)))
+              .str());
+    if (listener_) listener_->OnMatchSet(pending_);
+  }
   if (scene == "GameStart") {
     if (action == "VS") {
       // The toss has been decided in the menu: the match is set.

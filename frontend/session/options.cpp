@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "match_state/daily_challenge.h"
+
 namespace frontend {
 namespace {
 
@@ -122,6 +124,12 @@ const std::vector<OptionSpec>& Specs() {
          int n;
          if (!ParseIntIn(v, 1, 100000, n)) return std::string("is not a number of matches from 1 to 100000");
          o.matches = n;
+         return std::string();
+       }},
+      {"--challenge", true,
+       [](Options& o, const std::string& v) {
+         if (!daily_challenge::DayNumber(v)) return std::string("is not a date YYYY-MM-DD");
+         o.challenge = v;
          return std::string();
        }},
       {"--skill", true,
@@ -262,6 +270,9 @@ std::string UsageText() {
          "  --stadium N        1, 2 or 3\n"
          "  --match-type N     1, 2 or 3 (3: test match whites)\n"
          "  --matches N        play N matches in a row on one store\n"
+         "  --challenge DATE   the daily challenge of DATE (YYYY-MM-DD): headless, played by the\n"
+         "                     autopilot (seed: the day's, unless --seed); in a window or the\n"
+         "                     browser, its page opens first\n"
          "  --skill X          how well the autopilot times and aims, 0 to 1 (default 0.7)\n"
          "  --pilot-home N     the autopilot leaves by HOME after N deliveries of its first\n"
          "                     match (and plays the next)\n"

@@ -12,7 +12,9 @@
 #include "match/game_manager.h"
 #include "match/match_rules.h"
 #include "match/projectile.h"
+#include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
+#include "menu/challenge_page.h"
 #include "menu/menu.h"
 #include "presentation/toast.h"
 #include "squad/other_pages.h"
@@ -66,6 +68,21 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
       if (hint && hint->activeInHierarchy()) hints += (hints.empty() ? "" : "|") + hint->name;
     s.Add("hints", hints);
   }
+  // The daily challenge: the one being played, the situation its page states, and the store's
+  // counts of the innings in play to check it against.
+  s.Add("challenge", DailyChallengeStore::Playing().value_or(""));
+  if (Menu* menu = Menu::instance.get(); menu && menu->challenge && menu->currentPage == "Challenge") {
+    const daily_challenge::Situation& c = menu->challenge->situation;
+    s.Add("statedTarget", c.target())
+        .Add("statedScore", c.score)
+        .Add("statedWickets", c.wicketsDown)
+        .Add("statedBalls", c.ballsBowled())
+        .Add("statedYouBat", c.youBat);
+  }
+  s.Add("target", GameData::GetTotalScore(1) + 1);
+  s.Add("score", GameData::GetTotalScore());
+  s.Add("wickets", GameData::GetTotalWicket());
+  s.Add("balls", GameData::GetTotalBall());
   if (OtherPages* op = OtherPages::intance.get()) {
     const std::string mine = GameData::GetYourCurrentTeam();
     const bool batsmen = op->batsmanSelection && op->batsmanSelection->activeInHierarchy() &&

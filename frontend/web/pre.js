@@ -12,7 +12,7 @@
   const values = {
     seed: '--seed', overs: '--overs', difficulty: '--difficulty', team: '--team',
     opponent: '--opponent', stadium: '--stadium', 'match-type': '--match-type', skill: '--skill',
-    'ad-unit': '--ad-unit',
+    'ad-unit': '--ad-unit', challenge: '--challenge',
   };
   const args = [];
   // (Plain ES2015 here: the optimiser of emcc 3.1.6 mangles destructuring.)

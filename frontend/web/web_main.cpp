@@ -19,6 +19,7 @@
 #include "frontend/session/autopilot.h"
 #include "frontend/session/options.h"
 #include "frontend/web/web_app.h"
+#include "match_state/daily_challenge_store.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
   std::uint64_t seed = opt.seed ? *opt.seed
                                 : static_cast<std::uint64_t>(
                                       std::chrono::system_clock::now().time_since_epoch().count());
+  // A sent challenge (?challenge=YYYY-MM-DD) opens that day's page.
+  if (opt.challenge) DailyChallengeStore::linkedDate = *opt.challenge;
   if (!opt.seed) std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
   opt.seed = seed;
   engine::Random::InitState(seed);

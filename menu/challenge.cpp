@@ -1,0 +1,75 @@
+// The daily challenge in the menu: its page, reached from the title page (or opened at once by
+// an address that names a day), and PLAY, which hands the day's situation to the squad scene as
+// the bowler's team sheet of the over the challenge begins with.
+
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/tween/tween.h"
+#include "match_state/daily_challenge_store.h"
+#include "match_state/game_timings.h"
+#include "match_state/match_records.h"
+#include "menu/challenge_page.h"
+#include "menu/menu.h"
+#include "squad/other_pages.h"
+
+namespace {
+
+constexpr engine::Vec3 kOnScreen{0, 0, 0};
+constexpr engine::Vec3 kOffRight{2048, 0, 0};
+
+void Move(engine::Node* n, engine::Vec3 to) {
+  if (n) engine::Tween::MoveLocal(n, to, timings::kPageTime).SetEase(engine::Ease::EaseInCirc);
+}
+
+}  // namespace
+
+void Menu::OnChallengePage() {
+  CanClick();
+  challengeDate = DailyChallengeStore::Today();
+  DeTweenTitle();
+  Invoke("TweenChallenge", timings::kPageGap);
+}
+
+bool Menu::OpenLinkedChallenge() {
+  if (DailyChallengeStore::linkedDate.empty()) return false;
+  // Once: back on the menu after the match, the title page is the menu's first page again.
+  challengeDate = DailyChallengeStore::linkedDate;
+  DailyChallengeStore::linkedDate.clear();
+  DeTweenTitle();
+  Invoke("TweenChallenge", timings::kPageGap);
+  return true;
+}
+
+void Menu::TweenChallenge() {
+  if (challengeDate.empty()) challengeDate = DailyChallengeStore::Today();
+  if (challenge) challenge->Fill(challengeDate);
+  currentPage = "Challenge";
+  Move(challengePage, kOnScreen);
+}
+
+void Menu::DeTweenChallenge() {
+  Move(challengePage, kOffRight);
+}
+
+void Menu::OnChallengePlay() {
+  if (tossHandOffStarted || !challenge) return;
+  CanClick();
+  tossHandOffStarted = true;
+  // The loading page is no page of the table: the back key leaves the hand-over alone.
+  currentPage = "Loading";
+  StartRoutine(OnLoadChallenge());
+}
+
+engine::Routine Menu::OnLoadChallenge() {
+  const daily_challenge::Situation s = challenge->situation;
+  // No fee: the challenge's ground is the day's, whether the player has bought it or not.
+  DailyChallengeStore::Begin(s);
+  MatchRecords::BeginMatch();
+  OtherPages::action = "Bowler";
+  if (loadingPage) loadingPage->SetActive(true);
+  co_await engine::WaitSeconds(timings::kTossLoading);
+  // The computer's play from the day's seed, whatever the menu drew before.
+  engine::Random::InitState(s.seed);
+  engine::SceneManager::LoadScene("GameStart");
+}
