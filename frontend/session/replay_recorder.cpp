@@ -49,6 +49,7 @@ void ReplayRecorder::Begin(int index) {
   r.randomState = random.state;
   r.randomInc = random.inc;
   r.session = SessionValues::Take();
+  r.session.todayOverride = r.session.today;  // a replay plays on the day the match was played
   r.store = engine::Prefs::Backend().Entries();
   current_ = std::move(r);
   baseFrame_ = engine_.frameCount();

@@ -4,6 +4,7 @@
 
 #include "ads/ads_bridge.h"
 #include "match/game_manager.h"
+#include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
 #include "menu/menu.h"
 #include "squad/other_pages.h"
@@ -15,9 +16,11 @@
 namespace frontend::session {
 
 SessionValues SessionValues::Take() {
-  return {GameData::currentInning, GameData::canRate,   OtherPages::action,
-          Menu::stadiumOpenCount,  AdsBridge::rewardType, GameManager::IsCatching,
-          GameManager::isPickUp};
+  return {GameData::currentInning,          GameData::canRate,
+          OtherPages::action,               Menu::stadiumOpenCount,
+          AdsBridge::rewardType,            GameManager::IsCatching,
+          GameManager::isPickUp,            DailyChallengeStore::linkedDate,
+          DailyChallengeStore::Today(),     DailyChallengeStore::todayForTests};
 }
 
 void SessionValues::Put() const {
@@ -28,6 +31,8 @@ void SessionValues::Put() const {
   AdsBridge::rewardType = rewardType;
   GameManager::IsCatching = isCatching;
   GameManager::isPickUp = isPickUp;
+  DailyChallengeStore::linkedDate = challengeLink;
+  DailyChallengeStore::todayForTests = todayOverride;
 }
 
 bool SameInput(const engine::InputFrame& a, const engine::InputFrame& b) {
@@ -268,6 +273,8 @@ std::string Encode(const MatchRecording& r) {
   w.Signed(r.session.rewardType);
   w.Byte(r.session.isCatching);
   w.Byte(r.session.isPickUp);
+  w.Text(r.session.challengeLink);
+  w.Text(r.session.today);
   w.Var(r.store.size());
   // The keys come sorted and share long beginnings ("CurrentBallsOf..."): each is written as
   // how much of the one before it keeps, and the rest.
@@ -367,6 +374,9 @@ std::optional<MatchRecording> Decode(const std::string& whole, std::string& erro
   r.session.rewardType = in.Int32();
   r.session.isCatching = in.Byte() != 0;
   r.session.isPickUp = in.Byte() != 0;
+  r.session.challengeLink = in.Text();
+  r.session.today = in.Text();
+  r.session.todayOverride = r.session.today;  // the match is played on its own day
   const std::uint64_t entries = in.VarUpTo(kMaxEntries);
   std::string previous;
   for (std::uint64_t i = 0; i < entries && !in.failed(); ++i) {

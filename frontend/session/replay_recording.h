@@ -28,6 +28,10 @@ struct SessionValues {
   int rewardType = 0;
   bool isCatching = false;
   bool isPickUp = false;
+  std::string challengeLink;   // a day an address asked for, its page still to open
+  std::string today;           // the day the game took for today (a replay plays on that day)
+  std::string todayOverride;   // what Put gives the game for today: the player's own setting
+                               // when it is theirs, the recorded day in a replay
 
   static SessionValues Take();  // as the game holds them now
   void Put() const;             // back into the game
