@@ -130,6 +130,10 @@ TEST(WindowReplay, WatchFromTheRecordsPageAndHighlights) {
     watching.AfterStep();
   }
   EXPECT_EQ(watching.message(), "");
+  // Back on the records page again, where HIGHLIGHTS of a kept match was asked for.
+  for (int i = 0; i < 60; ++i) e.Step(1.0f / 60);
+  ASSERT_NE(Menu::Live(), nullptr);
+  EXPECT_EQ(Menu::Live()->currentPage, "Records");
   EXPECT_EQ(engine::Prefs::Backend().Entries(), storeBefore);
   engine::RenderSettings::Reset();
 }
