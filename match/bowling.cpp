@@ -14,6 +14,8 @@
 #include "engine/ui/ui_event_system.h"
 #include "match/bowler_controller.h"
 #include "match/game_manager.h"
+
+#include "match/delivery_replay.h"
 #include "match/keeper_controller.h"
 #include "match/match_rules.h"
 #include "match/projectile.h"
@@ -36,6 +38,9 @@ bool GameManager::ReleaseIsAButtons() const {
 
 void GameManager::ControlForceBar() {
   if (!startForceBar || !forceBar_Fill) return;
+  // The bar runs by frames, not by the clock: it holds still behind the replay of the last ball,
+  // so the computer's stop (and the player's) meets the bar where it would have.
+  if (deliveryReplay && deliveryReplay->showing()) return;
   if (engine::Input::GetPointerUp() && isBowling && !ReleaseIsAButtons()) {
     startForceBar = false;
     startTime = engine::Time::time();

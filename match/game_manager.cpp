@@ -18,6 +18,7 @@
 #include "match/batsman_controller.h"
 #include "match/bowler_controller.h"
 #include "match/cricket_camera.h"
+#include "match/delivery_replay.h"
 #include "match/fielder_controller.h"
 #include "match/keeper_controller.h"
 #include "match/match_rules.h"
@@ -128,6 +129,7 @@ void GameManager::GuardStandstill() {
   if (engine::Time::timeScale() != 0) return;
   for (const engine::Node* page : {pausePage, moveTargetHand, moveBatsmanHand, swipeToHitPage})
     if (page && page->activeInHierarchy()) return;
+  if (deliveryReplay && deliveryReplay->showing()) return;
   engine::Log("Standstill Without A Page");
   engine::Time::SetTimeScale(1);
 }
@@ -391,7 +393,9 @@ void GameManager::OnHomeCancelled() {
 }
 
 void GameManager::HandleBackKey() {
-  if (homeConfirm && homeConfirm->activeInHierarchy()) {
+  if (deliveryReplay && deliveryReplay->showing()) {
+    deliveryReplay->OnReplayDone();
+  } else if (homeConfirm && homeConfirm->activeInHierarchy()) {
     OnHomeCancelled();
   } else if (pausePage && pausePage->activeSelf()) {
     OnResume();

@@ -40,6 +40,7 @@ class KeeperController;
 class FielderController;
 class SkinController;
 class SwipeFeedback;
+class DeliveryReplay;
 
 class GameManager : public engine::Behaviour {
  public:
@@ -125,6 +126,7 @@ class GameManager : public engine::Behaviour {
   engine::Node* pausePage = nullptr;
   engine::Node* homeConfirm = nullptr;  // on the pause page: HOME's question
   engine::Node* loadingPage = nullptr;
+  DeliveryReplay* deliveryReplay = nullptr;  // the last ball again; its page holds the time still
 
   engine::RectTransform* needleSwipeTimer = nullptr;  // anchored y runs 0..match_rules::kNeedleTop
   SwipeFeedback* swipeFeedback = nullptr;  // the needle's column and the word after a missed swipe

@@ -70,6 +70,12 @@ void GameData::SetCoins(int coins) {
   Prefs::SetInt(kCoins, coins);
 }
 
+bool GameData::IsAutoReplayOn() {
+  return Prefs::GetInt(kAutoReplay) == 1;
+}
+void GameData::SetAutoReplayTo(int val) {
+  Prefs::SetInt(kAutoReplay, val);
+}
 bool GameData::IsSwipeHelpShown() {
   return Prefs::GetInt(kSwipeHelp) == 1;
 }

@@ -36,6 +36,7 @@ class GameData {
   static constexpr std::string_view kSecondStricker = "SecondStricker";
   static constexpr std::string_view kCurrentBowler = "CurrentBowler";
   static constexpr std::string_view kSound = "Sound";                          // "On" / "Off"
+  static constexpr std::string_view kAutoReplay = "AutoReplay";  // int, 1: replay wickets and sixes
   static constexpr std::string_view kOneTimeSoundCheck = "OneTimeSoundCheck";  // int, not 0: set
 
   // Defaults applied when a key is absent (never written back).
@@ -62,6 +63,8 @@ class GameData {
   // Player progress and settings.
   static int GetCoins();
   static void SetCoins(int coins);
+  static bool IsAutoReplayOn();  // the instant replay comes by itself after a wicket or a six
+  static void SetAutoReplayTo(int val);
   static bool IsSwipeHelpShown();
   static void SetSwipeHelpShownTo(int val);
   static bool IsBatsManMoveHelpShown();

@@ -7,6 +7,7 @@
 
 #include "engine/anim/animator_system.h"
 #include "engine/core/node.h"
+#include "engine/render/path_renderer.h"
 
 namespace frontend::render {
 namespace {
@@ -568,6 +569,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height, TextureC
   glDisable(GL_POLYGON_OFFSET_FILL);
   DrawBatches(transparent_, stats);
 
+  DrawPaths(engine, viewProj, light.toLight, stats);
   DrawTrails(engine, viewProj, eye, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -605,6 +607,36 @@ void SceneRenderer::DrawSky(const engine::Material& sky, Vec3 eye, float farClip
   ++stats.drawCalls;
   DepthRange(0, 1);
   glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawPaths(engine::Engine& engine, const Mat4& viewProj, Vec3 toLight,
+                              RenderStats& stats) {
+  tube_vertices_.clear();
+  for (const engine::PathRenderer* path : engine.FindComponents<engine::PathRenderer>()) {
+    if (!path->enabled) continue;
+    const size_t n = std::min(path->shownPoints, path->points.size());
+    if (n < 2) continue;
+    tube_points_.assign(path->points.begin(), path->points.begin() + static_cast<long>(n));
+    AppendTube(tube_points_, path->radius, kTubeSides, path->color, toLight, tube_vertices_);
+  }
+  if (tube_vertices_.empty()) return;
+  trail_vertices_.clear();
+  trail_vertices_.reserve(tube_vertices_.size());
+  for (const TubeVertex& v : tube_vertices_)
+    trail_vertices_.push_back({v.position.x, v.position.y, v.position.z, v.color.r, v.color.g,
+                               v.color.b, v.color.a});
+  // Over the world, hiding itself where it passes behind its own bend.
+  glDepthMask(GL_TRUE);
+  glUseProgram(trail_program_.id());
+  glUniformMatrix4fv(u_trail_view_proj_, 1, GL_FALSE, viewProj.m.data());
+  glBindVertexArray(trail_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, trail_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(trail_vertices_.size() * sizeof(TrailVertex)),
+               trail_vertices_.data(), GL_STREAM_DRAW);
+  glDisable(GL_CULL_FACE);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(trail_vertices_.size()));
+  glDepthMask(GL_FALSE);
+  ++stats.drawCalls;
 }
 
 void SceneRenderer::DrawTrails(engine::Engine& engine, const Mat4& viewProj, Vec3 eye,

@@ -2,7 +2,7 @@
 // Draws the 3D world of the running scene from its first active, enabled camera: the sky, every
 // enabled MeshRenderer (instanced: one draw call per primitive and texture) lit by sun and sky,
 // the sun's shadows (soft blobs where the device has no shadow map), see-through materials back
-// to front, and ball trails.
+// to front, replayed paths as tubes, and ball trails.
 
 #include "frontend/render/gl.h"
 
@@ -19,6 +19,7 @@
 #include "frontend/render/render_stats.h"
 #include "frontend/render/sun_shadow.h"
 #include "frontend/render/texture_cache.h"
+#include "frontend/render/tube_mesh.h"
 
 namespace frontend::render {
 
@@ -67,6 +68,9 @@ class SceneRenderer {
   // With `casters`, only their depth into the bound shadow map.
   void DrawBatches(const std::vector<Item>& items, RenderStats& stats, bool casters = false);
   void DrawTrails(engine::Engine& engine, const Mat4& viewProj, engine::Vec3 eye, RenderStats& stats);
+  // Replayed paths as lit tubes (tube_mesh.h), in the trails' program.
+  void DrawPaths(engine::Engine& engine, const Mat4& viewProj, engine::Vec3 toLight, RenderStats& stats);
+  static constexpr int kTubeSides = 10;
   void DrawSky(const engine::Material& sky, engine::Vec3 eye, float farClip, TextureCache& textures,
                RenderStats& stats);
   void BindInstances(size_t firstInstance);
@@ -110,6 +114,8 @@ class SceneRenderer {
   SunShadow sun_shadow_;
   std::vector<Instance> upload_;
   std::vector<TrailVertex> trail_vertices_;
+  std::vector<TubeVertex> tube_vertices_;
+  std::vector<engine::Vec3> tube_points_;
   Vec4 frustum_[6];  // inward planes of this frame's view: (normal, distance)
   GLint u_trail_view_proj_ = -1;
 };

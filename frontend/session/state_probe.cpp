@@ -9,6 +9,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
 #include "frontend/session/json_line.h"
+#include "match/batsman_controller.h"
+#include "match/delivery_replay.h"
+#include "match/delivery_track.h"
 #include "match/game_manager.h"
 #include "match/match_rules.h"
 #include "match/projectile.h"
@@ -63,10 +66,33 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
     }
     s.Add("needle", needle);
     s.Add("deliveriesEnded", gm->deliveriesEnded);
+    s.Add("shot", gm->batsmanController ? gm->batsmanController->currentShot : std::string());
     std::string hints;
     for (engine::Node* hint : {gm->tapToStopHand, gm->moveTargetHand, gm->moveBatsmanHand, gm->swipeToHitPage})
       if (hint && hint->activeInHierarchy()) hints += (hints.empty() ? "" : "|") + hint->name;
     s.Add("hints", hints);
+    // The last ball's replay: what it shows against what was recorded.
+    if (const DeliveryReplay* r = gm->deliveryReplay; r && r->track()) {
+      const DeliveryTrack& t = *r->track();
+      const DeliveryReplay::View v = r->view();
+      s.Add("replay", v == DeliveryReplay::View::None       ? "none"
+                      : v == DeliveryReplay::View::SideOn   ? "sideOn"
+                      : v == DeliveryReplay::View::Still    ? "still"
+                                                            : "behindBowler");
+      s.Add("replayPitched", t.bounce.has_value() && r->pitchMark && r->pitchMark->activeSelf());
+      if (t.bounce && r->pitchMark) {
+        s.AddSeconds("replayBounceX", t.bounce->position.x).AddSeconds("replayBounceZ", t.bounce->position.z);
+        s.AddSeconds("replayMarkX", r->pitchMark->position().x).AddSeconds("replayMarkZ", r->pitchMark->position().z);
+      }
+      s.Add("replayHitStumps", t.hitStumps);
+      s.Add("replayWicket", t.wicket);
+      s.Add("replayStumps", r->stumpsWords());
+      s.Add("replayTiming", r->timingWords());
+      s.Add("replayShot", t.shot);
+      s.AddSeconds("replayShotAt", t.shotAt).AddSeconds("replayContactAt", t.contactAt);
+      const std::optional<double> middle = t.FirstTimeAtDepth((t.zoneFromZ + t.zoneToZ) / 2);
+      s.AddSeconds("replayMiddleAt", middle ? *middle : -1);
+    }
   }
   // The daily challenge: the one being played, the situation its page states, and the store's
   // counts of the innings in play to check it against.

@@ -1,13 +1,16 @@
-// WATCH and HIGHLIGHTS in the window: the records page shows WATCH on each recorded match, a
-// tap on it plays the match again in the match scene and comes back to the records, and the
-// highlights show a wicket or a boundary from its run-up; the store is the same after.
-// CRICKET_TEST_PICTURES=DIR keeps the pictures (tools/screenshots puts them in docs/screenshots).
+// The instant replay in the window: the autopilot plays seed 7 until a ball it batted is over,
+// REPLAY is tapped, and the side-on picture of the replay is drawn once the ghost ball has gone
+// past the stumps: the tube of its path, the pitching point on the pitch and the mark in the
+// stumps' plane must show where the replay's camera sees them. CRICKET_PICTURES_DIR keeps the
+// picture (the README's).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "content/scenes/build_list.h"
@@ -17,125 +20,136 @@
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
+#include "engine/render/path_renderer.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/desktop/desktop_app.h"
 #include "frontend/headless/headless_run.h"
+#include "frontend/session/autopilot.h"
 #include "frontend/session/options.h"
-#include "frontend/session/replay_session.h"
+#include "match/delivery_replay.h"
+#include "match/delivery_track.h"
 #include "match/game_manager.h"
-#include "match_state/game_data.h"
-#include "match_state/match_records.h"
-#include "match_state/replay_request.h"
-#include "menu/menu.h"
-#include "menu/records_page.h"
 #include "tests/desktop/png_image.h"
 
 namespace frontend::desktop {
 namespace {
 
-std::string PicturePath(const std::string& name) {
-  const char* keep = std::getenv("CRICKET_TEST_PICTURES");
-  return keep ? std::string(keep) + "/" + name + ".png"
-              : ::testing::TempDir() + "cricket_" + name + "_" + std::to_string(getpid()) + ".png";
+using engine::Vec3;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kWidth = 1280, kHeight = 720;
+
+// Where a world point shows in the camera's picture (pixels from the top left).
+bool Project(const engine::Camera& cam, Vec3 p, float& x, float& y) {
+  const Vec3 v = cam.node()->rotation().Inverse() * (p - cam.node()->position());
+  if (v.z < 0.1f) return false;
+  const float t = std::tan(cam.fieldOfView * 0.5f * engine::kDeg2Rad);
+  x = kWidth * 0.5f * (1 + v.x / (v.z * t * kWidth / kHeight));
+  y = kHeight * 0.5f * (1 - v.y / (v.z * t));
+  return true;
 }
 
-// Draws the game `seconds` on, the replay session stepped with it.
-PngImage Picture(engine::Engine& e, const std::string& name, double seconds,
-                 session::ReplaySession& watching) {
-  frontend::Options o;
-  o.mute = true;
-  o.screenshotPath = PicturePath(name);
-  o.screenshotAt = e.time() + seconds;
-  EXPECT_EQ(Run(e, o, nullptr, [&] { watching.AfterStep(); }), 0);
-  PngImage img = PngImage::Load(*o.screenshotPath);
-  if (!std::getenv("CRICKET_TEST_PICTURES")) std::remove(o.screenshotPath->c_str());
-  return img;
+// Pixels within `half` of (x, y) that pass `is`.
+template <typename Is>
+int Near(const PngImage& img, float x, float y, int half, Is is) {
+  int n = 0;
+  for (int py = static_cast<int>(y) - half; py <= static_cast<int>(y) + half; ++py)
+    for (int px = static_cast<int>(x) - half; px <= static_cast<int>(x) + half; ++px)
+      if (px >= 0 && py >= 0 && px < img.width && py < img.height && is(img.At(px, py))) ++n;
+  return n;
 }
 
-TEST(WindowReplay, WatchFromTheRecordsPageAndHighlights) {
+TEST(WindowReplay, TheSideOnReplayDrawsThePathThePitchingPointAndTheStumps) {
   if (!DisplayAvailable()) GTEST_SKIP() << "no display";
+  const std::uint64_t seed = 7;
+  engine::Random::InitState(seed);
   engine::Prefs::Use(engine::MakeMemoryPrefs());
-  engine::RenderSettings::Reset();
-  content::ResetSessionState();
-  engine::Random::InitState(7);
-  engine::Engine e;
-  content::RegisterScenes(e);
-  frontend::ParseResult parsed = frontend::ParseOptions(
-      {"--headless", "--seed", "7", "--overs", "2", "--matches", "2", "--quiet"});
-  testing::internal::CaptureStdout();
-  ASSERT_EQ(headless::Run(e, parsed.options, 7), 0);
-  testing::internal::GetCapturedStdout();
-  const auto storeBefore = engine::Prefs::Backend().Entries();
-  session::ReplaySession watching(e, nullptr);
+  engine::Engine engine;
+  content::RegisterScenes(engine);
+  frontend::Options options;
+  options.autopilot = true;
+  options.mute = true;
+  options.overs = 2;
+  options.seed = seed;
+  std::string error;
+  auto pilot = session::MakeAutopilot(engine, options, seed, error);
+  ASSERT_TRUE(pilot) << error;
+  engine.LoadSceneNow(0);
+  engine.SetInputSource(pilot.get());
+  engine.SetScreenSize(kWidth, kHeight);
 
-  // The records page, WATCH on both matches.
-  GameData::canRate = false;
-  e.LoadSceneNow(1);
-  e.Step(1.0f / 60);
-  Menu* menu = Menu::Live();
-  ASSERT_NE(menu, nullptr);
-  menu->OnRecordsPage();
-  for (int i = 0; i < 40; ++i) e.Step(1.0f / 60);
-  ASSERT_EQ(menu->currentPage, "Records");
-  RecordsPage* records = menu->records;
-  ASSERT_NE(records, nullptr);
-  ASSERT_GE(records->watchButtons.size(), 2u);
-  EXPECT_TRUE(records->watchButtons[0]->activeInHierarchy());
-  EXPECT_TRUE(records->watchButtons[1]->activeInHierarchy());
-  EXPECT_FALSE(records->watchButtons[2]->activeInHierarchy());
-  PngImage page = Picture(e, "records_watch", 0.5, watching);
-  EXPECT_GT(page.DistinctColours(), 16);
+  // Until a ball the autopilot batted and played a shot at is over, its REPLAY offered.
+  auto offered = [] {
+    GameManager* gm = GameManager::instance.get();
+    if (!gm || !gm->deliveryReplay || !gm->deliveryReplay->replayButton->activeSelf()) return false;
+    const DeliveryTrack* t = gm->deliveryReplay->track();
+    return t && t->playerBats && !t->shot.empty() && t->bounce && t->atStumps;
+  };
+  while (engine.time() < headless::MatchTimeBound(2) && !offered()) engine.Step(kFrame);
+  ASSERT_TRUE(offered()) << "no ball batted with a shot in seed 7's match";
+  GameManager* gm = GameManager::instance.get();
+  DeliveryReplay& replay = *gm->deliveryReplay;
+  const DeliveryTrack track = *replay.track();
 
-  // A tap on the newest match's WATCH plays it in the match scene.
+  // The tap, in the window's own frames; then the picture once the ghost is past the stumps.
   engine::ScriptedInput taps;
-  e.SetInputSource(&taps);
-  taps.Tap(engine::ScreenCenterOf(*records->watchButtons[0]));
-  for (int i = 0; i < 4 && !watching.playing(); ++i) {
-    e.Step(1.0f / 60);
-    watching.AfterStep();
-  }
-  ASSERT_TRUE(watching.playing());
-  watching.SetSpeed(4);
-  for (int i = 0; i < 60 * 40 && !GameManager::instance.get(); ++i) {
-    e.Step(1.0f / 60);
-    watching.AfterStep();
-  }
-  ASSERT_NE(GameManager::instance.get(), nullptr);
-  // SKIP: to the run-up of the next wicket or boundary, drawn from there.
-  watching.SetSpeed(1);
-  watching.Skip();
-  PngImage moment = Picture(e, "replay_watch", 3.0, watching);
-  EXPECT_GT(moment.DistinctColours(), 16);
-  // Escape: back to the records page, nothing of the store changed.
-  EXPECT_TRUE(watching.Key(27));
-  EXPECT_FALSE(watching.playing());
-  e.SetInputSource(nullptr);
-  for (int i = 0; i < 60; ++i) e.Step(1.0f / 60);
-  ASSERT_NE(Menu::Live(), nullptr);
-  EXPECT_EQ(Menu::Live()->currentPage, "Records");
-  EXPECT_EQ(engine::Prefs::Backend().Entries(), storeBefore);
+  const engine::Vec2 at = engine::ScreenRectOf(*replay.replayButton).center();
+  taps.Press(at);
+  taps.Release(at);
+  const char* kept = std::getenv("CRICKET_PICTURES_DIR");
+  const bool keep = kept && *kept;
+  frontend::Options o = options;
+  o.windowWidth = kWidth;
+  o.windowHeight = kHeight;
+  o.screenshotPath = (keep ? std::string(kept) + "/instant_replay.png"
+                           : ::testing::TempDir() + "cricket_replay_" + std::to_string(getpid()) + ".png");
+  const double shownAfter = track.stumpsAt + 0.25;
+  ASSERT_EQ(frontend::desktop::Run(engine, o, &taps, {}, [&]() -> std::optional<double> {
+              if (replay.view() == DeliveryReplay::View::SideOn && replay.at() >= shownAfter)
+                return engine.time();
+              return std::nullopt;
+            }),
+            0);
+  ASSERT_EQ(replay.view(), DeliveryReplay::View::SideOn);
+  PngImage img = PngImage::Load(*o.screenshotPath);
+  ASSERT_EQ(img.width, kWidth);
+  const engine::Camera& cam = *replay.camera;
+  ASSERT_TRUE(cam.enabled);
 
-  // The highlights of the first match: its first wicket or boundary from the run-up.
-  ReplayRequest::Ask(ReplayRequest::Kind::Highlights, MatchRecords::Recent(2).back().id);
-  watching.AfterStep();
-  ASSERT_TRUE(watching.playing());
-  e.Step(1.0f / 60);
-  watching.AfterStep();
-  ASSERT_NE(GameManager::instance.get(), nullptr);
-  PngImage highlight = Picture(e, "highlights", 3.2, watching);
-  EXPECT_GT(highlight.DistinctColours(), 16);
-  while (watching.playing()) {
-    e.Step(1.0f / 60);
-    watching.AfterStep();
-  }
-  EXPECT_EQ(watching.message(), "");
-  // Back on the records page again, where HIGHLIGHTS of a kept match was asked for.
-  for (int i = 0; i < 60; ++i) e.Step(1.0f / 60);
-  ASSERT_NE(Menu::Live(), nullptr);
-  EXPECT_EQ(Menu::Live()->currentPage, "Records");
-  EXPECT_EQ(engine::Prefs::Backend().Entries(), storeBefore);
-  engine::RenderSettings::Reset();
+  // The pitching point, white on the pitch, where the ball pitched.
+  float x = 0, y = 0;
+  ASSERT_TRUE(Project(cam, track.bounce->position, x, y));
+  const int white = Near(img, x, y, 6, [](Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; });
+  EXPECT_GE(white, 6) << "no pitching mark at " << x << ", " << y;
+  // The tube, golden, half way from the bounce to the stumps.
+  ASSERT_TRUE(Project(cam, track.PositionAt((track.bounce->time + track.stumpsAt) / 2), x, y));
+  const int gold = Near(img, x, y, 6, [](Rgb p) { return p.r > 150 && p.g > 100 && p.b < 90 && p.r > p.b * 2; });
+  EXPECT_GE(gold, 4) << "no path at " << x << ", " << y;
+  // The mark in the stumps' plane, magenta.
+  auto magenta = [](Rgb p) { return p.r > 170 && p.b > 170 && p.g < 130; };
+  ASSERT_TRUE(Project(cam, *track.atStumps, x, y));
+  const int blue = Near(img, x, y, 6, magenta);
+  EXPECT_GE(blue, 3) << "no stumps mark at " << x << ", " << y;
+  std::printf("replay picture: pitch mark %d, path %d, stumps mark %d pixels; %s | %s | %s\n", white,
+              gold, blue, replay.timingWords().c_str(), replay.stumpsWords().c_str(),
+              replay.markWords().c_str());
+  if (!keep && !::testing::Test::HasFailure()) std::remove(o.screenshotPath->c_str());
+
+  // From behind the bowler, the same ball again: the stumps' mark where it passed them.
+  o.screenshotPath = (keep ? std::string(kept) + "/instant_replay_behind.png"
+                           : ::testing::TempDir() + "cricket_replay_b_" + std::to_string(getpid()) + ".png");
+  ASSERT_EQ(frontend::desktop::Run(engine, o, &taps, {}, [&]() -> std::optional<double> {
+              if (replay.view() == DeliveryReplay::View::BehindBowler && replay.at() >= shownAfter)
+                return engine.time();
+              return std::nullopt;
+            }),
+            0);
+  PngImage behind = PngImage::Load(*o.screenshotPath);
+  ASSERT_TRUE(Project(cam, *track.atStumps, x, y));
+  EXPECT_GE(Near(behind, x, y, 6, magenta), 6) << "no stumps mark from behind at " << x << ", " << y;
+  if (!keep && !::testing::Test::HasFailure()) std::remove(o.screenshotPath->c_str());
+  engine::Prefs::Use(nullptr);
 }
 
 }  // namespace

@@ -146,6 +146,24 @@ TEST_F(CoinsTest, SoundSwitchOnTheSettingsPage) {
   EXPECT_EQ(engine::AudioListener::volume(), 1);
 }
 
+// Off until the player turns it on; the caption says which, and the store keeps it.
+TEST_F(CoinsTest, AutoReplaySwitchOnTheSettingsPage) {
+  EnterMenu();
+  EXPECT_FALSE(GameData::IsAutoReplayOn());
+  Tap("Canvas/TitlePage/SettingsHolder/SettingsBtn");
+  Settle();
+  auto caption = [&] {
+    return engine.Find("Canvas/SettingsPage/Box/AutoReplaySwitch/Text")->GetComponent<engine::Text>()->text;
+  };
+  EXPECT_EQ(caption(), "OFF");
+  Tap("Canvas/SettingsPage/Box/AutoReplaySwitch");
+  EXPECT_EQ(engine::Prefs::GetInt(GameData::kAutoReplay), 1);
+  EXPECT_EQ(caption(), "ON");
+  Tap("Canvas/SettingsPage/Box/AutoReplaySwitch");
+  EXPECT_EQ(engine::Prefs::GetInt(GameData::kAutoReplay), 0);
+  EXPECT_EQ(caption(), "OFF");
+}
+
 class RatingPromptTest : public MenuSceneTest {
  protected:
   engine::Node* Panel() { return engine.Find("Canvas/Rating/Panel"); }

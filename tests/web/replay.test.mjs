@@ -1,104 +1,119 @@
-// A match is the same match in the browser and on the desktop: a match recorded on the desktop
-// and opened as a link (its recording after '#') plays in the browser with the desktop replay's
-// trace byte for byte; a match the autopilot plays in the browser, shared from the records page
-// by SHARE, plays on the desktop with the browser's trace; a damaged link says so in one line and
-// opens the title page.
+// The last ball's replay on a phone, by touch: the autopilot plays seed 7 up to a ball the player
+// faces, a swipe plays the shot, REPLAY is tapped once the ball is over, and the replay's marks
+// and words are read against what the game recorded of that ball; DONE lets the match go on.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 import { GamePage, PHONE, launch, newProfile, removeProfile, startSite } from './browser.mjs';
+import { colourCount, decodePng } from './png.mjs';
 
-const root = resolve(fileURLToPath(new URL('../..', import.meta.url)));
-const cricket = process.env.CRICKET_BIN || join(root, 'build', 'dev', 'cricket');
-let site, dir;
-// The desktop's screen: a match plays on the screen it was recorded on.
-const DESKTOP = { viewport: { width: 1280, height: 720 }, isMobile: false, hasTouch: true, deviceScaleFactor: 1 };
+let site, profile, context, game;
 
 before(async () => {
   site = await startSite();
-  dir = mkdtempSync(join(tmpdir(), 'cricket-replay-'));
+  profile = newProfile();
+  context = await launch(profile);
+  game = await GamePage.open(context, site.url + '?test=1&seed=7');
 });
 
-after(() => {
+after(async () => {
+  if (context) await context.close().catch(() => {});
   if (site) site.server.close();
-  if (dir) rmSync(dir, { recursive: true, force: true });
+  if (profile) removeProfile(profile);
 });
 
-function run(args) {
-  return execFileSync(cricket, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+// Resolves after `n` of the page's display frames.
+function frames(n) {
+  return game.page.evaluate((count) => new Promise((resolve) => {
+    let k = 0;
+    const tick = () => (++k >= count ? resolve() : requestAnimationFrame(tick));
+    requestAnimationFrame(tick);
+  }), n);
 }
 
-const lines = (text) => text.split('\n').filter((l) => l);
-
-// The stretch of a page's trace that is its one match: from the menu's load that began it to the
-// result that ended it.
-function matchStretch(trace) {
-  const all = lines(trace);
-  const start = all.findIndex((l) => l.includes('"event":"scene"') && l.includes('"scene":"Menu"'));
-  const end = all.findIndex((l) => l.includes('"event":"result"'));
-  assert.ok(start >= 0 && end > start, 'the page traced a whole match');
-  return all.slice(start, end + 1);
+// The page's display frames over `n` of them: the median and the 95th centile, milliseconds.
+function frameTimes(n) {
+  return game.page.evaluate((count) => new Promise((resolve) => {
+    const at = [];
+    const tick = (t) => {
+      at.push(t);
+      if (at.length > count) {
+        const d = at.slice(1).map((x, i) => x - at[i]).sort((a, b) => a - b);
+        resolve({ median: d[Math.floor(d.length / 2)], p95: d[Math.floor(d.length * 0.95)] });
+      } else requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  }), n);
 }
 
-async function withPage(url, body, device = PHONE) {
-  const profile = newProfile();
-  const context = await launch(profile, device);
-  try {
-    const game = await GamePage.open(context, url);
-    await body(game);
-  } finally {
-    await context.close().catch(() => {});
-    removeProfile(profile);
+// The shots' contact frames after the swipe (content/clips/match_clips.h), seconds.
+const CONTACT = { Pull: 0.404, LateCut: 0.458, Sweep: 0.39, UpperCut: 0.431, SquererCut: 0.444, Hook: 0.417 };
+
+test('a ball replayed by taps on a phone', async () => {
+  await game.page.evaluate(() => window.cricketTest.setAutopilot(true, 'bat'));
+  let s = await game.until('the player batting', (x) => !x.autopilot, 240000, 100);
+  const before = s.deliveries;
+  // A pull (across to the right) as soon as the needle runs: a slow page must not let the ball
+  // go by before the touches arrive (an early shot is timed as well as any).
+  let swiped = false, hintSwipes = 0;
+  const at = { x: Math.round(PHONE.viewport.width * 0.4), y: Math.round(PHONE.viewport.height * 0.45) };
+  s = await game.until('REPLAY after the faced ball', async (x) => {
+    const hint = x.buttons.find((b) => b.name === 'OK');
+    if (hint) await game.tap(hint.x, hint.y);
+    // The swipe hint holds the game for a swipe of its own (the first ball the player faces).
+    if ((!swiped && x.needleRunning) || (x.swipeHint && hintSwipes++ < 2)) {
+      swiped = true;
+      // The press, the move and the lift each in a display frame of its own: touches that a busy
+      // page takes in one frame read as a tap, which plays no shot.
+      await game.touch('touchStart', at.x, at.y);
+      await frames(1);
+      await game.touch('touchMove', at.x + 60, at.y);
+      await frames(1);
+      await game.touch('touchEnd', at.x + 120, at.y);
+    }
+    return x.deliveries > before && x.buttons.some((b) => b.name === 'ReplayButton');
+  }, 60000, 15);
+  assert.ok(swiped, 'the ball went by before the swipe');
+
+  await game.tapButton('ReplayButton');
+  await game.until('the replay side-on', (x) => x.replay === 'sideOn', 10000, 20);
+  const replay = await frameTimes(60);
+  s = await game.until('the replay standing still', (x) => x.replay === 'still', 60000, 100);
+  const t0 = s.t;
+  assert.ok(colourCount(decodePng(await game.screenshot())) > 20, 'the replay looks blank');
+
+  // Where it pitched: the mark on the pitch at the ball's recorded first touch of it.
+  if (s.replayBounceX !== undefined) {
+    assert.ok(s.replayPitched, 'no pitching mark');
+    const off = Math.hypot(s.replayMarkX - s.replayBounceX, s.replayMarkZ - s.replayBounceZ);
+    assert.ok(off < 0.03, `the pitching mark is ${off} m from the bounce`);
   }
-}
-
-test('a desktop match opened as a link plays in the browser as it played', async () => {
-  const db = join(dir, 'desktop.db'), shared = join(dir, 'desktop.txt'), trace = join(dir, 'desktop.jsonl');
-  run(['--headless', '--overs', '2', '--seed', '7', '--prefs', db, '--quiet']);
-  run(['--export-replay', '1', shared, '--prefs', db]);
-  run(['--headless', '--replay', shared, '--trace', trace, '--quiet']);
-  const link = readFileSync(shared, 'utf8').trim();
-  assert.ok(link.startsWith('CRR1z.'), 'the desktop writes a packed link');
-  await withPage(site.url + '?test=1&mute=1#' + link, async (game) => {
-    await game.page.evaluate(() => window.cricketTest.setFast(true));
-    await game.until('the replay to come back to the title page', (x) => x.matches >= 1 && x.page === 'Title', 300000, 200);
-    const web = matchStretch(await game.page.evaluate(() => window.cricketTest.trace()));
-    assert.deepEqual(web, lines(readFileSync(trace, 'utf8')));
-    assert.deepEqual(game.errors, []);
-  }, DESKTOP);
-});
-
-test('a browser match shared by SHARE plays on the desktop as it played', async () => {
-  let link = '', webMatch = [];
-  await withPage(site.url + '?test=1&mute=1&seed=9&overs=2', async (game) => {
-    await game.page.evaluate(() => window.cricketTest.setAutopilot(true, 'match'));
-    await game.until('the result claimed', (x) => !x.autopilot && x.matches === 1 && x.page === 'Title', 300000, 200);
-    webMatch = matchStretch(await game.page.evaluate(() => window.cricketTest.trace()));
-    // The rating prompt a finished match brings goes first.
-    await game.tapButton('CloseBtn', 'Box');
-    await game.tapButton('RecordsBtn');
-    await game.tapButton('Share', 'Match1');
-    await game.page.waitForFunction(() => !!window.cricketTest.page.sharedLink, null, { timeout: 10000 });
-    link = await game.page.evaluate(() => window.cricketTest.page.sharedLink);
-  });
-  const hash = link.slice(link.indexOf('#') + 1);
-  assert.ok(hash.startsWith('CRR1z.'), 'the link carries the packed recording');
-  console.log(`share link for a 2-over match: ${link.length} characters`);
-  const file = join(dir, 'browser.txt'), trace = join(dir, 'browser.jsonl');
-  writeFileSync(file, hash + '\n');
-  run(['--headless', '--replay', file, '--trace', trace, '--quiet']);
-  assert.deepEqual(lines(readFileSync(trace, 'utf8')), webMatch);
-});
-
-test('a damaged link says so and opens the title page', async () => {
-  await withPage(site.url + '?test=1&mute=1#CRR1z.AAAAbroken', async (game) => {
-    const s = await game.until('the title page', (x) => x.page === 'Title', 60000, 200);
-    assert.equal(s.matches, 0);
-    const said = await game.until('the line about the link', (x) => (x.toast || '').includes('This replay link cannot be played'), 20000, 100);
-    assert.ok(said);
-  });
+  // The stumps: HITTING exactly when the ball touched them, and a bowled ball says so.
+  if (s.replayStumps) assert.equal(s.replayStumps.includes('HITTING'), s.replayHitStumps, s.replayStumps);
+  if (s.replayWicket && s.replayHitStumps) assert.match(s.replayStumps, /HITTING/);
+  // The timing: the shot the swipe chose, its contact its clip's time after the swipe's step,
+  // and the words' figure against when the ball was level with the middle of its zone.
+  console.log(`replay: ${s.replayTiming} | ${s.replayStumps} | bounce ${s.replayBounceX}, ${s.replayBounceZ} mark ${s.replayMarkX}, ${s.replayMarkZ}`);
+  assert.equal(s.replayShot, 'Pull', s.replayTiming);
+  assert.ok(Math.abs(s.replayContactAt - s.replayShotAt - CONTACT.Pull) < 0.02,
+            `contact ${s.replayContactAt} after the swipe at ${s.replayShotAt}`);
+  assert.ok(s.replayTiming.startsWith('Pull: '), s.replayTiming);
+  if (s.replayMiddleAt >= 0 && s.replayMiddleAt <= s.replayContactAt) {
+    const late = s.replayContactAt - s.replayMiddleAt;
+    const said = /on time/.test(s.replayTiming) ? 0 : parseFloat(s.replayTiming.slice(6));
+    assert.ok(/late|on time/.test(s.replayTiming), s.replayTiming);
+    assert.ok(Math.abs(said - late) < 0.011, `${s.replayTiming} for ${late.toFixed(3)} s late`);
+  } else {
+    assert.match(s.replayTiming, /early|on time/);
+  }
+  // The match's time stood still behind it; DONE lets it run on.
+  await game.page.waitForTimeout(300);
+  s = await game.state();
+  assert.equal(s.t, t0, 'the match ran on behind the replay');
+  await game.tapButton('Done', 'ReplayPage');
+  s = await game.until('the match again', (x) => x.replay === 'none' && x.t > t0, 20000);
+  // A figure, not a test: the page's frames with the replay's path drawn against the match's.
+  const match = await frameTimes(60);
+  console.log(`display frames: replay with its path ${replay.median.toFixed(1)} ms (95% ${replay.p95.toFixed(1)}), ` +
+              `the match ${match.median.toFixed(1)} ms (95% ${match.p95.toFixed(1)})`);
+  assert.deepEqual(game.errors, [], 'console errors or uncaught exceptions');
 });

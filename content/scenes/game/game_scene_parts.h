@@ -13,6 +13,7 @@
 #include "engine/render/texture.h"
 
 class GameManager;
+class DeliveryReplay;
 class SkinController;
 
 namespace engine {
@@ -39,5 +40,8 @@ engine::Node* MakeFigure(engine::Engine& e, const std::string& name, engine::Vec
 
 // The match screen: scoreboard, over history, force bar, timing needle, hints and pages.
 void BuildMatchUi(engine::Engine& e, GameManager& gm);
+
+// The instant replay's recorder, ghost ball, path, marks and camera (its page is the UI's).
+DeliveryReplay* BuildReplayStage(engine::Engine& e, GameManager& gm);
 
 }  // namespace content::game_scene

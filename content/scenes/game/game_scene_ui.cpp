@@ -16,6 +16,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "match/delivery_replay.h"
 #include "match/game_manager.h"
 #include "match/match_rules.h"
 #include "match/swipe_feedback.h"
@@ -256,6 +257,32 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   gm.homeConfirm = leave;
   pause->SetActive(false);
   gm.pausePage = pause;
+  // The last ball again: REPLAY beside the pause button between deliveries, and the replay's
+  // words along the top over its pictures; a tap anywhere (or DONE, or back) ends it.
+  DeliveryReplay* replay = BuildReplayStage(e, gm);
+  replay->replayButton = MakeButton(e, "ReplayButton", canvas, {-185, -45}, {150, 60}, "REPLAY",
+                                    replay, "OnReplayClick", {1, 1});
+  replay->replayButton->SetActive(false);
+  Node* replayPage = Rect(e, "ReplayPage", canvas, {0, 0}, {1280, 720});
+  Wire(replayPage->AddComponent<engine::Button>(), replay, "OnReplayDone");
+  replayPage->AddComponent<engine::Image>(nullptr, Color(0, 0, 0, 0));
+  // Across the top, over the match's own labels there: the replay is a picture of its own.
+  Node* words = Panel(e, "Words", replayPage, {0, -80}, {1280, 160}, Color(0.02f, 0.04f, 0.14f, 1),
+                      {0.5f, 1});
+  words->GetComponent<engine::Image>()->raycastTarget = false;
+  auto line = [&](const std::string& name, float y, float size, Color c) {
+    engine::Text* t = Label(e, name, words, {40, y}, {1200, 34}, "", size, c, {0, 1});
+    t->raycastTarget = false;
+    return t;
+  };
+  replay->headline = line("Headline", -10, 28, Color::Hex(0xffe27a));
+  replay->timingTxt = line("Timing", -46, 26, Color::White());
+  replay->stumpsTxt = line("Stumps", -80, 26, Color::White());
+  replay->markTxt = line("Mark", -114, 26, Color::White());
+  MakeButton(e, "Done", replayPage, {-100, 90}, {160, 70}, "DONE", replay, "OnReplayDone", {1, 0});
+  replayPage->SetActive(false);
+  replay->page = replayPage;
+
   Node* loading = Panel(e, "LoadingPage", canvas, {0, 0}, {1280, 720}, Color(0, 0, 0, 1));
   Label(e, "Text", loading, {540, -340}, {300, 40}, "LOADING...", 32, Color::White(), {0, 1});
   loading->SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menu/auto_replay_switch.h"
 #include "menu/menu.h"
 #include "presentation/rating_handler.h"
 #include "presentation/sound_on_off.h"
@@ -119,6 +120,13 @@ void BuildSettingsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   sw->onTexture = S().soundOn;
   sw->OffTexture = S().soundOff;
   Wire(sound, sw, "SwitchSound");
+  // Whether the last ball's replay comes by itself after a wicket or a six.
+  Label(e, "AutoReplayCaption", box, "AUTO REPLAY", {260, 50}, {-120, -20}, 30);
+  engine::Button* replay =
+      MakeButton(e, "AutoReplaySwitch", box, "OFF", {130, 56}, {100, -20}, S().button);
+  auto* replaySwitch = replay->node()->AddComponent<AutoReplaySwitch>();
+  replaySwitch->caption = replay->node()->Find("Text")->GetComponent<engine::Text>();
+  Wire(replay, replaySwitch, "Switch");
   Wire(MakeButton(e, "RateBtn", box, "RATE US", {240, 70}, {-140, -100}, S().button), &menu,
        "OnRate");
   engine::Button* share =
