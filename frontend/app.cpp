@@ -15,6 +15,7 @@
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/desktop/desktop_app.h"
 #include "frontend/headless/headless_run.h"
+#include "frontend/headless/tournament_run.h"
 #include "frontend/session/autopilot.h"
 #include "frontend/session/match_recorder.h"
 #include "frontend/session/moment_watch.h"
@@ -22,6 +23,7 @@
 #include "frontend/session/replay_player.h"
 #include "frontend/session/replay_recorder.h"
 #include "frontend/session/replay_session.h"
+#include "frontend/session/tournament_match.h"
 #include "match_state/daily_challenge_store.h"
 
 namespace frontend {
@@ -67,6 +69,11 @@ int RunApp(int argc, char** argv) {
   else
     engine::Prefs::Use(engine::MakeMemoryPrefs());
 
+  if (opt.headless && opt.tournament) {
+    int status = headless::RunTournament(opt, seed);
+    engine::SetLogSink(nullptr);
+    return status;
+  }
   if (opt.exportReplayId) {
     std::string error;
     std::optional<std::string> text = session::ExportRecording(*opt.exportReplayId, error);
@@ -83,6 +90,7 @@ int RunApp(int argc, char** argv) {
 
   engine::Engine eng;
   content::RegisterScenes(eng);
+  session::InstallTournamentPlayer();
   if (opt.headless && opt.replay) {
     int status = headless::RunReplay(eng, opt);
     engine::SetLogSink(nullptr);

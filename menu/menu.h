@@ -29,6 +29,7 @@ class Text;
 
 class ChallengePage;
 class RecordsPage;
+class TournamentPage;
 class SkinController;
 
 class Menu : public engine::Behaviour {
@@ -68,6 +69,12 @@ class Menu : public engine::Behaviour {
   engine::Node* menu_records = nullptr;  // the title page's button, animated with the others
   engine::Node* recordsPage = nullptr;
   RecordsPage* records = nullptr;
+  // The tournament page, reached from the title page (tournament_menu.cpp).
+  engine::Node* menu_tournament = nullptr;  // the title page's button
+  engine::Node* tournamentPage = nullptr;
+  TournamentPage* tournament = nullptr;
+  // A tournament match is on its way to the toss: its grounds take no fee.
+  bool feeWaived = false;
   // The daily challenge's page, reached from the title page (challenge.cpp).
   engine::Node* menu_challenge = nullptr;  // the title page's button
   engine::Node* challengePage = nullptr;
@@ -182,6 +189,11 @@ class Menu : public engine::Behaviour {
   void OnRecordsPage();
   void TweenRecords();
   void DeTweenRecords();
+  void OnTournamentPage();
+  void TweenTournament();
+  void DeTweenTournament();
+  // The player's next tournament match, its settings in the store: on to the toss.
+  void StartTournamentMatch();
   void OnChallengePage();
   void TweenChallenge();
   void DeTweenChallenge();

@@ -20,6 +20,7 @@
 #include "match_state/match_resume.h"
 #include "match_state/replay_request.h"
 #include "menu/menu.h"
+#include "menu/tournament_page.h"
 #include "presentation/music_controller.h"
 #include "presentation/rating_handler.h"
 #include "presentation/theme_manager.h"
@@ -70,6 +71,7 @@ constexpr PageSteps kPages[] = {
     {"PlayerStat", "TweenPlayerStat", &Menu::DeTweenPlayerStat, "StadiumSelection"},
     {"Toss", "TweenTossSelection", &Menu::DeTweenTossSelection, "PlayerStat"},
     {"Records", "TweenRecords", &Menu::DeTweenRecords, "Title"},
+    {"Tournament", "TweenTournament", &Menu::DeTweenTournament, "Title"},
     {"Challenge", "TweenChallenge", &Menu::DeTweenChallenge, "Title"},
     {"Store", "TweenStore", &Menu::DeTweenStore, nullptr},
 };
@@ -124,6 +126,9 @@ void Menu::Register(engine::Messages& m) {
   m.Add("OnRecordsPage", &Menu::OnRecordsPage);
   m.Add("TweenRecords", &Menu::TweenRecords);
   m.Add("DeTweenRecords", &Menu::DeTweenRecords);
+  m.Add("OnTournamentPage", &Menu::OnTournamentPage);
+  m.Add("TweenTournament", &Menu::TweenTournament);
+  m.Add("DeTweenTournament", &Menu::DeTweenTournament);
   m.Add("OnChallengePage", &Menu::OnChallengePage);
   m.Add("TweenChallenge", &Menu::TweenChallenge);
   m.Add("DeTweenChallenge", &Menu::DeTweenChallenge);
@@ -188,7 +193,17 @@ void Menu::Start() {
   LinkToSquadScene();
   CheckForRewardBtn();
   RememberStoredTeams();
-  if (!OpenLinkedChallenge()) TweenTitle();
+  // Back from a tournament match: its result into the tournament, and the tournament's page
+  // (unless an address named a challenge).
+  const bool fromTournament = tournament && TournamentPage::TakeFinishedMatch();
+  if (!OpenLinkedChallenge()) {
+    if (fromTournament) {
+      DeTweenTitle();
+      TweenTournament();
+    } else {
+      TweenTitle();
+    }
+  }
   currentOverSelected = GameData::GetCurrentOvers();
   CheckOversSelection();
   currentDifficulty = GameData::GetCurrentDifficulty();
@@ -222,6 +237,8 @@ bool Menu::CanClick() {
 
 void Menu::OnPlayAtMenu() {
   CanClick();
+  feeWaived = false;  // a match of one's own pays its ground's fee, and is no tournament's
+  TournamentPage::ForgetPendingMatch();
   DeTweenTitle();
   Invoke("TweenMenu", timings::kPageGap);
 }
@@ -320,6 +337,7 @@ void Menu::TweenTitle() {
   Move(menu_continue, kOnScreen, timings::kTitlePlay, timings::kTitleButtonsDelay);
   Move(menu_moreGames, kOnScreen, timings::kTitleMoreGames, timings::kTitleButtonsDelay);
   Move(menu_records, kOnScreen, timings::kTitleRecords, timings::kTitleButtonsDelay);
+  Move(menu_tournament, kOnScreen, timings::kTitleRecords, timings::kTitleButtonsDelay);
   Move(menu_challenge, kOnScreen, timings::kTitleRecords, timings::kTitleButtonsDelay);
   Move(setting_Title, kOnScreen, timings::kTitleSettings, timings::kTitleButtonsDelay);
   DeTweenTopBar();
@@ -332,6 +350,7 @@ void Menu::DeTweenTitle() {
   Move(menu_continue, kTitleButtonsAway, timings::kTitlePlay);
   Move(menu_moreGames, kTitleButtonsAway, timings::kTitleMoreGames);
   Move(menu_records, kTitleButtonsAway, timings::kTitleRecords);
+  Move(menu_tournament, kTitleButtonsAway, timings::kTitleRecords);
   Move(menu_challenge, kTitleButtonsAway, timings::kTitleRecords);
   Move(setting_Title, kTitleSettingsAway, timings::kTitleSettings);
   TweenTopBar();

@@ -7,6 +7,7 @@
 #include "match_state/match_replay_store.h"
 #include "match_state/replay_request.h"
 #include "match_state/scorecard.h"
+#include "match_state/tournament_store.h"
 
 namespace {
 
@@ -91,4 +92,5 @@ void RecordsPage::Fill() {
     Set(difficultyTxt[static_cast<size_t>(d - 1)],
         DifficultyName(d) + "   won " + std::to_string(bests.wins[static_cast<size_t>(d)]) +
             ", lost " + std::to_string(bests.losses[static_cast<size_t>(d)]));
+  Set(tournamentsWonTxt, "TOURNAMENTS WON   " + std::to_string(TournamentStore::TournamentsWon()));
 }

@@ -34,6 +34,7 @@ class RecordsPage : public engine::Behaviour {
   engine::Text* bestBowlingTxt = nullptr;
   engine::Text* mostSixesTxt = nullptr;
   std::array<engine::Text*, 3> difficultyTxt{};  // EASY, MEDIUM, HARD
+  engine::Text* tournamentsWonTxt = nullptr;
   int nameChars = 22;  // characters of a player's name in the bests
 
   void Register(engine::Messages& m) override;

@@ -80,8 +80,9 @@ engine::Routine Menu::OnLoad(std::string /*sceneName*/) {
   DeTweenTopBar();
   co_await engine::WaitSeconds(timings::kTossReadable);
   co_await engine::WaitSeconds(timings::kTossReadable);
-  GameData::SetCoins(GameData::GetCoins() -
-                     requiredMonenyToPlay[FeeIndex(GameData::GetCurrentStadium())]);
+  if (!feeWaived)
+    GameData::SetCoins(GameData::GetCoins() -
+                       requiredMonenyToPlay[FeeIndex(GameData::GetCurrentStadium())]);
   UpdateCurrency();
   if (bg) bg->SetBool("Out", false);
   SetActive(choosePanelToss, false);

@@ -40,6 +40,12 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current != nullptr; }
 
+Engine::Aside::Aside() : saved_(current) { current = nullptr; }
+Engine::Aside::~Aside() {
+  assert(!current && "an engine made aside outlived its scope");
+  current = saved_;
+}
+
 void Quit() {
   if (Engine::HasCurrent()) Engine::Current().Quit();
 }

@@ -56,6 +56,19 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
 
+  // While one lives, another engine may be made and run (a match played aside with no window);
+  // the engine running before is untouched and current again when it ends.
+  class Aside {
+   public:
+    Aside();
+    ~Aside();
+    Aside(const Aside&) = delete;
+    Aside& operator=(const Aside&) = delete;
+
+   private:
+    Engine* saved_;
+  };
+
   void Step(float dt);
 
   // Nodes.

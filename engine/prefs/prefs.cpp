@@ -17,10 +17,10 @@ void Prefs::Use(std::unique_ptr<PrefsBackend> backend) {
   Current() = backend ? std::move(backend) : MakeMemoryPrefs();
 }
 
-std::unique_ptr<PrefsBackend> Prefs::Swap(std::unique_ptr<PrefsBackend> backend) {
-  std::unique_ptr<PrefsBackend> was = std::move(Current());
-  Current() = backend ? std::move(backend) : MakeMemoryPrefs();
-  return was;
+std::unique_ptr<PrefsBackend> Prefs::Exchange(std::unique_ptr<PrefsBackend> backend) {
+  std::unique_ptr<PrefsBackend> previous = std::move(Current());
+  Use(std::move(backend));
+  return previous;
 }
 
 PrefsBackend& Prefs::Backend() {

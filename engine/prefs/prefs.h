@@ -14,9 +14,8 @@ class Prefs {
  public:
   // Replaces the backend in use (nullptr: a fresh memory store).
   static void Use(std::unique_ptr<PrefsBackend> backend);
-  // Puts `backend` in use and hands back the one that was (a replay plays on a copy, then the
-  // player's own store comes back untouched).
-  static std::unique_ptr<PrefsBackend> Swap(std::unique_ptr<PrefsBackend> backend);
+  // Like Use, handing back the backend it replaces (to be put back later).
+  static std::unique_ptr<PrefsBackend> Exchange(std::unique_ptr<PrefsBackend> backend);
   // A memory store until Use is called.
   static PrefsBackend& Backend();
   // A key that is absent, or that holds a string, reads as `defaultValue` (never written back).

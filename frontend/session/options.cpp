@@ -181,6 +181,7 @@ const std::vector<OptionSpec>& Specs() {
          o.audioOutPath = v;
          return std::string();
        }},
+      {"--tournament", false, [](Options& o, const std::string&) { o.tournament = true; return std::string(); }},
       {"--quiet", false, [](Options& o, const std::string&) { o.quiet = true; return std::string(); }},
       {"--verbose", false, [](Options& o, const std::string&) { o.verbose = true; return std::string(); }},
       {"--window", true,
@@ -270,6 +271,9 @@ std::string UsageText() {
          "  --stadium N        1, 2 or 3\n"
          "  --match-type N     1, 2 or 3 (3: test match whites)\n"
          "  --matches N        play N matches in a row on one store\n"
+         "  --tournament       play a whole tournament of the ten teams (--team, --overs\n"
+         "                     2/5/10/20, --difficulty); with --prefs FILE it is kept there\n"
+         "                     and a run resumes it at its next match\n"
          "  --challenge DATE   the daily challenge of DATE (YYYY-MM-DD): headless, played by the\n"
          "                     autopilot (seed: the day's, unless --seed); in a window or the\n"
          "                     browser, its page opens first\n"

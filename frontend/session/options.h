@@ -39,6 +39,7 @@ struct Options {
   std::optional<int> stadium;    // 1 to 3
   std::optional<int> matchType;  // 1 to 3 (3: the whites of a test match)
   int matches = 1;
+  bool tournament = false;  // headless: a whole tournament of the ten teams
   std::optional<std::string> challenge;  // the daily challenge of this date, "YYYY-MM-DD"
   double skill = 0.7;  // how well the autopilot times and aims, 0 to 1
   int pilotHomeAt = 0, pilotRestartAt = 0;  // the autopilot's detours (Autopilot::SetDetours)

@@ -30,7 +30,7 @@ void ReplayPlayer::Start() {
   // The nodes of what was playing go before the store does: their last words reach the store
   // they belong to.
   engine_.ResetTo(recording_.clock);
-  playersStore_ = engine::Prefs::Swap(std::move(copy));
+  playersStore_ = engine::Prefs::Exchange(std::move(copy));
   started_ = true;
   engine::Random::SetState({recording_.randomState, recording_.randomInc});
   recording_.session.Put();

@@ -19,6 +19,7 @@
 #include "match_state/game_data.h"
 #include "menu/challenge_page.h"
 #include "menu/menu.h"
+#include "menu/tournament_page.h"
 #include "presentation/toast.h"
 #include "squad/other_pages.h"
 
@@ -39,6 +40,14 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
   s.Add("action", OtherPages::action);
   s.Add("page", Menu::instance ? Menu::instance->currentPage : std::string());
   s.Add("squad", OtherPages::intance.get() != nullptr);
+  // The tournament the menu's page holds: its matches played (-1: none shown).
+  int tournamentPlayed = -1;
+  if (Menu::instance && Menu::instance->tournament && Menu::instance->tournament->tournament) {
+    tournamentPlayed = 0;
+    for (const TournamentFixture& f : Menu::instance->tournament->tournament->fixtures)
+      tournamentPlayed += f.played;
+  }
+  s.Add("tournamentPlayed", tournamentPlayed);
   s.Add("deliveries", static_cast<int>(recorder.deliveries().size()));
   s.Add("matches", recorder.matchesCompleted());
   s.Add("autopilot", device.autopilot);

@@ -18,6 +18,7 @@
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/session/autopilot.h"
 #include "frontend/session/options.h"
+#include "frontend/session/tournament_match.h"
 #include "frontend/web/web_app.h"
 #include "match_state/daily_challenge_store.h"
 
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<frontend::session::Autopilot> pilot;
   gApp = new frontend::web::WebApp(opt);
   content::RegisterScenes(gApp->engine());
+  frontend::session::InstallTournamentPlayer();
   if (opt.autopilot) {
     std::string error;
     pilot = frontend::session::MakeAutopilot(gApp->engine(), opt, seed, error);

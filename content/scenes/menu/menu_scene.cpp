@@ -144,6 +144,7 @@ void BuildMenuScene(engine::Engine& e) {
   menu_scene::BuildTossPage(e, canvas, menu);
   menu_scene::BuildStorePage(e, canvas, menu);
   menu_scene::BuildRecordsPage(e, canvas, menu);
+  menu_scene::BuildTournamentPage(e, canvas, menu);
   menu_scene::BuildChallengePage(e, canvas, menu);
   menu_scene::BuildTopBar(e, canvas, menu);
   menu_scene::BuildOverlays(e, canvas, menu);

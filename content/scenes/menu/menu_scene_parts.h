@@ -57,6 +57,8 @@ void BuildTossPage(engine::Engine& e, engine::Node* canvas, Menu& menu);
 void BuildStorePage(engine::Engine& e, engine::Node* canvas, Menu& menu);
 // The records page and the title page's button to it (records_page.cpp); after the title page.
 void BuildRecordsPage(engine::Engine& e, engine::Node* canvas, Menu& menu);
+// The tournament page and the title page's button to it (tournament_page.cpp); after the title.
+void BuildTournamentPage(engine::Engine& e, engine::Node* canvas, Menu& menu);
 // The daily challenge's page and the title page's button to it (challenge_page.cpp).
 void BuildChallengePage(engine::Engine& e, engine::Node* canvas, Menu& menu);
 void BuildOverlays(engine::Engine& e, engine::Node* canvas, Menu& menu);

@@ -110,6 +110,8 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
     records->difficultyTxt[static_cast<size_t>(d)] =
         Cell(e, "Difficulty" + std::to_string(d + 1), bests, "", 0, 390, by - 24 - 26.0f * d, L,
              Color::White(), 17);
+  records->tournamentsWonTxt = Cell(e, "TournamentsWon", bests, "", 0, 390, by - 24 - 26.0f * 3, L,
+                                    Color::White(), 17);
 }
 
 }  // namespace content::menu_scene
