@@ -57,3 +57,11 @@ add_test(NAME web_play
 set_tests_properties(web_play PROPERTIES
                      ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
                      LABELS web TIMEOUT 600 RUN_SERIAL TRUE)
+# A match recorded on the desktop plays in the browser from a link, one shared from the browser
+# plays on the desktop, each with the other's trace; a damaged link says so.
+add_test(NAME web_match_replay
+         COMMAND "${NODE_PROGRAM}" --test --test-reporter=spec "${CMAKE_SOURCE_DIR}/tests/web/match_replay.test.mjs"
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(web_match_replay PROPERTIES
+                     ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM};CRICKET_BIN=${CMAKE_SOURCE_DIR}/build/dev/cricket"
+                     LABELS web TIMEOUT 600 RUN_SERIAL TRUE)

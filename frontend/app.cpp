@@ -20,6 +20,9 @@
 #include "frontend/session/match_recorder.h"
 #include "frontend/session/moment_watch.h"
 #include "frontend/session/options.h"
+#include "frontend/session/replay_player.h"
+#include "frontend/session/replay_recorder.h"
+#include "frontend/session/replay_session.h"
 #include "frontend/session/tournament_match.h"
 #include "match_state/daily_challenge_store.h"
 
@@ -50,14 +53,18 @@ int RunApp(int argc, char** argv) {
   // A challenge replays from its day unless a seed is given.
   if (opt.challenge && !opt.seed) opt.seed = seed = daily_challenge::SeedOf(*opt.challenge);
   if (opt.challenge) DailyChallengeStore::linkedDate = *opt.challenge;
-  if (!opt.seed) std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
+  // A replay plays its recorded match: its seed is the recording's.
+  if (!opt.seed && !opt.replay && !opt.exportReplayId)
+    std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
   engine::Random::InitState(seed);
   if (opt.adUnitId) AdController::SetDefaultAdRewardId(*opt.adUnitId);
 
-  // Headless play never touches the player's progress unless a file is named.
+  // Headless play never touches the player's progress unless a file is named; a replay reads
+  // the player's recordings (and plays on a copy).
+  const bool readsReplays = opt.replay || opt.exportReplayId;
   if (opt.prefsPath)
     engine::Prefs::Use(engine::OpenSqlitePrefs(*opt.prefsPath));
-  else if (!opt.headless)
+  else if (!opt.headless || readsReplays)
     engine::Prefs::Use(engine::OpenSqlitePrefs(engine::DefaultPrefsPath()));
   else
     engine::Prefs::Use(engine::MakeMemoryPrefs());
@@ -67,9 +74,28 @@ int RunApp(int argc, char** argv) {
     engine::SetLogSink(nullptr);
     return status;
   }
+  if (opt.exportReplayId) {
+    std::string error;
+    std::optional<std::string> text = session::ExportRecording(*opt.exportReplayId, error);
+    std::FILE* out = text ? std::fopen(opt.exportReplayPath->c_str(), "w") : nullptr;
+    if (text && !out) error = "cannot write '" + *opt.exportReplayPath + "'";
+    if (!out) {
+      std::fprintf(stderr, "cricket: option --export-replay: %s\n", error.c_str());
+      return 2;
+    }
+    std::fprintf(out, "%s\n", text->c_str());
+    std::fclose(out);
+    return 0;
+  }
+
   engine::Engine eng;
   content::RegisterScenes(eng);
   session::InstallTournamentPlayer();
+  if (opt.headless && opt.replay) {
+    int status = headless::RunReplay(eng, opt);
+    engine::SetLogSink(nullptr);
+    return status;
+  }
   if (opt.headless) {
     int status = headless::Run(eng, opt, seed);
     engine::SetLogSink(nullptr);
@@ -85,13 +111,24 @@ int RunApp(int argc, char** argv) {
       return 2;
     }
   }
+  std::optional<session::MatchRecording> toReplay;
+  if (opt.replay) {
+    std::string error;
+    toReplay = session::LoadRecording(*opt.replay, error);
+    if (!toReplay) {
+      std::fprintf(stderr, "cricket: option --replay: %s\n", error.c_str());
+      return 2;
+    }
+    std::printf("replay of %s v %s: keys 1, 2, 4 the speed, S to the next wicket or boundary, "
+                "Escape to stop\n", toReplay->team.c_str(), toReplay->opponent.c_str());
+  }
   // With --autopilot and --trace the window writes the headless game's trace of the planned
   // matches and closes after them, so a seeded match can be compared across front ends.
   // A screenshot at a named moment reads the deliveries from a recorder too, and with the
   // autopilot it ends with the planned matches if the moment never came.
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace(nullptr, &std::fclose);
   std::unique_ptr<session::MatchRecorder> recorder;
-  if (pilot && opt.tracePath) {
+  if ((pilot || opt.replay) && opt.tracePath) {
     trace.reset(std::fopen(opt.tracePath->c_str(), "w"));
     if (!trace) {
       std::fprintf(stderr, "cricket: option --trace: cannot write '%s'\n", opt.tracePath->c_str());
@@ -99,13 +136,18 @@ int RunApp(int argc, char** argv) {
     }
   }
   if (trace || opt.screenshotWhen) {
-    recorder = std::make_unique<session::MatchRecorder>(eng, seed, trace.get());
+    recorder = std::make_unique<session::MatchRecorder>(eng, toReplay ? toReplay->seed : seed, trace.get());
     eng.scenes().onSceneLoaded = [&](int index) { recorder->OnSceneLoaded(index); };
   }
+  // Every match the window plays is kept as a replay; WATCH and HIGHLIGHTS play them here.
+  session::ReplayRecorder replays(eng, seed);
+  session::ReplaySession watching(eng, &replays);
+  if (recorder) watching.afterFrame = [&] { recorder->AfterFrame(); };
   std::unique_ptr<session::MomentWatch> moment;
   if (opt.screenshotWhen) moment = std::make_unique<session::MomentWatch>(eng, *opt.screenshotWhen, recorder.get());
   const int planned = opt.matches;
   auto afterStep = [&] {
+    watching.AfterStep();
     if (!recorder) return;
     recorder->AfterFrame();
     if (moment) moment->AfterStep();
@@ -113,8 +155,18 @@ int RunApp(int argc, char** argv) {
   };
   std::function<std::optional<double>()> shotDue;
   if (moment) shotDue = [&] { return moment->due(); };
-  eng.LoadSceneNow(0);
-  int status = desktop::Run(eng, opt, pilot.get(), afterStep, shotDue);
+  // A replay starts where its match began, not at the loader.
+  if (toReplay)
+    watching.PlayAndQuit(std::move(*toReplay));
+  else
+    eng.LoadSceneNow(0);
+  auto onKey = [&](char key) { return watching.Key(key); };
+  int status = desktop::Run(eng, opt, pilot.get(), afterStep, shotDue, onKey);
+  if (opt.replay && !watching.message().empty()) {
+    std::fprintf(stderr, "cricket: %s\n", watching.message().c_str());
+    status = 4;
+  }
+  replays.Finish();
   if (moment && !moment->due())
     std::fprintf(stderr, "cricket: the moment %s came %d of %d times\n", opt.screenshotWhen->name.c_str(),
                  moment->seen(), opt.screenshotWhen->occurrence);

@@ -18,6 +18,7 @@
 #include "match_state/game_timings.h"
 #include "match_state/match_records.h"
 #include "match_state/match_resume.h"
+#include "match_state/replay_request.h"
 #include "menu/menu.h"
 #include "menu/tournament_page.h"
 #include "presentation/music_controller.h"
@@ -209,6 +210,12 @@ void Menu::Start() {
   CheckDifficultySelection();
   UpdateCurrency();
   RatingHandler* rating = RatingHandler::instance.get();
+  // Back from watching a match: where WATCH was pressed.
+  if (ReplayRequest::backToRecords) {
+    ReplayRequest::backToRecords = false;
+    OnRecordsPage();
+    return;
+  }
   if (GameData::CanShowRating() && GameData::canRate && rating && !rating->IsDestroying())
     rating->ShowRating();
 }

@@ -25,6 +25,15 @@ class RecordsPage : public engine::Behaviour {
                  *result = nullptr, *score = nullptr;
   };
   std::vector<Row> rows;  // newest first
+  // One WATCH and one SHARE for the chosen row (a thumb's size on a phone: a button on each of
+  // twenty rows could not be), with < and > to choose among the rows that have a replay; the
+  // chosen row is drawn in gold. All four hide when no row has one.
+  engine::Node* watchButton = nullptr;
+  engine::Node* shareButton = nullptr;
+  engine::Node* previousButton = nullptr;
+  engine::Node* nextButton = nullptr;
+  std::vector<long long> rowIds;  // the match of each row with a replay (0: none)
+  int selected = -1;              // the chosen row (-1: none has a replay)
   engine::Node* table = nullptr;  // the list and the bests, hidden with no records
   engine::Text* noRecordsTxt = nullptr;
   engine::Text* highestScoreTxt = nullptr;
@@ -34,7 +43,21 @@ class RecordsPage : public engine::Behaviour {
   engine::Text* tournamentsWonTxt = nullptr;
   int nameChars = 22;  // characters of a player's name in the bests
 
+  void Register(engine::Messages& m) override;
   void Fill();
+  // WATCH on row `row`: asks the front end to play that match again.
+  void OnWatch(int row);
+  // SHARE on row `row`: asks the front end for a link that plays that match.
+  void OnShare(int row);
+  // The buttons under the bests: WATCH and SHARE on the chosen row, < and > choose another.
+  void OnWatchSelected() { OnWatch(selected); }
+  void OnShareSelected() { OnShare(selected); }
+  void OnRecordPrevious() { Choose(-1); }
+  void OnRecordNext() { Choose(+1); }
+  // The next row with a replay in `step`'s direction (the choice stays at the ends).
+  void Choose(int step);
+  // The chosen row in gold, the four buttons shown when there is a choice.
+  void ShowChoice();
 
   // What the page writes, for the page and its tests.
   static std::string DifficultyName(int difficulty);  // "EASY", "MEDIUM", "HARD"

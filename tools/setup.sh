@@ -8,6 +8,7 @@
 CRICKET_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsqlite3-dev
+  zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core fonttools libgl1-mesa-dri
   xvfb xauth xdotool

@@ -7,6 +7,7 @@
 #include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/squad/squad_scene.h"
 #include "match_state/game_data.h"
+#include "match_state/replay_request.h"
 #include "menu/menu.h"
 #include "presentation/menu_link.h"
 #include "squad/other_pages.h"
@@ -30,6 +31,8 @@ void ResetSessionState() {
   Menu::stadiumOpenCount = 0;
   AdsBridge::rewardType = 0;
   MenuLink::Reset();
+  ReplayRequest::Clear();
+  ReplayRequest::backToRecords = false;
 }
 
 }  // namespace content

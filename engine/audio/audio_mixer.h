@@ -38,6 +38,7 @@ class AudioMixer : public EngineSystem {
 
   explicit AudioMixer(Engine& engine) {}
   ~AudioMixer() override;
+  bool KeptAcrossReset() const override { return true; }  // the sound device holds it
 
   int sampleRate() const { return sample_rate_.load(std::memory_order_relaxed); }
   void SetSampleRate(int hz);  // what the device opened with; 0 or below is ignored

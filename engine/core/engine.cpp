@@ -249,6 +249,7 @@ void Engine::LoadSceneNow(int buildIndex) {
 }
 
 void Engine::DoSceneLoad(int index) {
+  if (scenes_.onSceneLoading) scenes_.onSceneLoading(index);
   for (auto& n : nodes_)
     if (!n->parent() && !n->IsDestroying() && !n->kept_across_loads_) QueueDestroy(n.get());
   DestroyQueued();
@@ -258,6 +259,44 @@ void Engine::DoSceneLoad(int index) {
   scenes_.scenes_[static_cast<size_t>(index)].builder(*this);
   EndBuild();
   if (scenes_.onSceneLoaded) scenes_.onSceneLoaded(index);
+}
+
+Engine::Clock Engine::clock() const {
+  return {time_, unscaled_time_, fixed_accumulator_, delta_, unscaled_delta_, time_scale_, frame_,
+          input_};
+}
+
+void Engine::ResetTo(const Clock& clock) {
+  assert(!stepping_);
+  for (auto& n : nodes_)
+    if (!n->parent() && !n->IsDestroying()) QueueDestroy(n.get());
+  DestroyQueued();
+  for (auto& slot : routines_)
+    if (slot->handle) slot->handle.destroy();
+  routines_.clear();
+  calls_.clear();
+  nodes_.clear();
+  behaviours_.clear();
+  pending_start_.clear();
+  pending_awake_.clear();
+  destroy_queue_.clear();
+  std::erase_if(systems_, [](const std::unique_ptr<EngineSystem>& s) { return !s->KeptAcrossReset(); });
+  for (auto it = system_index_.begin(); it != system_index_.end();) {
+    const bool kept = std::any_of(systems_.begin(), systems_.end(),
+                                  [&](const std::unique_ptr<EngineSystem>& s) { return s.get() == it->second; });
+    it = kept ? std::next(it) : system_index_.erase(it);
+  }
+  scenes_.active_ = -1;
+  scenes_.pending_ = -1;
+  time_ = clock.time;
+  unscaled_time_ = clock.unscaledTime;
+  fixed_accumulator_ = clock.fixedAccumulator;
+  delta_ = clock.delta;
+  unscaled_delta_ = clock.unscaledDelta;
+  time_scale_ = clock.timeScale;
+  frame_ = clock.frame;
+  input_ = clock.input;
+  quit_ = false;
 }
 
 // ---- the frame ----
@@ -283,6 +322,7 @@ void Engine::Step(float dt) {
   } else {
     input_ = InputFrame{.pointerPosition = input_.pointerPosition};
   }
+  if (onInput) onInput(input_);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EarlyUpdate(dt);
 
   RunStarts();

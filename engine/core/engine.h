@@ -38,6 +38,9 @@ class EngineSystem {
   virtual void FixedStep(float dt) {}
   virtual void Animate(float dt) {}
   virtual void Tween(float dt) {}
+  // A system a device holds on to (the sound's mixer) outlives Engine::ResetTo; it must keep
+  // nothing the game reads.
+  virtual bool KeptAcrossReset() const { return false; }
 };
 
 class Engine {
@@ -98,6 +101,7 @@ class Engine {
 
   // Input and screen.
   void SetInputSource(InputSource* source) { input_source_ = source; }
+  InputSource* input_source() const { return input_source_; }
   const InputFrame& input() const { return input_; }
   void SetScreenSize(int width, int height);
   int screenWidth() const { return screen_w_; }
@@ -112,9 +116,26 @@ class Engine {
   void SetTimeScale(float s) { time_scale_ = s >= 0 ? s : 0; }  // negative and NaN read as 0
   long long frameCount() const { return frame_; }
 
+  // Everything of the clock a frame reads: what a replay sets back to start a match exactly
+  // where it began.
+  struct Clock {
+    double time = 0, unscaledTime = 0, fixedAccumulator = 0;
+    float delta = 0, unscaledDelta = 0, timeScale = 1;
+    long long frame = 0;
+    InputFrame input;  // the last frame's input (the pointer's position carries)
+  };
+  Clock clock() const;
+  // Starts afresh at `clock`: every node (those kept across loads too), delayed call, routine
+  // and system goes, so nothing of what was played before reaches what is played next. Outside
+  // a frame only; the next scene is loaded by the caller.
+  void ResetTo(const Clock& clock);
+
   // Sees every message sent to a node by name (a clip's event: the release, a throw ...)
   // before its receivers do: for watching a run from outside, as the screenshot moments do.
   std::function<void(const Node&, std::string_view)> onMessage;
+  // Sees each frame's input as the game gets it, whatever gave it (the player, the autopilot, a
+  // replay): what a match's recording keeps.
+  std::function<void(const InputFrame&)> onInput;
 
   // Quitting: the frontend's loop ends when asked.
   void Quit() { quit_ = true; }

@@ -42,6 +42,9 @@ class SceneManager {
 
   // Called whenever a scene has been built and awoken (frontends and the trace use it).
   std::function<void(int index)> onSceneLoaded;
+  // Called as a load begins, before anything of the old scene goes (a match's recording starts
+  // here, from the state the new scene will be built on).
+  std::function<void(int index)> onSceneLoading;
 
  private:
   friend class Engine;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -67,6 +68,12 @@ void MemoryPrefs::DeleteKey(std::string_view key) {
 
 void MemoryPrefs::DeleteAll() {
   values_.clear();
+}
+
+std::vector<std::pair<std::string, PrefsValue>> MemoryPrefs::Entries() {
+  std::vector<std::pair<std::string, PrefsValue>> out(values_.begin(), values_.end());
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return out;
 }
 
 }  // namespace engine

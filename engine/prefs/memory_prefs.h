@@ -11,9 +11,6 @@
 
 namespace engine {
 
-// One stored value; the alternative held is the key's type.
-using PrefsValue = std::variant<int, std::string>;
-
 // Holds every value in a hash table. Tests use it as the whole store; the SQLite store keeps one
 // as its mirror so that reads never touch the disk.
 class MemoryPrefs final : public PrefsBackend {
@@ -28,6 +25,7 @@ class MemoryPrefs final : public PrefsBackend {
   bool HasKey(std::string_view key) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  std::vector<std::pair<std::string, PrefsValue>> Entries() override;
   sql::Database Database() override;
   ~MemoryPrefs() override;
 

@@ -7,10 +7,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/prefs/sql.h"
 
 namespace engine {
+
+// One stored value; the alternative held is the key's type.
+using PrefsValue = std::variant<int, std::string>;
 
 class PrefsBackend {
  public:
@@ -25,6 +31,8 @@ class PrefsBackend {
   virtual bool HasKey(std::string_view key) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+  // Every key with its value, sorted by key: the whole store as a replay starts from it.
+  virtual std::vector<std::pair<std::string, PrefsValue>> Entries() = 0;
   // The SQLite database beside the keys, where the game keeps tables of its own (the match
   // records); the key-value table is never touched through it. Owned by the store, valid until
   // the store goes. A memory store opens a memory database on first use; a file store whose file

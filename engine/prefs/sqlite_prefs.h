@@ -34,6 +34,7 @@ class SqlitePrefs final : public PrefsBackend {
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  std::vector<std::pair<std::string, PrefsValue>> Entries() override { return mirror_.Entries(); }
   // The file's own connection while it is written; the mirror's memory database otherwise.
   sql::Database Database() override {
     return writing_ ? sql::Database(db_) : mirror_.Database();

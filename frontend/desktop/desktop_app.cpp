@@ -102,9 +102,21 @@ bool DisplayAvailable() {
   return true;
 }
 
+static char ReplayKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_1: return '1';
+    case SDLK_2: return '2';
+    case SDLK_4: return '4';
+    case SDLK_s: return 's';
+    case SDLK_ESCAPE: return 27;
+    default: return 0;
+  }
+}
+
 int Run(engine::Engine& engine, const frontend::Options& options, engine::InputSource* autopilot,
         const std::function<void()>& afterStep,
-        const std::function<std::optional<double>()>& shotDue) {
+        const std::function<std::optional<double>()>& shotDue,
+        const std::function<bool(char)>& onKey) {
   if (!StartVideo()) {
     std::fprintf(stderr, "cricket: no display to open a window on\n");
     return 1;
@@ -133,7 +145,9 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
     if (!options.mute) audio.Open(engine.GetSystem<engine::AudioMixer>());
 
     SdlInput input;
-    engine.SetInputSource(autopilot ? autopilot : static_cast<engine::InputSource*>(&input));
+    // A replay begun before the window opened keeps its input.
+    engine::InputSource* given = engine.input_source();
+    engine.SetInputSource(autopilot ? autopilot : given ? given : static_cast<engine::InputSource*>(&input));
     FrameStats stats;
     RenderStats renderStats;
     FixedStepClock clock;
@@ -152,6 +166,8 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
           window.ToggleFullscreen();
         } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) {
           wantShot = true;
+        } else if (e.type == SDL_KEYDOWN && !e.key.repeat && onKey && onKey(ReplayKey(e.key.keysym.sym))) {
+          // taken by the replay on screen
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           input.Reset();
         } else if (!autopilot) {

@@ -26,9 +26,11 @@ bool DisplayAvailable();
 // window or the screenshot failed or the game ended before the picture was due.
 //
 // Keys: F11 toggles full screen, F12 writes "screenshot-N.png" into the working directory,
-// Escape is the back key.
+// Escape is the back key. `onKey` first sees the keys 1, 2, 4, S and Escape (as '1', '2', '4',
+// 's', 27) and takes those it answers true for (a replay's speed, skip and exit).
 int Run(engine::Engine& engine, const frontend::Options& options, engine::InputSource* autopilot,
         const std::function<void()>& afterStep = {},
-        const std::function<std::optional<double>()>& shotDue = {});
+        const std::function<std::optional<double>()>& shotDue = {},
+        const std::function<bool(char)>& onKey = {});
 
 }  // namespace frontend::desktop

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/roster/roster.h"
@@ -12,6 +13,8 @@
 #include "frontend/session/autopilot.h"
 #include "frontend/session/match_plan.h"
 #include "frontend/session/match_recorder.h"
+#include "frontend/session/replay_player.h"
+#include "frontend/session/replay_recorder.h"
 #include "match/game_manager.h"
 #include "match/projectile.h"
 #include "match_state/daily_challenge_store.h"
@@ -79,12 +82,14 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
   Autopilot pilot(engine, seed, options.skill);
   pilot.SetPlans(planned.plans);
   pilot.SetBowlPlan(options.bowlPlan);
+  pilot.SetDetours(options.pilotHomeAt, options.pilotRestartAt);
   Commentary commentary(stdout);
   // Quiet: no commentary; a run of several matches still prints a line for each below.
   MatchRecorder recorder(engine, seed, trace.get(), options.quiet ? nullptr : &commentary);
   BalanceStats stats;
   stats.skill = options.skill;
   DeliveryWatch watch(engine);
+  session::ReplayRecorder replays(engine, seed);
 
   int status = 0;
   double matchStart = engine.unscaledTime();
@@ -147,6 +152,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
     watch.AfterFrame(stats);
   }
   recorder.Finish();
+  replays.Finish();
   if (audioOut) audioOut->Finish();
   if (statsFile)
     std::fprintf(statsFile.get(), "%s\n%s\n%s\n", BalanceStats::TableHeader().c_str(),
@@ -156,6 +162,48 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
   engine.scenes().onSceneLoaded = previousHook;
   engine.SetInputSource(previousInput);
   return status;
+}
+
+int RunReplay(engine::Engine& engine, const frontend::Options& options) {
+  std::string error;
+  std::optional<session::MatchRecording> recording = session::LoadRecording(*options.replay, error);
+  if (!recording) {
+    std::fprintf(stderr, "cricket: option --replay: %s\n", error.c_str());
+    return 2;
+  }
+  std::unique_ptr<std::FILE, FileCloser> trace;
+  if (options.tracePath) {
+    trace.reset(std::fopen(options.tracePath->c_str(), "w"));
+    if (!trace) {
+      std::fprintf(stderr, "cricket: option --trace: cannot write '%s'\n", options.tracePath->c_str());
+      return 2;
+    }
+  }
+  Commentary commentary(stdout);
+  MatchRecorder recorder(engine, recording->seed, trace.get(), options.quiet ? nullptr : &commentary);
+  auto previousHook = engine.scenes().onSceneLoaded;
+  engine.scenes().onSceneLoaded = [&](int index) {
+    if (previousHook) previousHook(index);
+    recorder.OnSceneLoaded(index);
+  };
+  session::ReplayPlayer player(engine, *recording);
+  player.Start();
+  engine.SetInputSource(&player);
+  while (!player.done() && !engine.quitRequested()) {
+    engine.Step(kFrameSeconds);
+    recorder.AfterFrame();
+  }
+  recorder.Finish();
+  const std::string verdict = player.Verdict();
+  player.Stop();
+  if (trace) std::fflush(trace.get());
+  std::fflush(stdout);
+  engine.scenes().onSceneLoaded = previousHook;
+  if (!verdict.empty()) {
+    std::fprintf(stderr, "cricket: %s\n", verdict.c_str());
+    return 4;
+  }
+  return 0;
 }
 
 }  // namespace frontend::headless

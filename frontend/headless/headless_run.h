@@ -26,4 +26,9 @@ double MatchTimeBound(int overs);
 // trace file, 3 when a match overran its bound or the game quit before the end.
 int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t seed);
 
+// `--headless --replay ID|FILE`: plays the recorded match again on a copy of the store, with
+// the trace and the commentary of a run. 0 when it came to the recorded result, 2 for a
+// recording that cannot be read, 4 when this build played it to another result.
+int RunReplay(engine::Engine& engine, const frontend::Options& options);
+
 }  // namespace frontend::headless

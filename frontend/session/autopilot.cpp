@@ -110,6 +110,7 @@ std::unique_ptr<Autopilot> MakeAutopilot(engine::Engine& engine, const frontend:
   auto pilot = std::make_unique<Autopilot>(engine, seed, options.skill);
   pilot->SetPlans(std::move(planned.plans));
   pilot->SetBowlPlan(options.bowlPlan);
+  pilot->SetDetours(options.pilotHomeAt, options.pilotRestartAt);
   return pilot;
 }
 

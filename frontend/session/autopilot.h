@@ -49,6 +49,13 @@ class Autopilot : public engine::InputSource {
   const MatchPlan& plan() const { return plan_; }
   // Bowl the same delivery every ball instead of bowling by the skill (none: by the skill).
   void SetBowlPlan(std::optional<BowlPlan> plan) { bowlPlan_ = plan; }
+  // Detours a player takes, each once in the run: after `homeAt` deliveries of a match the
+  // pause page's HOME (and LEAVE), then after `restartAt` deliveries of a later match its
+  // RESTART. 0: never.
+  void SetDetours(int homeAt, int restartAt) {
+    homeAt_ = homeAt;
+    restartAt_ = restartAt;
+  }
   double skill() const { return skill_; }
 
   void Poll(engine::InputFrame& frame) override;
@@ -70,6 +77,7 @@ class Autopilot : public engine::InputSource {
   void ThinkBowling(GameManager& gm);
   void ThinkBatting(GameManager& gm);
   bool AnswerHints(GameManager& gm);
+  bool TakeDetour(GameManager& gm);
   void ThinkSquad(OtherPages& op);
   bool PickOnSheet(TeamDetail& sheet, bool bowler, engine::Node* page);
   bool ThinkMenu();
@@ -100,6 +108,8 @@ class Autopilot : public engine::InputSource {
   bool resultSeen_ = false;  // a result page since the last menu
   Counts counts_;
   long long waitUntil_ = 0;
+  int homeAt_ = 0, restartAt_ = 0;
+  bool wentHome_ = false, restarted_ = false;
 
   // The delivery the per-delivery choices belong to.
   int deliveryLoad_ = -1;  // the scene load it belongs to (controllers may reuse an address)

@@ -158,8 +158,36 @@ bool Autopilot::AnswerHints(GameManager& gm) {
   return false;
 }
 
+bool Autopilot::TakeDetour(GameManager& gm) {
+  const bool home = homeAt_ > 0 && !wentHome_ && gm.deliveriesEnded >= homeAt_;
+  const bool restart = !home && restartAt_ > 0 && !restarted_ && (homeAt_ == 0 || wentHome_) &&
+                       gm.deliveriesEnded >= restartAt_;
+  if (!home && !restart) return false;
+  auto named = [&](const char* name) -> engine::Button* {
+    for (engine::Button* b : engine_.FindComponents<engine::Button>())
+      if (b->node()->name == name) return b;
+    return nullptr;
+  };
+  if (!Shown(gm.pausePage)) {
+    // The pause button is away while a wicket's batsman walks off: tried again later.
+    if (!TapButton(named("PauseButton"))) Wait(10);
+    return true;
+  }
+  if (restart) {
+    if (TapButton(named("Restart"))) restarted_ = true;
+    return true;
+  }
+  if (engine::Button* leave = named("Yes"); leave && Reachable(leave)) {
+    if (TapButton(leave)) wentHome_ = true;
+    return true;
+  }
+  TapButton(named("Home"));
+  return true;
+}
+
 void Autopilot::ThinkMatch(GameManager& gm) {
   NewDeliveryIfNeeded(gm);
+  if (!holdingForBar_ && TakeDetour(gm)) return;
   if (!holdingForBar_ && AnswerHints(gm)) return;
   if (gm.isBowling)
     ThinkBowling(gm);

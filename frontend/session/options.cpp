@@ -148,10 +148,36 @@ const std::vector<OptionSpec>& Specs() {
          o.bowlPlan = plan;
          return std::string();
        }},
+      {"--pilot-home", true,
+       [](Options& o, const std::string& v) {
+         int n;
+         if (!ParseIntIn(v, 1, 100000, n)) return std::string("is not a number of deliveries");
+         o.pilotHomeAt = n;
+         return std::string();
+       }},
+      {"--pilot-restart", true,
+       [](Options& o, const std::string& v) {
+         int n;
+         if (!ParseIntIn(v, 1, 100000, n)) return std::string("is not a number of deliveries");
+         o.pilotRestartAt = n;
+         return std::string();
+       }},
       {"--trace", true,
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("is not a file name");
          o.tracePath = v;
+         return std::string();
+       }},
+      {"--replay", true,
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("is not a match id or a file name");
+         o.replay = v;
+         return std::string();
+       }},
+      {"--export-replay", true,
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("is not a match id");
+         o.exportReplayId = v;
          return std::string();
        }},
       {"--stats", true,
@@ -266,10 +292,20 @@ std::string UsageText() {
          "  --bowl-plan B,L,X  the autopilot bowls one delivery every ball: the force bar stopped\n"
          "                     at B, the aiming mark at length L (z 6 to 11.5) and line X (x from\n"
          "                     the stumps, -1.6 to 1.6)\n"
+         "  --pilot-home N     the autopilot leaves by HOME after N deliveries of its first\n"
+         "                     match (and plays the next)\n"
+         "  --pilot-restart N  the autopilot chooses RESTART after N deliveries of a match, once\n"
          "  --trace FILE       write one JSON object per event to FILE\n"
          "  --stats FILE       write the run's balance figures to FILE (see tools/balance)\n"
          "  --audio-out FILE   write the sound the game plays to FILE (48 kHz stereo float WAV)\n"
          "                     and the moments' times to FILE.marks (see tools/sound/measure)\n"
+         "  --replay ID|FILE   play a recorded match again (its id on the records page, or a\n"
+         "                     file from --export-replay); with --headless and --trace FILE the\n"
+         "                     replay writes the match's trace; it reads the player's store\n"
+         "                     unless --prefs names another, and plays on a copy of it\n"
+         "  --export-replay ID FILE\n"
+         "                     write the recording of match ID as text to FILE (a share link's\n"
+         "                     part after '#')\n"
          "  --quiet            no commentary\n"
          "  --verbose          write every line of the game's log to stderr\n"
          "desktop window:\n"
@@ -321,6 +357,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (std::string why = spec->apply(r.options, value); !why.empty()) {
       r.error = "option " + name + ": '" + value + "' " + why;
       return r;
+    }
+    if (name == "--export-replay") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        r.error = "option --export-replay needs a match id and a file name";
+        return r;
+      }
+      r.options.exportReplayPath = args[++i];
     }
     at = at || name == "--at";
     when = when || name == "--screenshot-when";

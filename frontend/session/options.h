@@ -50,6 +50,7 @@ struct Options {
   std::optional<std::string> challenge;  // the daily challenge of this date, "YYYY-MM-DD"
   double skill = 0.7;  // how well the autopilot times and aims, 0 to 1
   std::optional<BowlPlan> bowlPlan;  // none: it bowls by its skill
+  int pilotHomeAt = 0, pilotRestartAt = 0;  // the autopilot's detours (Autopilot::SetDetours)
   std::optional<std::string> tracePath;
   std::optional<std::string> statsPath;  // the run's balance figures (tools/balance)
   std::optional<std::string> audioOutPath;  // headless: the sound the game plays, as a WAV file
@@ -64,6 +65,11 @@ struct Options {
   double screenshotAt = 0;                    // seconds of game time
   std::optional<Moment> screenshotWhen;       // instead of `screenshotAt`: at a named moment
   bool autopilot = false;                     // the autopilot plays your side in the window
+
+  // Replays: a recorded match played again (its id in the store, or a file of its text), and
+  // a recorded match written out as text.
+  std::optional<std::string> replay;
+  std::optional<std::string> exportReplayId, exportReplayPath;
 };
 
 struct ParseResult {

@@ -21,6 +21,7 @@
 #include "menu/challenge_page.h"
 #include "menu/menu.h"
 #include "menu/tournament_page.h"
+#include "presentation/toast.h"
 #include "squad/other_pages.h"
 
 namespace frontend::session {
@@ -54,6 +55,11 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
   s.Add("portrait", device.portrait);
   s.Add("bufferWidth", device.bufferWidth);
   s.Add("bufferHeight", device.bufferHeight);
+  // The page's one-line message while it shows.
+  const Toast* toast = Toast::instance.get();
+  s.Add("toast", toast && toast->lineTxt && toast->lineTxt->node()->activeInHierarchy()
+                     ? toast->lineTxt->text
+                     : std::string());
   if (GameManager* gm = GameManager::instance.get()) {
     s.Add("bowling", gm->isBowling);
     s.Add("forceBar", gm->startForceBar);

@@ -25,6 +25,86 @@
   });
   Module.arguments = args;
 
+  // ---- a shared match: its recording after '#' in the address ----
+  // A link carries the recording deflated (CRR1z.); the browser's own inflate unpacks it into a
+  // file the game plays as `--replay FILE`. Whatever is wrong with it the game says, in one line.
+  const REPLAY_FILE = '/shared-replay.txt';
+  const B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';
+  function fromB64(text) {
+    const out = [];
+    let v = 0, bits = 0;
+    for (let i = 0; i < text.length; i++) {
+      const d = B64.indexOf(text[i]);
+      if (d < 0) throw new Error('not base64url');
+      v = ((v << 6) | d) & 0xffffff;
+      bits += 6;
+      if (bits >= 8) {
+        bits -= 8;
+        out.push((v >> bits) & 0xff);
+      }
+    }
+    return new Uint8Array(out);
+  }
+  function toB64(bytes) {
+    let out = '', v = 0, bits = 0;
+    for (let i = 0; i < bytes.length; i++) {
+      v = ((v << 8) | bytes[i]) & 0xffffff;
+      bits += 8;
+      while (bits >= 6) {
+        bits -= 6;
+        out += B64[(v >> bits) & 63];
+      }
+    }
+    if (bits > 0) out += B64[(v << (6 - bits)) & 63];
+    return out;
+  }
+  async function unpack(text) {
+    if (!text.startsWith('CRR1z.')) return text;
+    const packed = fromB64(text.slice(6));
+    let k = 0;
+    while (k < packed.length && packed[k] & 0x80) k++;
+    const stream = new Blob([packed.slice(k + 1)]).stream().pipeThrough(new DecompressionStream('deflate'));
+    return 'CRR1.' + toB64(new Uint8Array(await new Response(stream).arrayBuffer()));
+  }
+  async function pack(text) {
+    const raw = fromB64(text.slice(5));
+    const stream = new Blob([raw]).stream().pipeThrough(new CompressionStream('deflate'));
+    const deflated = new Uint8Array(await new Response(stream).arrayBuffer());
+    const size = [];
+    for (let n = raw.length; ; n = Math.floor(n / 128)) {
+      if (n < 128) { size.push(n); break; }
+      size.push((n % 128) | 0x80);
+    }
+    const all = new Uint8Array(size.length + deflated.length);
+    all.set(size);
+    all.set(deflated, size.length);
+    return 'CRR1z.' + toB64(all);
+  }
+  const shared = location.hash.length > 1 ? decodeURIComponent(location.hash.slice(1)) : '';
+  if (shared) {
+    args.push('--replay', REPLAY_FILE);
+    Module.preRun = (Module.preRun || []).concat([function () {
+      addRunDependency('cricket-replay');
+      unpack(shared).catch(() => 'damaged').then((text) => {
+        FS.writeFile(REPLAY_FILE, text);
+        removeRunDependency('cricket-replay');
+      });
+    }]);
+  }
+  // SHARE on a recorded match: 0 the share sheet took the link, 1 it went to the clipboard, 2
+  // neither can be done here. The link is kept for the test as page.sharedLink.
+  page.shareReplay = (text) => {
+    const canShare = !!navigator.share, canCopy = !!(navigator.clipboard && navigator.clipboard.writeText);
+    if (typeof CompressionStream === 'undefined' || (!canShare && !canCopy)) return 2;
+    pack(text).then((packed) => {
+      const url = location.origin + location.pathname + '#' + packed;
+      page.sharedLink = url;
+      if (canShare) navigator.share({ url: url }).catch(() => {});
+      else navigator.clipboard.writeText(url).catch(() => {});
+    });
+    return canShare ? 0 : 1;
+  };
+
   const ready = () => Module.calledRun === true;
   // What the game writes to stderr is a fault a player should see (the engine's error lines,
   // once each; the game's own log stays quiet): an error in the console, not a warning.
@@ -370,6 +450,8 @@
         Module._cricket_set_autopilot(on ? 1 : 0, text);
         Module._free(text);
       },
+      // Frames as fast as they step (a replay watched by the test), or the game's pace.
+      setFast: (on) => Module._cricket_set_fast(on ? 1 : 0),
       page,
       ready,
     };

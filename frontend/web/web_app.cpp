@@ -33,6 +33,8 @@ double NowSeconds() { return emscripten_get_now() / 1000.0; }
 WebApp::WebApp(const Options& options) : options_(options) {}
 
 WebApp::~WebApp() {
+  watching_.reset();
+  replays_.reset();
   engine_.SetInputSource(nullptr);
   if (trace_) std::fclose(trace_);
 }
@@ -66,10 +68,39 @@ bool WebApp::Start(std::string& error) {
 
   // The trace of the page's matches, read by the browser test and the figures.
   trace_ = std::fopen(kTracePath, "w");
-  recorder_ = std::make_unique<session::MatchRecorder>(engine_, options_.seed.value_or(0), trace_);
-  engine_.scenes().onSceneLoaded = [this](int index) { recorder_->OnSceneLoaded(index); };
+  // A shared link's match (the page wrote it to a file) is played at once, then the title page;
+  // its trace carries the recording's seed.
+  std::optional<session::MatchRecording> shared;
+  std::string sharedError;
+  if (options_.replay) shared = session::LoadRecording(*options_.replay, sharedError);
+  recorder_ = std::make_unique<session::MatchRecorder>(
+      engine_, shared ? shared->seed : options_.seed.value_or(0), trace_);
+  // The trace is of the matches played: what a replay loads is not part of it.
+  // A shared link's replay is the page's match and is traced as one.
+  engine_.scenes().onSceneLoaded = [this](int index) {
+    if (!watchingNow_ || options_.replay) recorder_->OnSceneLoaded(index);
+  };
   engine_.SetInputSource(pilot_on_ ? static_cast<engine::InputSource*>(pilot_.get()) : &input_);
+  replays_ = std::make_unique<session::ReplayRecorder>(engine_, options_.seed.value_or(0));
+  watching_ = std::make_unique<session::ReplaySession>(engine_, replays_.get());
+  watching_->onPlaying = [this](bool on) {
+    watchingNow_ = on;
+    input_.Reset();
+  };
+  // SHARE: the page packs the text into a link and hands it to the share sheet or the clipboard.
+  watching_->share = [](const std::string& text) {
+    const int how = EM_ASM_INT(
+        { return Module.cricketPage && Module.cricketPage.shareReplay ? Module.cricketPage.shareReplay(UTF8ToString($0)) : 2; },
+        text.c_str());
+    return std::string(how == 0 ? "Sharing the link to this match"
+                       : how == 1 ? "The link to this match is copied"
+                                  : "This browser cannot share the link");
+  };
   engine_.LoadSceneNow(0);
+  if (shared)
+    watching_->PlayThenTitle(std::move(*shared));
+  else if (options_.replay)
+    watching_->SayWhenShown("This replay link cannot be played: " + sharedError);
   return true;
 }
 
@@ -124,8 +155,12 @@ void WebApp::SetAutopilot(bool on, const std::string& until) {
   engine_.SetInputSource(on ? static_cast<engine::InputSource*>(pilot_.get()) : &input_);
 }
 
+void WebApp::SetFast(bool on) { fast_ = on; }
+
 void WebApp::Step() {
   engine_.Step(static_cast<float>(FixedStepClock::kStepSeconds));
+  watching_->AfterStep();
+  if (watchingNow_ && !options_.replay) return;
   recorder_->AfterFrame();
   if (trace_) std::fflush(trace_);
   if (fast_ && HandBackDue()) SetAutopilot(false);

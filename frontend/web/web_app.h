@@ -17,6 +17,8 @@
 #include "frontend/session/match_recorder.h"
 #include "frontend/session/options.h"
 #include "frontend/session/state_probe.h"
+#include "frontend/session/replay_recorder.h"
+#include "frontend/session/replay_session.h"
 #include "frontend/web/web_input.h"
 
 namespace frontend::web {
@@ -40,7 +42,13 @@ class WebApp {
   void Frame();
 
   // From the page.
-  void BackPressed() { input_.Back(); }
+  // The back action ends a replay on screen, else it is the game's back key.
+  void BackPressed() {
+    if (watching_ && watching_->playing())
+      watching_->Exit();
+    else
+      input_.Back();
+  }
   void SetHidden(bool hidden);
   // Hands the player's side to the autopilot (for the browser test's long stretches), stepping
   // as many frames as fit in a display frame while it plays; off hands it back to the fingers.
@@ -48,6 +56,9 @@ class WebApp {
   // bar starts), "bat" (the bowler runs in at the player's batsman), "match" (a result has been
   // claimed); several may be joined with '|'; empty: never.
   void SetAutopilot(bool on, const std::string& until = "");
+  // Steps as many frames as fit in a display frame (the browser test's replays), or the game's
+  // own pace again.
+  void SetFast(bool on);
   // The read-only state of the game for the browser test, as one JSON object.
   std::string TestState();
   // Every text on the screen now, for the browser test to read what a player reads.
@@ -69,6 +80,11 @@ class WebApp {
   int until_matches_ = 0;  // matches completed when the autopilot took over
   int until_deliveries_ = 0;  // and deliveries of the match booked
   std::unique_ptr<session::MatchRecorder> recorder_;
+  // Every match the page plays is kept as a replay; WATCH, HIGHLIGHTS, SHARE and a shared link
+  // play them here.
+  std::unique_ptr<session::ReplayRecorder> replays_;
+  std::unique_ptr<session::ReplaySession> watching_;
+  bool watchingNow_ = false;
   std::FILE* trace_ = nullptr;
   WebInput input_;
   std::unique_ptr<render::FrameRenderer> renderer_;  // made once the GL context exists

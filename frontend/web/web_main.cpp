@@ -48,6 +48,10 @@ EMSCRIPTEN_KEEPALIVE void cricket_set_autopilot(int on, const char* until) {
   if (gApp) gApp->SetAutopilot(on != 0, until ? until : "");
 }
 
+EMSCRIPTEN_KEEPALIVE void cricket_set_fast(int on) {
+  if (gApp) gApp->SetFast(on != 0);
+}
+
 // The returned text stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* cricket_test_state() {
   static std::string text;

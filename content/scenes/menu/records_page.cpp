@@ -3,6 +3,7 @@
 
 #include "menu/records_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/art/menu_art.h"
@@ -108,6 +109,29 @@ void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
              by - (kRow + 3) * static_cast<float>(d + 1), L, Color::White(), kFont);
   records->tournamentsWonTxt = Cell(e, "TournamentsWon", bests, "", 0, 390,
                                     by - (kRow + 3) * 4.0f, L, Color::White(), kFont);
+
+  // Under the bests, right of the list: WATCH plays the chosen match again where it was
+  // recorded, SHARE gives a link that plays it, < and > choose among the matches with a replay.
+  struct Control {
+    const char* name;
+    const char* caption;
+    float x, width;
+    const char* call;
+    engine::Node** slot;
+  } const controls[4] = {
+      {"RecordPrevious", "<", 230, 84, "OnRecordPrevious", &records->previousButton},
+      {"RecordWatch", "WATCH", 338, 120, "OnWatchSelected", &records->watchButton},
+      {"RecordShare", "SHARE", 464, 120, "OnShareSelected", &records->shareButton},
+      {"RecordNext", ">", 572, 84, "OnRecordNext", &records->nextButton}};
+  for (const Control& c : controls) {
+    engine::Button* button =
+        MakeButton(e, c.name, table, c.caption, {c.width, 84}, {c.x, -300}, sprites.button);
+    if (auto* caption = button->node()->Find("Text"))
+      if (auto* t = caption->GetComponent<engine::Text>()) t->fontSize = std::min(t->fontSize, 26.0f);
+    Wire(button, records, c.call);
+    *c.slot = button->node();
+    button->node()->SetActive(false);
+  }
 }
 
 }  // namespace content::menu_scene

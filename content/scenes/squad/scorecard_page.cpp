@@ -16,6 +16,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "match_state/replay_request.h"
 #include "squad/other_pages.h"
 
 namespace content::squad_scene {
@@ -170,6 +171,10 @@ void BuildScorecardPage(engine::Engine& e, Node* canvas, OtherPages& pages) {
     if (Node* top = pages.winObj.front()->Find("Top"))
       MakeButton(e, "ScorecardBtn", top, "SCORECARD", {220, kThumb}, {510, 0}, kBlueButton,
                  [card] { card->Open(); });
+  // The match's wickets, fours and sixes again, from its recording; the page comes back after.
+  if (!pages.winObj.empty())
+    MakeButton(e, "HighlightsBtn", pages.winObj.front(), "HIGHLIGHTS", {220, kThumb}, {510, 196},
+               kBlueButton, [] { ReplayRequest::Ask(ReplayRequest::Kind::Highlights, 0); });
 
   // The page blocks everything under it; it is left by its close button or the back key.
   Node* page = Panel(e, "ScorecardPage", canvas, kFull, {0, 0}, Color::Hex(0x06101f));

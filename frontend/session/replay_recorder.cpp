@@ -1,0 +1,107 @@
+#include "frontend/session/replay_recorder.h"
+
+#include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
+#include "match_state/match_records.h"
+#include "match_state/match_replay_store.h"
+
+namespace frontend::session {
+namespace {
+
+long long NewestMatchId() {
+  std::optional<MatchRecord> latest = MatchRecords::Latest();
+  return latest ? latest->id : 0;
+}
+
+}  // namespace
+
+ReplayRecorder::ReplayRecorder(engine::Engine& engine, std::uint64_t seed)
+    : engine_(engine), seed_(seed) {
+  previousLoading_ = engine_.scenes().onSceneLoading;
+  engine_.scenes().onSceneLoading = [this](int index) {
+    if (previousLoading_) previousLoading_(index);
+    OnSceneLoading(index);
+  };
+  engine_.onInput = [this](const engine::InputFrame& frame) { OnInput(frame); };
+}
+
+ReplayRecorder::~ReplayRecorder() {
+  engine_.scenes().onSceneLoading = previousLoading_;
+  engine_.onInput = nullptr;
+}
+
+void ReplayRecorder::Finish() { Cut(); }
+
+void ReplayRecorder::OnSceneLoading(int index) {
+  if (paused_) return;
+  const std::string& name = engine_.scenes().NameOf(index);
+  if (name != "Loader" && name != "Menu") return;
+  Cut();
+  Begin(index);
+}
+
+void ReplayRecorder::Begin(int index) {
+  MatchRecording r;
+  r.seed = seed_;
+  r.startScene = index;
+  r.clock = engine_.clock();
+  const engine::Random::State random = engine::Random::GetState();
+  r.randomState = random.state;
+  r.randomInc = random.inc;
+  r.session = SessionValues::Take();
+  r.session.todayOverride = r.session.today;  // a replay plays on the day the match was played
+  r.store = engine::Prefs::Backend().Entries();
+  current_ = std::move(r);
+  baseFrame_ = engine_.frameCount();
+  newestAtStart_ = NewestMatchId();
+  last_ = current_->clock.input;
+  width_ = height_ = 0;
+}
+
+void ReplayRecorder::OnInput(const engine::InputFrame& frame) {
+  if (paused_ || !current_) return;
+  const int w = engine_.screenWidth(), h = engine_.screenHeight();
+  if (!current_->steps.empty() && SameInput(frame, last_) && w == width_ && h == height_) return;
+  current_->steps.push_back({engine_.frameCount() - baseFrame_, frame, w, h});
+  last_ = frame;
+  width_ = w;
+  height_ = h;
+}
+
+void ReplayRecorder::Cut() {
+  if (!current_) return;
+  MatchRecording r = std::move(*current_);
+  current_.reset();
+  if (paused_) return;
+  std::optional<MatchRecord> latest = MatchRecords::Latest();
+  if (!latest || !latest->finished || latest->id <= newestAtStart_ || r.steps.empty()) return;
+  Complete(r, *latest);
+  if (MatchReplayStore::Save(latest->id, ToText(r))) lastKept_ = latest->id;
+}
+
+void ReplayRecorder::Complete(MatchRecording& r, const MatchRecord& match) const {
+  r.frames = engine_.frameCount() - baseFrame_;
+  r.outcome = {match.firstTotal, match.firstWickets, match.secondTotal, match.secondWickets,
+               match.youWin};
+  r.highlights.clear();
+  for (const DeliveryFact& d : match.deliveries) {
+    if (d.wicket != "none")
+      r.highlights.push_back({d.released, 'W'});
+    else if (d.runs == 4 || d.runs == 6)
+      r.highlights.push_back({d.released, d.runs == 4 ? '4' : '6'});
+  }
+  r.team = match.team;
+  r.opponent = match.opponent;
+  r.overs = match.overs;
+}
+
+std::optional<MatchRecording> ReplayRecorder::SoFar() const {
+  if (!current_ || current_->steps.empty()) return std::nullopt;
+  std::optional<MatchRecord> latest = MatchRecords::Latest();
+  if (!latest || latest->id <= newestAtStart_) return std::nullopt;
+  MatchRecording r = *current_;
+  Complete(r, *latest);
+  return r;
+}
+
+}  // namespace frontend::session

@@ -1,0 +1,60 @@
+#pragma once
+// Keeps every match as a replay. A recording begins as the loader or the menu begins to load
+// (where each match starts: the first of a run at the loader, every later one at the menu it
+// came back to) and ends at the next such load; if a match was finished in between, its
+// recording is kept in the store under the match's id (MatchReplayStore). A match left by HOME
+// leaves nothing; the next one starts its own recording at the menu HOME opened.
+//
+// It takes the input the engine hands the game each frame, so the player's taps, the autopilot's
+// gestures and the back key are recorded alike.
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/engine.h"
+#include "frontend/session/replay_recording.h"
+#include "match_state/match_record.h"
+
+namespace frontend::session {
+
+class ReplayRecorder {
+ public:
+  // Hooks into the engine's scene loads and input; unhooks when it goes.
+  ReplayRecorder(engine::Engine& engine, std::uint64_t seed);
+  ~ReplayRecorder();
+  ReplayRecorder(const ReplayRecorder&) = delete;
+  ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+
+  // Stops recording (a replay is playing: it must not record itself) or starts again.
+  void SetPaused(bool paused) { paused_ = paused; }
+  // The run ends: a match finished since the last start is kept as it stands.
+  void Finish();
+
+  // The match being played, as recorded up to this frame, with its wickets and boundaries so
+  // far (for its highlights while its result is still on screen); none when nothing is recorded.
+  std::optional<MatchRecording> SoFar() const;
+  // The id the last kept recording was stored under; 0 before one.
+  long long lastKept() const { return lastKept_; }
+  const std::optional<MatchRecording>& current() const { return current_; }
+
+ private:
+  void OnSceneLoading(int index);
+  void OnInput(const engine::InputFrame& frame);
+  void Cut();
+  // Fills in the frames so far and what the records hold of the match.
+  void Complete(MatchRecording& r, const MatchRecord& match) const;
+  void Begin(int index);
+
+  engine::Engine& engine_;
+  std::uint64_t seed_;
+  bool paused_ = false;
+  std::optional<MatchRecording> current_;
+  long long baseFrame_ = 0;
+  long long newestAtStart_ = 0;
+  engine::InputFrame last_;
+  int width_ = 0, height_ = 0;
+  long long lastKept_ = 0;
+  std::function<void(int)> previousLoading_;
+};
+
+}  // namespace frontend::session

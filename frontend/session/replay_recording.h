@@ -1,0 +1,88 @@
+#pragma once
+// A match kept as what it needs to be played again exactly: the state the game stood in as the
+// match's first scene began to load (the clock, the random generator, the store's values and
+// the few values the game keeps between scenes), then the player's inputs, each on the frame it
+// fell on, and the result the match came to, which a replay must reach again.
+//
+// Written as bytes (Encode) or as text that can travel in a link (ToText: the bytes, deflated
+// where the build has zlib, in base64url behind a versioned prefix). Decoding checks every
+// length and range: a damaged, truncated or foreign recording is refused with a reason.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/prefs_backend.h"
+
+namespace frontend::session {
+
+// The values the game keeps between scenes, outside the store and the nodes.
+struct SessionValues {
+  int currentInning = 1;
+  bool canRate = false;
+  std::string action = "VS";
+  int stadiumOpenCount = 0;
+  int rewardType = 0;
+  bool isCatching = false;
+  bool isPickUp = false;
+  std::string challengeLink;   // a day an address asked for, its page still to open
+  std::string today;           // the day the game took for today (a replay plays on that day)
+  std::string todayOverride;   // what Put gives the game for today: the player's own setting
+                               // when it is theirs, the recorded day in a replay
+
+  static SessionValues Take();  // as the game holds them now
+  void Put() const;             // back into the game
+};
+
+// One frame whose input differs from the frame before it.
+struct InputStep {
+  std::int64_t frame = 0;  // frames since the recording began (the first frame after its load is 1)
+  engine::InputFrame input;
+  int screenWidth = 0, screenHeight = 0;  // the screen the frame was played on
+};
+
+struct MatchOutcome {
+  int firstTotal = 0, firstWickets = 0, secondTotal = 0, secondWickets = 0;
+  bool youWin = false;
+  bool operator==(const MatchOutcome&) const = default;
+};
+
+// A delivery worth seeing again: a wicket, a four or a six, by the game time of its release.
+struct Highlight {
+  double released = 0;
+  char kind = 'W';  // 'W' a wicket, '4', '6'
+  bool operator==(const Highlight&) const = default;
+};
+
+struct MatchRecording {
+  static constexpr int kVersion = 1;
+
+  std::uint64_t seed = 0;  // the run's seed, for the trace
+  int startScene = 0;      // the scene whose load began the match
+  engine::Engine::Clock clock;
+  std::uint64_t randomState = 0, randomInc = 0;
+  SessionValues session;
+  std::vector<std::pair<std::string, engine::PrefsValue>> store;
+  std::vector<InputStep> steps;
+  std::int64_t frames = 0;  // how many frames the recording lasts
+  MatchOutcome outcome;
+  std::vector<Highlight> highlights;  // in the order they came
+  std::string team, opponent;  // shown by a replay's caption
+  int overs = 0;
+};
+
+std::string Encode(const MatchRecording& r);
+// Empty `error` on success; otherwise one line saying what is wrong.
+std::optional<MatchRecording> Decode(const std::string& bytes, std::string& error);
+
+// "CRR1." + base64url of the bytes ("CRR1z." when deflated).
+std::string ToText(const MatchRecording& r);
+std::optional<MatchRecording> FromText(const std::string& text, std::string& error);
+
+// Bit for bit the same input (a replay must see exactly what the match saw).
+bool SameInput(const engine::InputFrame& a, const engine::InputFrame& b);
+
+}  // namespace frontend::session
