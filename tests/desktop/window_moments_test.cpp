@@ -288,14 +288,15 @@ TEST(WindowMoments, EachMomentIsDrawnWithItsFigureWhereTheCameraSeesHim) {
                                      "umpire_out",     "umpire_no_ball",    "running_two",
                                      "bails_flying",   "night"};
   // Seed 7 is the README's match; the next seeds are looked at only for what is still missing,
-  // the last one in the night ground.
+  // the last one in the night ground. Each match starts from its own seed alone (a match no
+  // longer inherits the one before in the process), so a two seen by the camera is seed 18's.
   struct Match {
     std::uint64_t seed;
     std::optional<int> stadium;
   };
   for (const Match& match : {Match{7, {}}, Match{8, {}}, Match{5, {}}, Match{14, {}}, Match{6, {}},
                              Match{9, {}}, Match{10, {}}, Match{11, {}}, Match{12, {}},
-                             Match{13, {}}, Match{7, 3}}) {
+                             Match{13, {}}, Match{18, {}}, Match{7, 3}}) {
     if (wanted.empty()) break;
     const std::uint64_t seed = match.seed;
     std::map<std::string, Moment> moments = FindMoments(seed, match.stadium, wanted);
