@@ -288,8 +288,8 @@ TEST(WindowMoments, EachMomentIsDrawnWithItsFigureWhereTheCameraSeesHim) {
                                      "umpire_out",     "umpire_no_ball",    "running_two",
                                      "bails_flying",   "night"};
   // Seed 7 is the README's match; the next seeds are looked at only for what is still missing,
-  // the last one in the night ground. Each match starts from its own seed alone (a match no
-  // longer inherits the one before in the process), so a two seen by the camera is seed 18's.
+  // the last one in the night ground. The computer's timed swing and the hit zone that counts a
+  // ball standing in it moved every seeded match: a two with both batsmen in view is seed 18's.
   struct Match {
     std::uint64_t seed;
     std::optional<int> stadium;
