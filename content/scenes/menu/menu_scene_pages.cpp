@@ -28,10 +28,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr Vec2 kFull{1280, 720};
-constexpr Vec3 kOffRight{2048, 0, 0};
 constexpr Vec3 kOffLeft{-2048, 0, 0};
-constexpr Color kGold{1, 0.82f, 0.2f, 1};
 constexpr Color kDim{0, 0, 0, 0.6f};
 // The least a button measures either way: 44 CSS pixels on a phone held sideways, whose 390
 // pixels of height hold the canvas's 720 units.

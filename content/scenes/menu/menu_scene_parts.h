@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
+#include "engine/math/vec3.h"
 #include "engine/render/texture.h"
 
 class Menu;
@@ -24,6 +25,13 @@ class Text;
 }  // namespace engine
 
 namespace content::menu_scene {
+
+// What the menu's pages share: a page spans the reference canvas, waits off to the right until
+// shown, and writes its titles in gold and its column heads in a pale blue.
+inline constexpr engine::Vec2 kFull{1280, 720};
+inline constexpr engine::Vec3 kOffRight{2048, 0, 0};
+inline constexpr engine::Color kGold{1, 0.82f, 0.2f, 1};
+inline constexpr engine::Color kHeader{0.62f, 0.71f, 0.85f, 1};
 
 // A click wired to a named operation of a behaviour, with its argument.
 struct WiredCall {

@@ -23,10 +23,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kFull{1280, 720};
-constexpr engine::Vec3 kOffRight{2048, 0, 0};
-constexpr Color kGold{1, 0.82f, 0.2f, 1};
-constexpr Color kHeader{0.62f, 0.71f, 0.85f, 1};
 // A line and its text: 11 CSS pixels on a phone held sideways, the least a text is read at.
 constexpr float kRow = 23;
 constexpr float kFont = 21;
