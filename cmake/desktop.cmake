@@ -23,11 +23,8 @@ function(cricket_desktop_window_test)
   target_link_libraries(desktop_tests PRIVATE ${CMAKE_DL_LIBS})
   # Entries each under its own X server, so that ctest runs them side by side: the seeded
   # moments play up to twenty minutes of four matches (about five minutes under the sanitizers),
-  # the other window tests about one; their cost has ctest start them first. The challenge's
-  # X clicks run in a process of their own: after the ads overlay's test in the same process
-  # its first click never reaches the title page's CHALLENGE (alone it always does).
-  foreach(entry "desktop_window;*Window*-WindowMoments.*:WindowChallenge.*;400"
-                "desktop_window_challenge;WindowChallenge.*;300"
+  # the other window tests about one; their cost has ctest start them first.
+  foreach(entry "desktop_window;*Window*-WindowMoments.*;400"
                 "desktop_window_moments;WindowMoments.*;1200")
     list(GET entry 0 name)
     list(GET entry 1 filter)

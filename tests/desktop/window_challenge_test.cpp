@@ -1,10 +1,12 @@
 // The daily challenge in a real window, tapped with the X server's own pointer: CHALLENGE on
 // the title page, PLAY on the day's page, and the match scene opens on the day's situation, its
 // first ball bowled to the chase's score with the scoreboard's chase line up.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -41,7 +43,10 @@ constexpr const char* kChallengePlay = "Canvas/ChallengePage/PlayBtn";
 
 // Runs X tools once the game is ready for each, from inside the game's own frame loop: the
 // pointer's clicks come when the page they are for has come to rest, however long the X tools
-// take to start.
+// take to start. None comes before the window has held the keyboard focus a moment: the window
+// layer drops a click that arrives within a few milliseconds of the window taking the focus
+// (a click meant to focus a window is not a click on the game), and undrawn the game's time
+// reaches the title page's rest within milliseconds of the window opening.
 class XClicks : public engine::Behaviour {
  public:
   struct Step {
@@ -52,11 +57,15 @@ class XClicks : public engine::Behaviour {
   std::string log;
 
   void Update() override {
+    const auto now = std::chrono::steady_clock::now();
+    if (!focusedSince && SDL_GetKeyboardFocus()) focusedSince = now;
+    if (!focusedSince || now - *focusedSince < std::chrono::milliseconds(200)) return;
     if (next_ < steps.size() && steps[next_].ready())
       tools_.push_back(std::make_unique<ChildProcess>(steps[next_++].argv, "", log));
   }
 
  private:
+  std::optional<std::chrono::steady_clock::time_point> focusedSince;
   size_t next_ = 0;
   std::vector<std::unique_ptr<ChildProcess>> tools_;
 };
@@ -147,10 +156,13 @@ TEST(WindowChallenge, TappedFromTheTitlePageItOpensTheMatchOnTheDaysSituation) {
     frontend::Options o;
     o.mute = true;
     o.screenshotPath = dir + "/match.png";
-    // The first ball's run-up, or a give-up long after the taps should have led there.
+    // The first ball's run-up, or a give-up long after the taps should have led there. The
+    // give-up is on the clock, not the game's time: undrawn, the game's time runs hundreds of
+    // times faster than the X tools do, more so on a busy machine.
+    const auto started = std::chrono::steady_clock::now();
     const auto due = [&]() -> std::optional<double> {
       if (matchLoadedAt >= 0) return matchLoadedAt + 4;
-      if (e.time() > 300) return e.time();
+      if (std::chrono::steady_clock::now() - started > std::chrono::seconds(60)) return e.time();
       return std::nullopt;
     };
     EXPECT_EQ(frontend::desktop::Run(e, o, nullptr, {}, due), 0);
