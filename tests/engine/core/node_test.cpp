@@ -207,4 +207,39 @@ TEST_F(NodeTest, ComponentLookupsSkipInactiveUnlessAsked) {
   EXPECT_EQ(engine.FindComponent<Fielder>(), atCover);
 }
 
+// The node keeps its last look-ups' answers: asked again after a component is added, or after
+// the one it found is destroyed, it must answer as a fresh search would, for as many types
+// asked in turn as a figure's behaviours ask for.
+TEST_F(NodeTest, ComponentLookupsFollowAddedAndDestroyedComponents) {
+  struct Bat : Probe {};
+  struct Pad : Probe {};
+  struct Glove : Probe {};
+  struct Helmet : Probe {};
+  struct Box : Probe {};
+  Node* batsman = engine.CreateNode("Batsman");
+  auto ask = [&] {
+    return std::vector<Probe*>{batsman->GetComponent<Bat>(), batsman->GetComponent<Pad>(),
+                               batsman->GetComponent<Glove>(), batsman->GetComponent<Helmet>(),
+                               batsman->GetComponent<Box>(), batsman->GetComponent<Probe>()};
+  };
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(ask(), std::vector<Probe*>(6, nullptr));
+  EXPECT_EQ(batsman->GetComponent<Pad>(), nullptr);
+  Pad* pad = batsman->AddComponent<Pad>();
+  EXPECT_EQ(batsman->GetComponent<Pad>(), pad) << "asked just before it was added";
+  EXPECT_EQ(ask(), (std::vector<Probe*>{nullptr, pad, nullptr, nullptr, nullptr, pad}));
+  Bat* bat = batsman->AddComponent<Bat>();
+  Bat* spare = batsman->AddComponent<Bat>();
+  for (int round = 0; round < 3; ++round)
+    EXPECT_EQ(ask(), (std::vector<Probe*>{bat, pad, nullptr, nullptr, nullptr, pad}));
+  EXPECT_NE(bat, spare);
+
+  // A node on its way out answers nothing, though its components are still there.
+  Node* runner = engine.CreateNode("Runner");
+  Helmet* helmet = runner->AddComponent<Helmet>();
+  EXPECT_EQ(runner->GetComponent<Helmet>(), helmet);
+  runner->Destroy();
+  EXPECT_EQ(runner->GetComponent<Helmet>(), nullptr);
+  EXPECT_EQ(runner->GetComponent<Probe>(), nullptr);
+}
+
 }  // namespace
