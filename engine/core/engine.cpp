@@ -338,7 +338,7 @@ void Engine::Step(float dt) {
 
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->started_ && b->isActiveAndEnabled()) b->Update();
+    if (b->started_ && !b->no_update_ && b->isActiveAndEnabled()) b->Update();
   }
 
   RunDelayedCalls();
@@ -349,7 +349,7 @@ void Engine::Step(float dt) {
 
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+    if (b->started_ && !b->no_late_update_ && b->isActiveAndEnabled()) b->LateUpdate();
   }
 
   DestroyQueued();
