@@ -153,6 +153,7 @@ void Engine::NodeDeactivated(Node* n) {
 }
 
 void Engine::MarkDestroying(Node* n) {
+  ++hierarchy_stamp_;
   std::vector<Node*> stack{n};
   while (!stack.empty()) {
     Node* cur = stack.back();

@@ -115,6 +115,9 @@ class Engine {
   float timeScale() const { return time_scale_; }
   void SetTimeScale(float s) { time_scale_ = s >= 0 ? s : 0; }  // negative and NaN read as 0
   long long frameCount() const { return frame_; }
+  // Grows whenever a node changes parent or starts being destroyed: what was learnt from the
+  // shape of the tree holds while it is unchanged.
+  unsigned long long hierarchyStamp() const { return hierarchy_stamp_; }
 
   // Everything of the clock a frame reads: what a replay sets back to start a match exactly
   // where it began.
@@ -210,6 +213,7 @@ class Engine {
   bool quit_ = false;
   bool stepping_ = false;
   unsigned long long next_seq_ = 1;
+  unsigned long long hierarchy_stamp_ = 1;
   RoutineId next_routine_ = 1;
 };
 

@@ -121,6 +121,7 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ++engine_->hierarchy_stamp_;
   RefreshActiveInHierarchy();
   if (keepWorldTransform) {
     SetPosition(worldPos);

@@ -50,6 +50,7 @@ void PhysicsWorld::Add(Collider* c) {
 }
 
 void PhysicsWorld::Add(Rigidbody* b) {
+  ++bodiesStamp_;
   b->world_ = this;
   bodies_.push_back(b);
 }
@@ -73,6 +74,7 @@ void PhysicsWorld::Remove(Collider* c) {
 }
 
 void PhysicsWorld::Remove(Rigidbody* b) {
+  ++bodiesStamp_;
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
   b->world_ = nullptr;
   for (Collider* c : colliders_)
@@ -121,6 +123,7 @@ void PhysicsWorld::Classify(float dt) {
   bool anyDynamic = false;
   for (Rigidbody* b : bodies_)
     if (!b->IsDestroying() && !b->isKinematic && b->node()->activeInHierarchy()) anyDynamic = true;
+  const unsigned long long hierarchy = engine_.hierarchyStamp();
   for (Collider* c : colliders_) {
     c->owner_ = nullptr;
     if (!c->takesPart()) {
@@ -128,10 +131,18 @@ void PhysicsWorld::Classify(float dt) {
       c->velocity_ = {};
       continue;
     }
-    for (Rigidbody* b : bodies_) {
-      if (b->IsDestroying() || !c->node()->IsChildOf(b->node())) continue;
-      if (!c->owner_ || b->node()->IsChildOf(c->owner_->node())) c->owner_ = b;  // nearest
+    // The nearest body up its tree; which one it is changes only with the tree or the bodies
+    // (a body being destroyed counts as a change of the tree).
+    if (c->owner_hierarchy_ != hierarchy || c->owner_bodies_ != bodiesStamp_) {
+      c->found_owner_ = nullptr;
+      for (Rigidbody* b : bodies_) {
+        if (b->IsDestroying() || !c->node()->IsChildOf(b->node())) continue;
+        if (!c->found_owner_ || b->node()->IsChildOf(c->found_owner_->node())) c->found_owner_ = b;
+      }
+      c->owner_hierarchy_ = hierarchy;
+      c->owner_bodies_ = bodiesStamp_;
     }
+    c->owner_ = c->found_owner_;
     if (c->owner_) {
       attached_.push_back(c);  // its shape follows the body's move
       continue;

@@ -117,6 +117,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<BodyStep> bodySteps_;
   std::vector<Collider*> solids_, triggers_, attached_;  // this step's live colliders
   std::uint32_t nextId_ = 1;
+  unsigned long long bodiesStamp_ = 1;  // grows as bodies come and go
   long long steps_ = 0;
 };
 
