@@ -240,15 +240,28 @@ void PhysicsWorld::CollectTouches() {
       if (shapes::Overlap(a->shape_, y->shape_)) AddTouch(a, y);
     }
   }
-  // Free triggers that move.
-  for (size_t i = 0; i < triggers_.size(); ++i) {
-    Collider* a = triggers_[i];
-    for (size_t j = i + 1; j < triggers_.size(); ++j) {
-      Collider* b = triggers_[j];
-      if (!a->mobile_ && !b->mobile_) continue;
-      if (!BoundsOverlap(a->shape_.min, a->shape_.max, b->shape_.min, b->shape_.max)) continue;
-      if (SameFigure(a, b)) continue;
-      if (shapes::Overlap(a->shape_, b->shape_)) AddTouch(a, b);
+  // Free triggers that move: each pair with at least one that has moved, once. Most triggers
+  // never move (the rope, the creases), so the pairs are walked from the few that do; the order
+  // they are found in does not matter, as the touches are sorted by pair below.
+  mobile_.clear();
+  for (size_t i = 0; i < triggers_.size(); ++i)
+    if (triggers_[i]->mobile_) mobile_.push_back(i);
+  auto freePair = [&](Collider* a, Collider* b) {
+    if (!BoundsOverlap(a->shape_.min, a->shape_.max, b->shape_.min, b->shape_.max)) return;
+    if (SameFigure(a, b)) return;
+    if (shapes::Overlap(a->shape_, b->shape_)) AddTouch(a, b);
+  };
+  for (size_t m = 0; m < mobile_.size(); ++m) {
+    const size_t i = mobile_[m];
+    // With every trigger after it, and with the moving ones before it that are not counted yet:
+    // the still ones before it (a moving one before it met it already).
+    for (size_t j = i + 1; j < triggers_.size(); ++j) freePair(triggers_[i], triggers_[j]);
+    for (size_t j = 0, next = 0; j < i; ++j) {
+      if (next < m && mobile_[next] == j) {
+        ++next;
+        continue;
+      }
+      freePair(triggers_[j], triggers_[i]);
     }
   }
   std::sort(next_.begin(), next_.end(),
