@@ -125,6 +125,7 @@ class Node : public Object {
   mutable const Node* cached_parent_ = nullptr;
   mutable unsigned long long cached_parent_stamp_ = 0;
   mutable unsigned long long pose_stamp_ = 0;  // 0: nothing cached
+  mutable unsigned long long checked_in_pass_ = 0;  // the Engine::StillPass it was checked in
   // GetComponent's last answers: the component type asked for, the first live one found (or
   // none) and how many components the node had then.
   struct LookUp {

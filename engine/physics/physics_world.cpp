@@ -114,6 +114,8 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::Classify(float dt) {
+  // Nothing moves while the shapes are taken: no game code runs until the touches are told.
+  const Engine::StillPass still(engine_);
   solids_.clear();
   triggers_.clear();
   attached_.clear();

@@ -85,6 +85,27 @@ TEST_F(NodeTest, WorldPoseAgreesWithTheTransformAndFollowsChangesUpTheChain) {
   ExpectNear(seat->worldPose().position, {1, 0, 0});
 }
 
+// A pass that promises nothing moves checks each pose once; what moves after it (or before the
+// next) is seen again, and a pass inside another ends with the outer one.
+TEST_F(NodeTest, AStillPassHidesNoMoveMadeOutsideIt) {
+  Node* stand = engine.CreateNode("Stand");
+  Node* seat = engine.CreateNode("Seat", stand);
+  seat->localPosition = {1, 0, 0};
+  for (int pass = 0; pass < 3; ++pass) {
+    {
+      const engine::Engine::StillPass still(engine);
+      ExpectNear(seat->position(), {1.0f + pass, 0, 0});
+      {
+        const engine::Engine::StillPass inner(engine);
+        ExpectNear(seat->worldPose().position, {1.0f + pass, 0, 0});
+      }
+      ExpectNear(seat->worldPose().position, {1.0f + pass, 0, 0});
+    }
+    stand->localPosition.x += 1;  // the stand moves between passes
+    ExpectNear(seat->worldPose().position, {2.0f + pass, 0, 0});
+  }
+}
+
 TEST_F(NodeTest, LookAtTurnsForwardOntoThePoint) {
   Node* camera = engine.CreateNode("Camera");
   camera->localPosition = {0, 5, -10};
