@@ -66,6 +66,7 @@ void GameManager::ControlForceBar() {
 engine::Routine GameManager::AIStopForceBar() {
   co_await engine::WaitSeconds(
       engine::Random::Range(timings::kComputerStopMin, timings::kComputerStopMax));
+  if (!startForceBar) co_return;  // a ball the over check ends is never bowled
   const int r = engine::Random::Range(0, 101);
   const float top = engine::Random::Range(kAiTopMin, kAiTopMax);
   const int difficulty = GameData::GetCurrentDifficulty();
