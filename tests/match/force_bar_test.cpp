@@ -135,7 +135,9 @@ TEST_F(ForceBarTest, TheBarShowsOnlyForABallThatWillBeBowled) {
     }
     EXPECT_EQ(shown, c.bowled) << "the bar on screen";
     EXPECT_EQ(ran, c.bowled) << "the bar running";
-    if (c.playerBowls) EXPECT_EQ(tapHint, c.bowled) << "the hint to tap it";
+    if (c.playerBowls) {
+      EXPECT_EQ(tapHint, c.bowled) << "the hint to tap it";
+    }
     EXPECT_EQ(runUp, c.bowled && c.playerBowls) << "the bowler's run-up after the tap";
     EXPECT_EQ(gm() != load, !c.bowled) << "the over check leaves";
   }
