@@ -262,8 +262,13 @@ class Menu : public engine::Behaviour {
   // Page steps shared by several handlers.
   void HidePage(const std::string& page);
   void ShowPageAfterGap(const std::string& page);
+  // The title page's buttons lead on: the title goes and `page` shows after the page gap.
+  void LeaveTitleFor(const std::string& page);
   void RememberStoredTeams();
   void FillTeamSelection();
+  // One arrow of a side: `index` and `team` step by `step` past the other side's team `other`.
+  void StepTeam(int& index, std::string& team, engine::Text* label, const std::string& other,
+                int step);
   void SetFlags();
   void FillPlayerStat();
   void DecideFreeCoinsDeal();
