@@ -5,7 +5,7 @@
 // scene, and the coin balance with its video offers.
 //
 // Defined by concern: menu_pages.cpp (pages, back key, scene start), match_options.cpp,
-// team_selection.cpp, toss.cpp and coins.cpp.
+// team_selection.cpp, toss.cpp and coins.cpp; the pages' places and slides in page_moves.h.
 
 #include <array>
 #include <memory>
