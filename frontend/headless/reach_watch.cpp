@@ -61,8 +61,10 @@ void ReachWatch::AfterFrame(ReachFigures& figures) {
   const auto* box = zone->GetComponent<engine::BoxCollider>();
   const float front = zone->position().z - (box ? box->size.z / 2 : 0);
   const engine::Rigidbody& rigid = *gm->ballRigid;
-  if (rigid.isKinematic) return;
+  if (stopped_ || rigid.isKinematic) return;
   if (gm->ball->node()->position().z >= front) reached_ = true;
+  // Somebody has claimed it short of him (a pick-up stills it in the same frame).
+  else if (GameManager::isPickUp) return;
   else if (rigid.velocity.Magnitude() < kStillSpeed) stopped_ = true;
 }
 
