@@ -47,7 +47,7 @@ void ReachWatch::AfterFrame(ReachFigures& figures) {
   if (gm->releaseTime() < 0) return;
   if (gm->releaseTime() != released_) {
     released_ = gm->releaseTime();
-    reached_ = stopped_ = false;
+    reached_ = stopped_ = launched_ = false;
   }
   if (reached_ || !gm->ball || !gm->ballRigid || !gm->batsmanController ||
       gm->batsmanController->triggers.empty())
@@ -62,6 +62,9 @@ void ReachWatch::AfterFrame(ReachFigures& figures) {
   const float front = zone->position().z - (box ? box->size.z / 2 : 0);
   const engine::Rigidbody& rigid = *gm->ballRigid;
   if (stopped_ || rigid.isKinematic) return;
+  // In the hand until the launch the frame after the release.
+  launched_ |= rigid.velocity.Magnitude() >= kStillSpeed;
+  if (!launched_) return;
   if (gm->ball->node()->position().z >= front) reached_ = true;
   // Somebody has claimed it short of him (a pick-up stills it in the same frame).
   else if (GameManager::isPickUp) return;

@@ -29,7 +29,7 @@ class ReachWatch {
   engine::Engine& engine_;
   int load_ = -1, ended_ = 0;
   double released_ = -1;
-  bool reached_ = false, stopped_ = false;
+  bool reached_ = false, stopped_ = false, launched_ = false;
 };
 
 }  // namespace frontend::headless
