@@ -1,6 +1,6 @@
 // No dead balls: whatever the bowler does with the bar and the mark, the delivery gets to the
-// batsman with pace enough to be played; and a ball that did stop on the pitch, once fetched,
-// leaves nobody standing out there for the next one.
+// batsman with pace enough to be played; a ball that did stop on the pitch, once fetched, leaves
+// nobody standing out there for the next one; and nobody takes the ball on its way to him.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "content/scenes/game/field_geometry.h"
 #include "engine/core/node.h"
 #include "engine/physics/rigidbody.h"
+#include "match/bowler_controller.h"
 #include "match/fielder_controller.h"
 #include "match/game_manager.h"
 #include "match/keeper_controller.h"
@@ -121,6 +122,26 @@ TEST_F(DeadBallTest, AfterADeadBallIsFetchedEveryFielderIsAtHisPlaceForTheNext) 
               1.0f);
     ASSERT_TRUE(PlayDelivery(Plan::LeaveEveryBall()));
   }
+}
+
+// A return the bowler still waits for when he runs in (the delivery before ended another way):
+// the ball leaving his hand passes through his arrival volume, and he used to catch his own
+// delivery there, ending it before it had gone a metre.
+TEST_F(DeadBallTest, TheBowlerDoesNotCatchHisOwnDelivery) {
+  SetUpStore(/*playerBats=*/true);
+  LoadGame();
+  Step();
+  ASSERT_TRUE(StepUntil([&] { return gm()->startThrow; }, 15));
+  gm()->bowlerController->action = "Catch";
+  bool released = false, reached = false;
+  ASSERT_TRUE(PlayDelivery(Plan::LeaveEveryBall(), [&] {
+    GameManager* g = gm();
+    released |= g->releaseTime() > 0;
+    if (released && !g->ballRigid->isKinematic)
+      reached |= g->ball->node()->position().z >= f::kBatsmanBoundZ.x - f::kZoneFar;
+  }));
+  EXPECT_TRUE(released);
+  EXPECT_TRUE(reached);
 }
 
 }  // namespace
