@@ -161,7 +161,8 @@ int RunApp(int argc, char** argv) {
   else
     eng.LoadSceneNow(0);
   auto onKey = [&](char key) { return watching.Key(key); };
-  int status = desktop::Run(eng, opt, pilot.get(), afterStep, shotDue, onKey);
+  auto onDevice = [&](engine::InputSource* device) { watching.SetDevice(device); };
+  int status = desktop::Run(eng, opt, pilot.get(), afterStep, shotDue, onKey, onDevice);
   if (opt.replay && !watching.message().empty()) {
     std::fprintf(stderr, "cricket: %s\n", watching.message().c_str());
     status = 4;

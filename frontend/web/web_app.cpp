@@ -83,6 +83,7 @@ bool WebApp::Start(std::string& error) {
   engine_.SetInputSource(pilot_on_ ? static_cast<engine::InputSource*>(pilot_.get()) : &input_);
   replays_ = std::make_unique<session::ReplayRecorder>(engine_, options_.seed.value_or(0));
   watching_ = std::make_unique<session::ReplaySession>(engine_, replays_.get());
+  watching_->SetDevice(&input_);
   watching_->onPlaying = [this](bool on) {
     watchingNow_ = on;
     input_.Reset();
