@@ -31,8 +31,9 @@ constexpr Vec2 kPanel{kMargin * 2 + 5 * kThumb + 3 * kButtonGap + kGroupGap,
 constexpr Color kBarColor{0.02f, 0.04f, 0.14f, 0.82f};
 constexpr Color kAccent{1, 0.784f, 0.157f, 1};
 constexpr Color kMarkedCaption{0.02f, 0.04f, 0.14f, 1};
+constexpr float kCaptionSize = 26;  // the match screen's buttons' (REPLAY, DONE, OK)
 
-const char* const kSpeedCaptions[] = {"1\xC3\x97", "2\xC3\x97", "4\xC3\x97"};  // 1×, 2×, 4×
+const char* const kSpeedCaptions[] = {"1\u00d7", "2\u00d7", "4\u00d7"};
 
 // A rect placed from the panel's bottom left corner.
 Vec2 FromCorner(Vec2 at, Vec2 size) { return at + size * 0.5f - kPanel * 0.5f; }
@@ -40,6 +41,15 @@ Vec2 FromCorner(Vec2 at, Vec2 size) { return at + size * 0.5f - kPanel * 0.5f; }
 engine::Text* Caption(engine::Button* b) {
   Node* cap = b->node()->Find("Caption");
   return cap ? cap->GetComponent<engine::Text>() : nullptr;
+}
+
+engine::Button* BarButton(engine::Engine& e, const std::string& name, Node* panel,
+                          const std::string& caption, float x, std::function<void()> onClick) {
+  engine::Button* b = squad_scene::MakeButton(e, name, panel, caption, {kThumb, kThumb},
+                                              FromCorner({x, kMargin}, {kThumb, kThumb}),
+                                              squad_scene::kBlueButton, std::move(onClick));
+  if (engine::Text* t = Caption(b)) t->fontSize = kCaptionSize;
+  return b;
 }
 
 }  // namespace
@@ -77,22 +87,16 @@ ReplayBar::ReplayBar(engine::Engine& e, Actions actions) {
   float x = kMargin;
   for (int i = 0; i < 3; ++i) {
     const int speed = kSpeeds[i];
-    speeds_[i] = squad_scene::MakeButton(e, std::string("Speed") + std::to_string(speed), panel,
-                                         kSpeedCaptions[i], {kThumb, kThumb},
-                                         FromCorner({x, kMargin}, {kThumb, kThumb}),
-                                         squad_scene::kBlueButton, [f = actions.speed, speed] {
-                                           if (f) f(speed);
-                                         });
+    speeds_[i] = BarButton(e, "Speed" + std::to_string(speed), panel, kSpeedCaptions[i], x,
+                           [f = actions.speed, speed] {
+                             if (f) f(speed);
+                           });
     x += kThumb + kButtonGap;
   }
   x += kGroupGap - kButtonGap;
-  skip_ = squad_scene::MakeButton(e, "Skip", panel, "SKIP", {kThumb, kThumb},
-                                  FromCorner({x, kMargin}, {kThumb, kThumb}), squad_scene::kBlueButton,
-                                  actions.skip);
+  skip_ = BarButton(e, "Skip", panel, "SKIP", x, std::move(actions.skip));
   x += kThumb + kButtonGap;
-  back_ = squad_scene::MakeButton(e, "Back", panel, "BACK", {kThumb, kThumb},
-                                  FromCorner({x, kMargin}, {kThumb, kThumb}), squad_scene::kBlueButton,
-                                  actions.back);
+  back_ = BarButton(e, "Back", panel, "BACK", x, std::move(actions.back));
 }
 
 ReplayBar::~ReplayBar() {

@@ -35,7 +35,7 @@ class ReplayBar {
   ReplayBar(const ReplayBar&) = delete;
   ReplayBar& operator=(const ReplayBar&) = delete;
 
-  // What plays ("MATCH  India v Australia", "HIGHLIGHT 2 OF 5") and the speed in use.
+  // What plays ("MATCH", "HIGHLIGHT 2 OF 5") and the speed in use.
   void Show(const std::string& what, int speed);
 
   engine::Node* canvas() const { return canvas_.get(); }

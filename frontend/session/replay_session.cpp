@@ -212,7 +212,7 @@ void ReplaySession::Exit() {
 std::string ReplaySession::Playing() const {
   if (!player_) return "";
   const MatchRecording& r = player_->recording();
-  if (!highlights_) return "MATCH  " + r.team + " v " + r.opponent;
+  if (!highlights_) return "MATCH";
   const auto& all = r.highlights;
   size_t n = 0;
   while (showing_ && n < all.size() && !(all[n] == *showing_)) ++n;

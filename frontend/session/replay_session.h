@@ -53,7 +53,7 @@ class ReplaySession {
   void Exit();
   // What the window's title says while a replay plays ("" otherwise).
   std::string Caption() const;
-  // What the bar says plays: "MATCH  India v Australia", "HIGHLIGHT 2 OF 5" ("" otherwise).
+  // What the bar says plays: "MATCH", "HIGHLIGHT 2 OF 5" ("" otherwise).
   std::string Playing() const;
   // The bar on the screen while a replay plays, else null.
   const content::ReplayBar* bar() const { return bar_.get(); }
