@@ -1,0 +1,185 @@
+// The replay's bar in a real window, clicked with the X server's own pointer: WATCH on the records
+// page, 4x (four of the match's steps to each of the window's), SKIP (the next wicket or boundary
+// comes), BACK (the records page again), and the store as it was.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/scenes/build_list.h"
+#include "content/scenes/replay_bar.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_backend.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "frontend/desktop/desktop_app.h"
+#include "frontend/headless/headless_run.h"
+#include "frontend/session/options.h"
+#include "frontend/session/replay_session.h"
+#include "match/game_manager.h"
+#include "match_state/game_data.h"
+#include "menu/menu.h"
+#include "menu/records_page.h"
+#include "tests/desktop/child_process.h"
+
+namespace frontend::desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::string> Click(engine::Vec2 at) {
+  return {"xdotool", "search", "--name", "^Cricket$", "mousemove", "--window", "%1",
+          std::to_string(static_cast<int>(at.x)), std::to_string(static_cast<int>(720 - at.y)),
+          "click", "1"};
+}
+
+engine::Vec2 CentreOf(const engine::Button* b) { return engine::ScreenCenterOf(*b->node()); }
+
+TEST(WindowReplayBar, WatchFourTimesSkipAndBackByClicks) {
+  ASSERT_TRUE(DisplayAvailable()) << "no display: ctest runs the window tests under tools/with_xvfb";
+  engine::Prefs::Use(engine::MakeMemoryPrefs());
+  engine::RenderSettings::Reset();
+  content::ResetSessionState();
+  engine::Random::InitState(7);
+  engine::Engine e;
+  content::RegisterScenes(e);
+  frontend::ParseResult parsed =
+      frontend::ParseOptions({"--headless", "--seed", "7", "--overs", "2", "--quiet"});
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(headless::Run(e, parsed.options, 7), 0);
+  testing::internal::GetCapturedStdout();
+  const auto storeBefore = engine::Prefs::Backend().Entries();
+
+  // The records page, the match just played chosen for WATCH.
+  GameData::canRate = false;
+  e.LoadSceneNow(1);
+  e.Step(1.0f / 60);
+  ASSERT_NE(Menu::Live(), nullptr);
+  Menu::Live()->OnRecordsPage();
+  for (int i = 0; i < 40; ++i) e.Step(1.0f / 60);
+  ASSERT_EQ(Menu::Live()->currentPage, "Records");
+  ASSERT_NE(Menu::Live()->records->watchButton, nullptr);
+  const engine::Vec2 watch = engine::ScreenCenterOf(*Menu::Live()->records->watchButton);
+
+  char tmpl[] = "/tmp/cricket_replay_bar_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  session::ReplaySession watching(e, nullptr);
+  std::vector<std::unique_ptr<ChildProcess>> tools;
+  auto click = [&](engine::Vec2 at) {
+    tools.push_back(std::make_unique<ChildProcess>(Click(at), "", dir + "/xdotool.log"));
+  };
+  // What the clicks did, seen from the game's side.
+  enum class Step { Watch, Four, Skip, Back, Done } step = Step::Watch;
+  std::optional<Clock::time_point> focusedSince, clickedAt;
+  const auto started = Clock::now();
+  bool played = false, fourFold = true, jumped = false, cameAfterSkip = false, backOnRecords = false;
+  int stepsAtFour = 0, scoreAtSkip = 0, wicketsAtSkip = 0;
+  double timeAtSkip = 0, lastTime = 0;
+  long long lastFrame = 0;
+  auto afterStep = [&] {
+    watching.AfterStep();
+    const auto now = Clock::now();
+    if (!focusedSince && SDL_GetKeyboardFocus()) focusedSince = now;
+    // A click within a few milliseconds of the window taking the focus is dropped by SDL; one
+    // at a time, each after the last has had its effect.
+    const bool steady = focusedSince && now - *focusedSince > std::chrono::milliseconds(200) &&
+                        (!clickedAt || now - *clickedAt > std::chrono::milliseconds(300));
+    const content::ReplayBar* bar = watching.bar();
+    played = played || watching.playing();
+    switch (step) {
+      case Step::Watch:
+        if (steady && !clickedAt) {
+          click(watch);
+          clickedAt = now;
+        }
+        // Into the match scene before the next click.
+        if (watching.playing() && GameManager::instance.get() && e.time() > 2) {
+          step = Step::Four;
+          clickedAt.reset();
+        }
+        break;
+      case Step::Four:
+        if (steady && !clickedAt && bar) {
+          click(CentreOf(bar->speedButton(4)));
+          clickedAt = now;
+        }
+        if (watching.speed() == 4) {
+          if (stepsAtFour++ > 0) fourFold = fourFold && e.frameCount() - lastFrame == 4;
+          if (stepsAtFour > 30) {
+            step = Step::Skip;
+            clickedAt.reset();
+          }
+        }
+        break;
+      case Step::Skip:
+        if (steady && !clickedAt && bar) {
+          click(CentreOf(bar->skipButton()));
+          clickedAt = now;
+        }
+        // At the run-up it skipped to, the score as it stands before the ball.
+        if (clickedAt && !jumped && e.time() > lastTime + 1.0) {
+          jumped = true;
+          timeAtSkip = e.time();
+          scoreAtSkip = GameData::GetTotalScore();
+          wicketsAtSkip = GameData::GetTotalWicket();
+        }
+        if (jumped && (GameData::GetTotalScore() >= scoreAtSkip + 4 ||
+                       GameData::GetTotalWicket() > wicketsAtSkip)) {
+          cameAfterSkip = true;
+          step = Step::Back;
+          clickedAt.reset();
+        }
+        break;
+      case Step::Back:
+        if (steady && !clickedAt && bar) {
+          click(CentreOf(bar->backButton()));
+          clickedAt = now;
+        }
+        if (!watching.playing() && Menu::Live() && Menu::Live()->currentPage == "Records") {
+          backOnRecords = true;
+          step = Step::Done;
+          e.Quit();
+        }
+        break;
+      case Step::Done:
+        break;
+    }
+    lastFrame = e.frameCount();
+    lastTime = e.time();
+    // The give-up is on the clock: the game's time runs at the window's pace.
+    if (now - started > std::chrono::seconds(120)) e.Quit();
+  };
+  frontend::Options o;
+  o.mute = true;
+  e.SetInputSource(nullptr);
+  const int status = frontend::desktop::Run(e, o, nullptr, afterStep, {}, [&](char key) { return watching.Key(key); },
+                         [&](engine::InputSource* device) { watching.SetDevice(device); });
+  EXPECT_EQ(status, 0);
+  tools.clear();
+  EXPECT_TRUE(played) << "WATCH was not clicked; see " << dir;
+  EXPECT_GT(stepsAtFour, 30) << "4x was not clicked; see " << dir;
+  EXPECT_TRUE(fourFold) << "at 4x a step of the window was not four of the match";
+  EXPECT_TRUE(jumped) << "SKIP did not move the match on";
+  EXPECT_TRUE(cameAfterSkip) << "no wicket or boundary after SKIP (from " << timeAtSkip << " s)";
+  EXPECT_TRUE(backOnRecords) << "BACK did not come back to the records page";
+  EXPECT_FALSE(watching.playing());
+  EXPECT_EQ(engine::Prefs::Backend().Entries(), storeBefore);
+  engine::RenderSettings::Reset();
+  if (!HasFailure()) (void)std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+}  // namespace
+}  // namespace frontend::desktop
