@@ -205,6 +205,13 @@ void ReplaySession::Skip() {
   if (player_) player_->SkipToNextHighlight(afterFrame);
 }
 
+std::optional<double> ReplaySession::nextRunUp() const {
+  if (!player_) return std::nullopt;
+  const std::optional<Highlight> next = player_->NextHighlight();
+  if (!next) return std::nullopt;
+  return next->released - ReplayPlayer::kHighlightLead;
+}
+
 void ReplaySession::Exit() {
   if (player_) End();
 }

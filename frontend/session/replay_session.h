@@ -51,6 +51,8 @@ class ReplaySession {
   int speed() const { return speed_; }
   void Skip();
   void Exit();
+  // The game time the run-up of the next wicket or boundary begins at, where SKIP goes.
+  std::optional<double> nextRunUp() const;
   // What the window's title says while a replay plays ("" otherwise).
   std::string Caption() const;
   // What the bar says plays: "MATCH", "HIGHLIGHT 2 OF 5" ("" otherwise).

@@ -215,6 +215,10 @@ session::DeviceFacts WebApp::Device() const {
   device.bufferHeight = buf_h_;
   device.cssWidth = css_w_;
   device.cssHeight = css_h_;
+  if (watching_ && watching_->playing()) {
+    device.replaySpeed = watching_->speed();
+    device.replayNextRunUp = watching_->nextRunUp().value_or(-1);
+  }
   return device;
 }
 
