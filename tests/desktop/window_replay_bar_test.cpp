@@ -1,6 +1,8 @@
 // The replay's bar in a real window, clicked with the X server's own pointer: WATCH on the records
 // page, 4x (four of the match's steps to each of the window's), SKIP (the next wicket or boundary
-// comes), BACK (the records page again), and the store as it was.
+// comes), BACK (the records page again), and the store as it was. And the bar drawn on a phone's
+// shape over a match recorded on a desktop's: the match keeps its own screen, the picture is the
+// phone's. CRICKET_TEST_PICTURES=DIR keeps the pictures (the README's).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -32,7 +34,10 @@
 #include "match_state/game_data.h"
 #include "menu/menu.h"
 #include "menu/records_page.h"
+#include "match_state/match_records.h"
+#include "match_state/replay_request.h"
 #include "tests/desktop/child_process.h"
+#include "tests/desktop/png_image.h"
 
 namespace frontend::desktop {
 namespace {
@@ -179,6 +184,65 @@ TEST(WindowReplayBar, WatchFourTimesSkipAndBackByClicks) {
   EXPECT_EQ(engine::Prefs::Backend().Entries(), storeBefore);
   engine::RenderSettings::Reset();
   if (!HasFailure()) (void)std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// WATCH in a window of a phone's shape (844 x 390 CSS pixels at 1.5 pixels each) of a match the
+// headless game played at 1280 x 720: the bar stands where its layout puts it on this screen, in
+// the scoreboard's colours with 1x marked in gold, over the run-up of the first wicket or boundary.
+TEST(WindowReplayBar, DrawnForThePhoneItIsWatchedOn) {
+  ASSERT_TRUE(DisplayAvailable()) << "no display: ctest runs the window tests under tools/with_xvfb";
+  engine::Prefs::Use(engine::MakeMemoryPrefs());
+  engine::RenderSettings::Reset();
+  content::ResetSessionState();
+  engine::Random::InitState(7);
+  engine::Engine e;
+  content::RegisterScenes(e);
+  frontend::ParseResult parsed =
+      frontend::ParseOptions({"--headless", "--seed", "7", "--overs", "2", "--quiet"});
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(headless::Run(e, parsed.options, 7), 0);
+  testing::internal::GetCapturedStdout();
+  constexpr int kWidth = 1266, kHeight = 585;
+
+  session::ReplaySession watching(e, nullptr);
+  GameData::canRate = false;
+  e.LoadSceneNow(1);
+  e.SetScreenSize(kWidth, kHeight);
+  ReplayRequest::Ask(ReplayRequest::Kind::Watch, MatchRecords::Recent(1).front().id);
+  watching.AfterStep();
+  ASSERT_TRUE(watching.playing());
+  watching.Skip();
+  const char* keep = std::getenv("CRICKET_TEST_PICTURES");
+  frontend::Options o;
+  o.mute = true;
+  o.windowWidth = kWidth;
+  o.windowHeight = kHeight;
+  o.screenshotPath = keep ? std::string(keep) + "/replay_bar_phone.png"
+                          : ::testing::TempDir() + "cricket_replay_bar_" + std::to_string(getpid()) + ".png";
+  o.screenshotAt = e.time() + 2.0;
+  EXPECT_EQ(frontend::desktop::Run(e, o, nullptr, [&] { watching.AfterStep(); }), 0);
+  ASSERT_TRUE(watching.playing());
+  const content::ReplayBar* bar = watching.bar();
+  ASSERT_NE(bar, nullptr);
+  PngImage img = PngImage::Load(*o.screenshotPath);
+  if (!keep) std::remove(o.screenshotPath->c_str());
+  ASSERT_EQ(img.width, kWidth);
+  ASSERT_EQ(img.height, kHeight);
+  EXPECT_GT(img.DistinctColours(), 16);
+  // Between the window's steps the screen is the phone's: the bar is laid out for it, and its
+  // marked 1x face is gold where that layout puts it, the panel dark beside it.
+  ASSERT_EQ(e.screenWidth(), kWidth);
+  const engine::UiRect one = engine::ScreenRectOf(*bar->speedButton(1)->node());
+  const engine::UiRect panel = engine::ScreenRectOf(*bar->panel());
+  EXPECT_LE(panel.max().x, kWidth * 0.4f) << "the bar reaches into the middle of the picture";
+  const Rgb face = img.At(static_cast<int>(one.min.x + 6), kHeight - static_cast<int>(one.max().y - 6));
+  EXPECT_TRUE(face.r > 200 && face.g > 150 && face.b < 90)
+      << "1x is not gold: " << int(face.r) << "," << int(face.g) << "," << int(face.b);
+  const Rgb dark = img.At(static_cast<int>(panel.min.x + 3), kHeight - static_cast<int>(panel.min.y + 3));
+  EXPECT_TRUE(dark.r < 60 && dark.g < 70 && dark.b < 90)
+      << "the panel is not dark: " << int(dark.r) << "," << int(dark.g) << "," << int(dark.b);
+  watching.Exit();
+  engine::RenderSettings::Reset();
 }
 
 }  // namespace
