@@ -147,9 +147,10 @@ int RunApp(int argc, char** argv) {
   if (opt.screenshotWhen) moment = std::make_unique<session::MomentWatch>(eng, *opt.screenshotWhen, recorder.get());
   const int planned = opt.matches;
   auto afterStep = [&] {
+    // The frame just stepped is traced before a replay steps frames of its own (2x, 4x, SKIP).
+    if (recorder) recorder->AfterFrame();
     watching.AfterStep();
     if (!recorder) return;
-    recorder->AfterFrame();
     if (moment) moment->AfterStep();
     if (pilot && recorder->matchesCompleted() >= planned) eng.Quit();
   };
