@@ -202,7 +202,12 @@ bool ReplaySession::Key(char key) {
 void ReplaySession::SetSpeed(int speed) { speed_ = speed == 2 || speed == 4 ? speed : 1; }
 
 void ReplaySession::Skip() {
-  if (player_) player_->SkipToNextHighlight(afterFrame);
+  if (!player_) return;
+  const std::optional<Highlight> next = player_->NextHighlight();
+  player_->SkipToNextHighlight(afterFrame);
+  // Among the highlights, the one skipped to is on show now: the next step must not take its
+  // run-up, already begun, for one shown and skip past it too.
+  if (highlights_ && next) showing_ = next;
 }
 
 std::optional<double> ReplaySession::nextRunUp() const {

@@ -110,8 +110,7 @@ TEST(WindowReplayBar, WatchFourTimesSkipAndBackByClicks) {
           click(watch);
           clickedAt = now;
         }
-        // Into the match scene before the next click.
-        if (watching.playing() && GameManager::instance.get() && e.time() > 2) {
+        if (watching.playing()) {
           step = Step::Four;
           clickedAt.reset();
         }
@@ -123,7 +122,8 @@ TEST(WindowReplayBar, WatchFourTimesSkipAndBackByClicks) {
         }
         if (watching.speed() == 4) {
           if (stepsAtFour++ > 0) fourFold = fourFold && e.frameCount() - lastFrame == 4;
-          if (stepsAtFour > 30) {
+          // SKIP once the match scene is up (the squad's pages before it pass at 4x).
+          if (stepsAtFour > 30 && GameManager::instance.get()) {
             step = Step::Skip;
             clickedAt.reset();
           }

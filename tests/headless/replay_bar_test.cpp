@@ -1,7 +1,8 @@
 // The replay's bar is tapped with the device's own pointer, and nothing of it reaches the match:
 // a recorded match watched with taps on 4x, 2x, 1x and SKIP, presses on the bar's panel, on the
 // match's own pause button and across the pitch, and drags that would be swipes, plays to the
-// recorded result with the trace of the replay nobody touched, byte for byte.
+// recorded result with the trace of the replay nobody touched, byte for byte. Among the
+// highlights the bar says which is on show, and SKIP goes to the next one.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "frontend/session/options.h"
 #include "frontend/session/replay_player.h"
 #include "frontend/session/replay_session.h"
+#include "match_state/replay_request.h"
 #include "tests/headless/headless_fixture.h"
 
 namespace headless_test {
@@ -135,6 +137,54 @@ TEST(ReplayBar, TapsOnTheBarNeverReachTheMatch) {
   const std::string tapped = ReadFile(tappedPath);
   std::remove(tappedPath.c_str());
   EXPECT_EQ(tapped, untouched);
+}
+
+// HIGHLIGHTS of a kept match: the bar says which of them is on show, and SKIP during the first
+// goes to the second's run-up, not past it.
+TEST(ReplayBar, SkipAmongTheHighlightsGoesToTheNextOne) {
+  content::ResetSessionState();
+  engine::Prefs::Use(engine::MakeMemoryPrefs());
+  engine::Random::InitState(7);
+  engine::Engine eng;
+  RegisterGameScenes(eng);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(frontend::headless::Run(eng, Headless({"--overs", "2", "--seed", "7", "--quiet"}), 7), 0);
+  testing::internal::GetCapturedStdout();
+  std::string error;
+  std::optional<frontend::session::MatchRecording> recording = frontend::session::LoadRecording("1", error);
+  ASSERT_TRUE(recording) << error;
+  const auto& all = recording->highlights;
+  ASSERT_GE(all.size(), 3u);
+  const std::string count = std::to_string(all.size());
+
+  frontend::session::ReplaySession session(eng, nullptr);
+  engine::ScriptedInput device;
+  session.SetDevice(&device);
+  ReplayRequest::Ask(ReplayRequest::Kind::Highlights, 1);
+  session.AfterStep();
+  ASSERT_TRUE(session.playing());
+  auto step = [&] {
+    eng.Step(frontend::session::ReplayPlayer::kFrameSeconds);
+    session.AfterStep();
+  };
+  step();
+  ASSERT_NE(session.bar(), nullptr);
+  EXPECT_EQ(session.bar()->what(), "HIGHLIGHT 1 OF " + count);
+  EXPECT_NEAR(eng.time(), all[0].released - frontend::session::ReplayPlayer::kHighlightLead, 0.05);
+  for (int i = 0; i < 60; ++i) step();
+  device.Tap(engine::ScreenCenterOf(*session.bar()->skipButton()->node()));
+  step();
+  step();
+  EXPECT_EQ(session.bar()->what(), "HIGHLIGHT 2 OF " + count);
+  EXPECT_NEAR(eng.time(), all[1].released - frontend::session::ReplayPlayer::kHighlightLead, 0.05);
+  for (int i = 0; i < 60; ++i) step();
+  EXPECT_EQ(session.bar()->what(), "HIGHLIGHT 2 OF " + count);
+  // BACK: the bar goes with the replay.
+  device.Tap(engine::ScreenCenterOf(*session.bar()->backButton()->node()));
+  step();
+  step();
+  EXPECT_FALSE(session.playing());
+  EXPECT_EQ(session.bar(), nullptr);
 }
 
 }  // namespace
