@@ -92,7 +92,7 @@ TEST(WindowReplayBar, WatchFourTimesSkipAndBackByClicks) {
   const auto started = Clock::now();
   bool played = false, fourFold = true, jumped = false, cameAfterSkip = false, backOnRecords = false;
   int stepsAtFour = 0, scoreAtSkip = 0, wicketsAtSkip = 0;
-  double timeAtSkip = 0, lastTime = 0;
+  double timeAtSkip = 0, lastTime = 0, runUpAtClick = 0;
   long long lastFrame = 0;
   auto afterStep = [&] {
     watching.AfterStep();
@@ -130,12 +130,15 @@ TEST(WindowReplayBar, WatchFourTimesSkipAndBackByClicks) {
         }
         break;
       case Step::Skip:
-        if (steady && !clickedAt && bar) {
+        // While the next wicket or boundary's run-up is well ahead: 4x alone cannot bring it in
+        // one step of the window.
+        if (steady && !clickedAt && bar && watching.nextRunUp() && *watching.nextRunUp() > e.time() + 6) {
+          runUpAtClick = *watching.nextRunUp();
           click(CentreOf(bar->skipButton()));
           clickedAt = now;
         }
         // At the run-up it skipped to, the score as it stands before the ball.
-        if (clickedAt && !jumped && e.time() > lastTime + 1.0) {
+        if (clickedAt && !jumped && e.time() >= runUpAtClick - 0.01 && e.time() > lastTime + 1.0) {
           jumped = true;
           timeAtSkip = e.time();
           scoreAtSkip = GameData::GetTotalScore();
@@ -182,6 +185,8 @@ TEST(WindowReplayBar, WatchFourTimesSkipAndBackByClicks) {
   EXPECT_TRUE(backOnRecords) << "BACK did not come back to the records page";
   EXPECT_FALSE(watching.playing());
   EXPECT_EQ(engine::Prefs::Backend().Entries(), storeBefore);
+  // The window tests share a process: the next starts from a game as it stands at launch.
+  content::ResetSessionState();
   engine::RenderSettings::Reset();
   if (!HasFailure()) (void)std::system(("rm -rf '" + dir + "'").c_str());
 }
@@ -242,6 +247,7 @@ TEST(WindowReplayBar, DrawnForThePhoneItIsWatchedOn) {
   EXPECT_TRUE(dark.r < 60 && dark.g < 70 && dark.b < 90)
       << "the panel is not dark: " << int(dark.r) << "," << int(dark.g) << "," << int(dark.b);
   watching.Exit();
+  content::ResetSessionState();
   engine::RenderSettings::Reset();
 }
 
