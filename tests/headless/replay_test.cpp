@@ -265,6 +265,37 @@ TEST(MatchReplay, AReplayThatComesToAnotherResultSaysSo) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("has no replay"), std::string::npos);
 }
 
+// A recording kept by the game before its inputs were packed tighter (version 1: seed 4, easy,
+// 2 overs, exported from the store) still plays to its result, with the match's own trace; and
+// the same recording written anew is the newer, shorter text.
+TEST(MatchReplay, ARecordingOfTheFirstVersionStillPlays) {
+  content::ResetSessionState();
+  engine::Prefs::Use(engine::MakeMemoryPrefs());
+  engine::Engine eng;
+  RegisterGameScenes(eng);
+  const std::string kept = "tests/headless/replay_version1.txt";
+  const Played played = PlayThenReplay(eng, 4, {"--overs", "2", "--difficulty", "easy"}, {});
+  const std::vector<std::string> stretches = MatchStretches(played.runTrace);
+  ASSERT_EQ(stretches.size(), 1u);
+  const std::string path = TempPath("replay_v1");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(frontend::headless::RunReplay(eng, OptionsOf({"--replay", kept, "--trace", path, "--quiet"})), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ReadFile(path), stretches[0]);
+  std::remove(path.c_str());
+  std::string text = ReadFile(kept), error;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  ASSERT_EQ(text.rfind("CRR1z.", 0), 0u);
+  std::optional<MatchRecording> r = FromText(text, error);
+  ASSERT_TRUE(r) << error;
+  const std::string anew = ToText(*r);
+  EXPECT_EQ(anew.rfind("CRR2z.", 0), 0u);
+  EXPECT_LT(anew.size(), text.size() * 3 / 4);
+  std::optional<MatchRecording> back = FromText(anew, error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(frontend::session::Encode(*back), frontend::session::Encode(*r));
+}
+
 // HIGHLIGHTS on the result page: the match's wickets, fours and sixes in order, each from its
 // run-up, then the very result page again; the reward claimed after it is the one a run
 // without highlights gets, and the match is recorded as ever.

@@ -30,9 +30,9 @@ MatchRecording Sample(std::mt19937& rng, int steps) {
   r.clock.input.pointerPosition = {640.25f, 360.5f};
   r.randomState = (static_cast<std::uint64_t>(rng()) << 32) | rng();
   r.randomInc = 0x9e3779b97f4a7c15ull | 1;
-  r.session.currentInning = 2;
-  r.session.canRate = true;
-  r.session.action = "GameComplete";
+  r.session.values[0] = 2;                             // the innings
+  r.session.values[1] = true;                          // the rating prompt due
+  r.session.values[2] = std::string("GameComplete");  // the squad scene's action
   r.store = {{"Coins", 740},
              {"CurrentBallsOfAsha Varma", 3},
              {"CurrentBallsOfAsher Vale", 5},
@@ -70,7 +70,7 @@ TEST(MatchRecordingText, ReadsBackAsWritten) {
   EXPECT_EQ(Encode(*back), Encode(r));
   EXPECT_EQ(back->steps.size(), r.steps.size());
   EXPECT_EQ(back->steps.back().screenWidth, 844);
-  EXPECT_EQ(back->session.action, "GameComplete");
+  EXPECT_EQ(back->session.values, r.session.values);
   EXPECT_EQ(back->store, r.store);
   // The text is a link's: nothing a browser's address would change.
   const std::string text = ToText(r);
@@ -150,11 +150,11 @@ TEST(MatchRecordingText, DamagedForeignAndRandomRecordingsAreRefused) {
 TEST(MatchRecordingText, AnotherVersionSaysSo) {
   std::mt19937 rng(5);
   std::string bytes = Encode(Sample(rng, 10));
-  bytes[4] = 2;  // the version after the magic
+  bytes[4] = 3;  // the version after the magic: one newer than this game's
   std::string error;
   EXPECT_FALSE(Decode(bytes, error));
   EXPECT_EQ(error, "the recording was made by another version of the game");
-  EXPECT_FALSE(FromText("CRR2.AAAA", error));
+  EXPECT_FALSE(FromText("CRR3.AAAA", error));
   EXPECT_EQ(error, "the recording was made by another version of the game");
   EXPECT_FALSE(FromText("https://example.org/", error));
   EXPECT_EQ(error, "not a match recording");
