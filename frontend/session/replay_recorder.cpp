@@ -4,6 +4,8 @@
 #include "engine/prefs/prefs.h"
 #include "match_state/match_records.h"
 #include "match_state/match_replay_store.h"
+#include "menu/tournament_page.h"
+#include "squad/other_pages.h"
 
 namespace frontend::session {
 namespace {
@@ -35,7 +37,10 @@ void ReplayRecorder::Finish() { Cut(); }
 void ReplayRecorder::OnSceneLoading(int index) {
   if (paused_) return;
   const std::string& name = engine_.scenes().NameOf(index);
-  if (name != "Loader" && name != "Menu") return;
+  const bool tournamentMatch = name == "GameStart" && current_ && current_->startScene != index &&
+                               OtherPages::action == "VS" &&
+                               engine::Prefs::HasKey(TournamentPage::kPendingFixture);
+  if (name != "Loader" && name != "Menu" && !tournamentMatch) return;
   Cut();
   Begin(index);
 }

@@ -3,7 +3,10 @@
 // (where each match starts: the first of a run at the loader, every later one at the menu it
 // came back to) and ends at the next such load; if a match was finished in between, its
 // recording is kept in the store under the match's id (MatchReplayStore). A match left by HOME
-// leaves nothing; the next one starts its own recording at the menu HOME opened.
+// leaves nothing; the next one starts its own recording at the menu HOME opened. A tournament's
+// match begins again as the squad scene loads from the toss: what the menu did before it (the
+// tournament's pages, the other sides' matches) is the tournament's, held in tables a replay
+// has not got, and the store as the toss left it is all the match needs.
 //
 // It takes the input the engine hands the game each frame, so the player's taps, the autopilot's
 // gestures and the back key are recorded alike.
@@ -29,6 +32,12 @@ class ReplayRecorder {
   void SetPaused(bool paused) { paused_ = paused; }
   // The run ends: a match finished since the last start is kept as it stands.
   void Finish();
+  // Scene `index` is about to be loaded from outside any scene (a tournament's match played
+  // aside starts at the squad scene): a recording begins here, as at the menu's load.
+  void BeginAt(int index) {
+    Cut();
+    Begin(index);
+  }
 
   // The match being played, as recorded up to this frame, with its wickets and boundaries so
   // far (for its highlights while its result is still on screen); none when nothing is recorded.

@@ -15,6 +15,7 @@
 #include "frontend/session/json_line.h"
 #include "frontend/session/match_plan.h"
 #include "frontend/session/match_recorder.h"
+#include "frontend/session/replay_recorder.h"
 #include "match_state/game_data.h"
 #include "match_state/match_records.h"
 #include "menu/tournament_page.h"
@@ -55,6 +56,9 @@ std::optional<MatchRecord> PlayMatchAside(const AsideMatch& m) {
     engine::Engine eng;
     content::RegisterScenes(eng);
     SetUpMatch(m);
+    // The player's own match is recorded from the squad scene's load, as the window records it.
+    std::optional<ReplayRecorder> replays;
+    if (m.keepReplay) replays.emplace(eng, m.seed).BeginAt(2);
     eng.LoadSceneNow(2);  // the squad scene: the toss is the tournament's, no fee to pay
 
     Options o;
@@ -82,6 +86,7 @@ std::optional<MatchRecord> PlayMatchAside(const AsideMatch& m) {
       }
       ended = recorder.matchesCompleted() >= 1;
       recorder.Finish();
+      if (replays) replays->Finish();
       eng.scenes().onSceneLoaded = nullptr;
       eng.SetInputSource(nullptr);
     }
@@ -108,6 +113,7 @@ bool PlayFixture(Tournament& t, int number, std::FILE* trace) {
   m.difficulty = t.difficulty;
   m.stadium = TournamentStadium(f);
   m.skill = TournamentSkill(t.difficulty);
+  m.keepReplay = yours;
 
   if (trace) {
     JsonLine line;

@@ -26,11 +26,13 @@
 #include "frontend/session/replay_player.h"
 #include "frontend/session/replay_recorder.h"
 #include "frontend/session/replay_session.h"
+#include "frontend/session/tournament_match.h"
 #include "match_state/replay_request.h"
 #include "squad/other_pages.h"
 #include "frontend/session/replay_recording.h"
 #include "match_state/match_records.h"
 #include "match_state/match_replay_store.h"
+#include "match_state/tournament.h"
 #include "tests/headless/headless_fixture.h"
 
 namespace headless_test {
@@ -294,6 +296,49 @@ TEST(MatchReplay, ARecordingOfTheFirstVersionStillPlays) {
   std::optional<MatchRecording> back = FromText(anew, error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(frontend::session::Encode(*back), frontend::session::Encode(*r));
+}
+
+// The player's own match of a tournament, played by the autopilot as the headless tournament
+// plays it (on an engine of its own, from the squad scene the toss opens), is kept as a replay
+// that plays again in the game's own engine: its trace is the match's, byte for byte, after the
+// two lines the squad scene's load writes before the match's own recorder was hooked.
+TEST(MatchReplay, ATournamentMatchReplaysExactly) {
+  content::ResetSessionState();
+  engine::Prefs::Use(engine::MakeMemoryPrefs());
+  std::vector<std::string> teams;
+  for (const CountryDetail& c : content::MakeRoster().countryAndPlayer) teams.push_back(c.countryName);
+  Tournament t = NewTournament("India", 2, 3, 6, teams);
+  int yours = 0;
+  while (!t.Involves(t.fixtures[static_cast<size_t>(yours)])) ++yours;
+  const std::string path = TempPath("tournament_fixture");
+  std::FILE* trace = std::fopen(path.c_str(), "w");
+  ASSERT_TRUE(frontend::session::PlayFixture(t, yours, trace));
+  std::fclose(trace);
+  const std::vector<std::string> played = Lines(ReadFile(path));
+  std::remove(path.c_str());
+  // The fixture's own lines: between the one naming it and the one with its result.
+  ASSERT_GT(played.size(), 20u);
+  std::string match;
+  for (size_t i = 1; i + 1 < played.size(); ++i) match += played[i] + "\n";
+  const std::optional<MatchRecord> record = MatchRecords::Latest();
+  ASSERT_TRUE(record && record->finished);
+  ASSERT_TRUE(MatchReplayStore::Load(record->id));
+
+  engine::Engine eng;
+  RegisterGameScenes(eng);
+  const std::string rpath = TempPath("tournament_replay");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(frontend::headless::RunReplay(
+                eng, OptionsOf({"--replay", std::to_string(record->id), "--trace", rpath, "--quiet"})),
+            0);
+  testing::internal::GetCapturedStdout();
+  const std::vector<std::string> replayed = Lines(ReadFile(rpath));
+  std::remove(rpath.c_str());
+  ASSERT_GT(replayed.size(), 2u);
+  EXPECT_NE(replayed[1].find("\"scene\":\"GameStart\",\"action\":\"VS\""), std::string::npos);
+  std::string again;
+  for (size_t i = 2; i < replayed.size(); ++i) again += replayed[i] + "\n";
+  EXPECT_EQ(again, match);
 }
 
 // HIGHLIGHTS on the result page: the match's wickets, fours and sixes in order, each from its
