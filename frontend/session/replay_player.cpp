@@ -32,6 +32,8 @@ void ReplayPlayer::Start() {
   engine_.ResetTo(recording_.clock);
   playersStore_ = engine::Prefs::Exchange(std::move(copy));
   started_ = true;
+  // A continued match's records so far, in the copy's own records.
+  if (recording_.openMatch) MatchRecords::Reopen(*recording_.openMatch);
   engine::Random::SetState({recording_.randomState, recording_.randomInc});
   recording_.session.Put();
   base_ = engine_.frameCount();

@@ -3,20 +3,12 @@
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "match_state/match_records.h"
+#include "match_state/match_resume.h"
 #include "match_state/match_replay_store.h"
 #include "menu/tournament_page.h"
 #include "squad/other_pages.h"
 
 namespace frontend::session {
-namespace {
-
-long long NewestMatchId() {
-  std::optional<MatchRecord> latest = MatchRecords::Latest();
-  return latest ? latest->id : 0;
-}
-
-}  // namespace
-
 ReplayRecorder::ReplayRecorder(engine::Engine& engine, std::uint64_t seed)
     : engine_(engine), seed_(seed) {
   previousLoading_ = engine_.scenes().onSceneLoading;
@@ -56,9 +48,16 @@ void ReplayRecorder::Begin(int index) {
   r.session = SessionValues::Take();
   r.session.todayOverride = r.session.today;  // a replay plays on the day the match was played
   r.store = engine::Prefs::Backend().Entries();
+  std::optional<MatchRecord> latest = MatchRecords::Latest();
+  newestAtStart_ = latest ? latest->id : 0;
+  openAtStart_ = 0;
+  // A match kept to continue goes on in this recording from the records it has so far.
+  if (latest && !latest->finished && MatchResume::HasMatch()) {
+    openAtStart_ = latest->id;
+    r.openMatch = std::move(latest);
+  }
   current_ = std::move(r);
   baseFrame_ = engine_.frameCount();
-  newestAtStart_ = NewestMatchId();
   last_ = current_->clock.input;
   width_ = height_ = 0;
 }
@@ -79,7 +78,7 @@ void ReplayRecorder::Cut() {
   current_.reset();
   if (paused_) return;
   std::optional<MatchRecord> latest = MatchRecords::Latest();
-  if (!latest || !latest->finished || latest->id <= newestAtStart_ || r.steps.empty()) return;
+  if (!latest || !latest->finished || !Played(*latest) || r.steps.empty()) return;
   Complete(r, *latest);
   if (MatchReplayStore::Save(latest->id, ToText(r))) lastKept_ = latest->id;
 }
@@ -103,7 +102,7 @@ void ReplayRecorder::Complete(MatchRecording& r, const MatchRecord& match) const
 std::optional<MatchRecording> ReplayRecorder::SoFar() const {
   if (!current_ || current_->steps.empty()) return std::nullopt;
   std::optional<MatchRecord> latest = MatchRecords::Latest();
-  if (!latest || latest->id <= newestAtStart_) return std::nullopt;
+  if (!latest || !Played(*latest)) return std::nullopt;
   MatchRecording r = *current_;
   Complete(r, *latest);
   return r;

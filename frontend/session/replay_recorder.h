@@ -8,6 +8,9 @@
 // tournament's pages, the other sides' matches) is the tournament's, held in tables a replay
 // has not got, and the store as the toss left it is all the match needs.
 //
+// A match continued from the title page (the game was closed in the middle of it) is recorded
+// from the menu it was continued from, with the records of it so far, and kept when it finishes.
+//
 // It takes the input the engine hands the game each frame, so the player's taps, the autopilot's
 // gestures and the back key are recorded alike.
 
@@ -52,6 +55,10 @@ class ReplayRecorder {
   void Cut();
   // Fills in the frames so far and what the records hold of the match.
   void Complete(MatchRecording& r, const MatchRecord& match) const;
+  // The newest record is a match this recording played: begun in it, or continued in it.
+  bool Played(const MatchRecord& latest) const {
+    return latest.id > newestAtStart_ || (openAtStart_ && latest.id == openAtStart_);
+  }
   void Begin(int index);
 
   engine::Engine& engine_;
@@ -60,6 +67,7 @@ class ReplayRecorder {
   std::optional<MatchRecording> current_;
   long long baseFrame_ = 0;
   long long newestAtStart_ = 0;
+  long long openAtStart_ = 0;  // the match kept to continue when the recording began, if any
   engine::InputFrame last_;
   int width_ = 0, height_ = 0;
   long long lastKept_ = 0;

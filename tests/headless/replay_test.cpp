@@ -30,7 +30,9 @@
 #include "match_state/replay_request.h"
 #include "squad/other_pages.h"
 #include "frontend/session/replay_recording.h"
+#include "match_state/game_data.h"
 #include "match_state/match_records.h"
+#include "match_state/match_resume.h"
 #include "match_state/match_replay_store.h"
 #include "match_state/tournament.h"
 #include "tests/headless/headless_fixture.h"
@@ -339,6 +341,48 @@ TEST(MatchReplay, ATournamentMatchReplaysExactly) {
   std::string again;
   for (size_t i = 2; i < replayed.size(); ++i) again += replayed[i] + "\n";
   EXPECT_EQ(again, match);
+}
+
+// A match the game was closed in the middle of, continued from the title page by the next run
+// on the same store, is kept as a replay too: from the menu it was continued from, with its
+// records so far; it plays again to the same trace as the continued match, byte for byte.
+TEST(MatchReplay, AMatchContinuedAfterTheGameClosedReplaysExactly) {
+  content::ResetSessionState();
+  engine::Prefs::Use(engine::MakeMemoryPrefs());
+  {
+    // The first run: the autopilot plays into the first innings, then the game is closed.
+    constexpr unsigned kSeed = 7;
+    engine::Random::InitState(kSeed);
+    engine::Engine eng;
+    RegisterGameScenes(eng);
+    const frontend::Options o = OptionsOf({"--overs", "2", "--seed", std::to_string(kSeed), "--quiet"});
+    frontend::session::Autopilot pilot(eng, kSeed, o.skill);
+    pilot.SetPlans(frontend::session::PlanMatches(o, kSeed, content::MakeRoster()).plans);
+    frontend::session::ReplayRecorder replays(eng, kSeed);
+    eng.SetInputSource(&pilot);
+    eng.LoadSceneNow(0);
+    for (int f = 0; f < 200000 && engine::Prefs::GetInt(GameData::TotalBallKey(1)) < 4; ++f)
+      eng.Step(1.0f / 60);
+    eng.SetInputSource(nullptr);
+    ASSERT_TRUE(MatchResume::HasMatch());
+    ASSERT_EQ(MatchReplayStore::Load(1), std::nullopt);
+  }
+  content::ResetSessionState();
+  engine::Engine eng;
+  RegisterGameScenes(eng);
+  const Played p = PlayThenReplay(eng, 11, {"--overs", "2"}, {1});
+  const std::optional<MatchRecord> record = MatchRecords::Latest();
+  ASSERT_TRUE(record && record->finished);
+  ASSERT_EQ(record->id, 1);
+  // The first innings' early deliveries were the first run's: the second run went on from them.
+  size_t traced = 0;
+  for (const std::string& line : Lines(p.runTrace)) traced += line.find("\"event\":\"delivery\"") != std::string::npos;
+  EXPECT_GE(record->deliveries.size(), traced + 3);
+  const std::vector<std::string> stretches = MatchStretches(p.runTrace);
+  ASSERT_EQ(stretches.size(), 1u);
+  EXPECT_EQ(p.replayStatus[0], 0);
+  EXPECT_GT(p.replayTraces[0].size(), 1000u);
+  EXPECT_EQ(p.replayTraces[0], stretches[0]);
 }
 
 // HIGHLIGHTS on the result page: the match's wickets, fours and sixes in order, each from its
