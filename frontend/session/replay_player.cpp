@@ -73,6 +73,13 @@ std::string ReplayPlayer::Verdict() const {
   };
   const std::string recorded = score(want.firstTotal, want.firstWickets) + " and " +
                                score(want.secondTotal, want.secondWickets);
+  if (recording_.challenge) {
+    const MatchOutcome got = OutcomeInStore();
+    if (got == want) return "";
+    return "the replay came to " + score(got.firstTotal, got.firstWickets) + " and " +
+           score(got.secondTotal, got.secondWickets) + ", the recording to " + recorded +
+           ": this build plays the challenge differently";
+  }
   if (!m || !m->finished)
     return "the replay did not reach the recorded result (" + recorded +
            "): this build plays the match differently";

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
+#include "match_state/daily_challenge_store.h"
 #include "match_state/match_records.h"
 #include "match_state/match_resume.h"
 #include "match_state/match_replay_store.h"
@@ -32,6 +33,7 @@ void ReplayRecorder::OnSceneLoading(int index) {
   const bool tournamentMatch = name == "GameStart" && current_ && current_->startScene != index &&
                                OtherPages::action == "VS" &&
                                engine::Prefs::HasKey(TournamentPage::kPendingFixture);
+  if (name == "GameStart" && current_ && DailyChallengeStore::Playing()) challenge_ = true;
   if (name != "Loader" && name != "Menu" && !tournamentMatch) return;
   Cut();
   Begin(index);
@@ -51,6 +53,7 @@ void ReplayRecorder::Begin(int index) {
   std::optional<MatchRecord> latest = MatchRecords::Latest();
   newestAtStart_ = latest ? latest->id : 0;
   openAtStart_ = 0;
+  challenge_ = false;
   // A match kept to continue goes on in this recording from the records it has so far.
   if (latest && !latest->finished && MatchResume::HasMatch()) {
     openAtStart_ = latest->id;
@@ -78,7 +81,17 @@ void ReplayRecorder::Cut() {
   current_.reset();
   if (paused_) return;
   std::optional<MatchRecord> latest = MatchRecords::Latest();
-  if (!latest || !latest->finished || !Played(*latest) || r.steps.empty()) return;
+  if (!latest || !Played(*latest) || r.steps.empty()) return;
+  // A challenge played to its result (one left by HOME is still in progress as the menu loads)
+  // is kept as the last one, its result the store's.
+  if (challenge_ && !latest->finished && !DailyChallengeStore::Playing()) {
+    Complete(r, *latest);
+    r.challenge = true;
+    r.outcome = OutcomeInStore();
+    MatchReplayStore::Save(MatchReplayStore::kDailyChallenge, ToText(r));
+    return;
+  }
+  if (!latest->finished) return;
   Complete(r, *latest);
   if (MatchReplayStore::Save(latest->id, ToText(r))) lastKept_ = latest->id;
 }

@@ -67,7 +67,8 @@ class ReplayRecorder {
   std::optional<MatchRecording> current_;
   long long baseFrame_ = 0;
   long long newestAtStart_ = 0;
-  long long openAtStart_ = 0;  // the match kept to continue when the recording began, if any
+  long long openAtStart_ = 0;
+  bool challenge_ = false;     // a daily challenge's match began in this recording  // the match kept to continue when the recording began, if any
   engine::InputFrame last_;
   int width_ = 0, height_ = 0;
   long long lastKept_ = 0;

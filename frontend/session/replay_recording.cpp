@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/prefs/prefs.h"
 #include "match_state/daily_challenge_store.h"
+#include "match_state/game_data.h"
 
 #if CRICKET_HAS_ZLIB
 #include <zlib.h>
@@ -29,6 +31,14 @@ bool SameInput(const engine::InputFrame& a, const engine::InputFrame& b) {
          a.pointerUp == b.pointerUp && a.backPressed == b.backPressed &&
          std::memcmp(&a.pointerPosition.x, &b.pointerPosition.x, sizeof(float)) == 0 &&
          std::memcmp(&a.pointerPosition.y, &b.pointerPosition.y, sizeof(float)) == 0;
+}
+
+MatchOutcome OutcomeInStore() {
+  const int first = GameData::GetTotalScore(1), second = GameData::GetTotalScore(2);
+  const bool battedFirst = engine::Prefs::GetString(GameData::kYouChoose) == "Bat";
+  return {first, engine::Prefs::GetInt(GameData::TotalWicketKey(1)), second,
+          engine::Prefs::GetInt(GameData::TotalWicketKey(2)),
+          first == second || (first > second) == battedFirst};
 }
 
 namespace {
@@ -611,6 +621,7 @@ std::string Encode(const MatchRecording& r) {
   w.Text(r.team);
   w.Text(r.opponent);
   w.Var(static_cast<std::uint64_t>(r.overs));
+  w.Byte(r.challenge);
   w.Fixed32(Checksum(w.out.data(), w.out.size()));
   return w.out;
 }
@@ -670,6 +681,7 @@ std::optional<MatchRecording> Decode(const std::string& whole, std::string& erro
   r.team = in.Text();
   r.opponent = in.Text();
   r.overs = static_cast<int>(in.VarUpTo(1000));
+  if (version >= 2) r.challenge = in.Bool();
   if (!in.failed() && !in.atEnd()) in.Fail("the recording has bytes past its end");
   if (!in.failed() && !r.steps.empty() && r.steps.back().frame > r.frames)
     in.Fail("the recording's inputs run past its end");

@@ -74,6 +74,8 @@ struct MatchRecording {
   std::vector<Highlight> highlights;  // in the order they came
   std::string team, opponent;  // shown by a replay's caption
   int overs = 0;
+  // A daily challenge: no match of the records, so its result is the store's as it ended.
+  bool challenge = false;
 };
 
 std::string Encode(const MatchRecording& r);
@@ -87,5 +89,9 @@ std::optional<MatchRecording> FromText(const std::string& text, std::string& err
 
 // Bit for bit the same input (a replay must see exactly what the match saw).
 bool SameInput(const engine::InputFrame& a, const engine::InputFrame& b);
+
+// The result the store holds of the match just played: both innings, and whether the player's
+// side won (equal totals go to the player, as the result page has it).
+MatchOutcome OutcomeInStore();
 
 }  // namespace frontend::session

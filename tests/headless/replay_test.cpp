@@ -385,6 +385,34 @@ TEST(MatchReplay, AMatchContinuedAfterTheGameClosedReplaysExactly) {
   EXPECT_EQ(p.replayTraces[0], stretches[0]);
 }
 
+// A daily challenge is no match of the records: its last one played is kept as a replay beside
+// them, under MatchReplayStore::kDailyChallenge, and plays again byte for byte, its result read
+// from the store; one left by HOME is not kept.
+TEST(MatchReplay, ADailyChallengeReplaysExactly) {
+  content::ResetSessionState();
+  engine::Prefs::Use(engine::MakeMemoryPrefs());
+  engine::Engine eng;
+  RegisterGameScenes(eng);
+  const Played p = PlayThenReplay(eng, 3, {"--challenge", "2027-01-03"},
+                                  {static_cast<int>(MatchReplayStore::kDailyChallenge)});
+  EXPECT_NE(p.runTrace.find("\"event\":\"challenge\""), std::string::npos);
+  const std::vector<std::string> stretches = MatchStretches(p.runTrace);
+  ASSERT_EQ(stretches.size(), 1u);
+  EXPECT_EQ(p.replayStatus[0], 0);
+  EXPECT_NE(p.replayTraces[0].find("\"event\":\"delivery\""), std::string::npos);
+  EXPECT_EQ(p.replayTraces[0], stretches[0]);
+  // The recorded result is the store's: one run more in it and the replay says it differs.
+  std::string error;
+  std::optional<MatchRecording> r = FromText(*MatchReplayStore::Load(MatchReplayStore::kDailyChallenge), error);
+  ASSERT_TRUE(r) << error;
+  EXPECT_TRUE(r->challenge);
+  r->outcome.secondTotal += 1;
+  ASSERT_TRUE(MatchReplayStore::Save(MatchReplayStore::kDailyChallenge, ToText(*r)));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(frontend::headless::RunReplay(eng, OptionsOf({"--replay", "0", "--quiet"})), 4);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("plays the challenge differently"), std::string::npos);
+}
+
 // HIGHLIGHTS on the result page: the match's wickets, fours and sixes in order, each from its
 // run-up, then the very result page again; the reward claimed after it is the one a run
 // without highlights gets, and the match is recorded as ever.
