@@ -18,11 +18,13 @@ ReplayRecorder::ReplayRecorder(engine::Engine& engine, std::uint64_t seed)
     OnSceneLoading(index);
   };
   engine_.onInput = [this](const engine::InputFrame& frame) { OnInput(frame); };
+  previousRead_ = engine::Prefs::Watch(&read_);
 }
 
 ReplayRecorder::~ReplayRecorder() {
   engine_.scenes().onSceneLoading = previousLoading_;
   engine_.onInput = nullptr;
+  engine::Prefs::Watch(previousRead_);
 }
 
 void ReplayRecorder::Finish() { Cut(); }
@@ -50,6 +52,7 @@ void ReplayRecorder::Begin(int index) {
   r.session = SessionValues::Take();
   r.session.todayOverride = r.session.today;  // a replay plays on the day the match was played
   r.store = engine::Prefs::Backend().Entries();
+  read_.Clear();
   std::optional<MatchRecord> latest = MatchRecords::Latest();
   newestAtStart_ = latest ? latest->id : 0;
   openAtStart_ = 0;
@@ -96,7 +99,12 @@ void ReplayRecorder::Cut() {
   if (MatchReplayStore::Save(latest->id, ToText(r))) lastKept_ = latest->id;
 }
 
+void ReplayRecorder::KeepOnlyRead(MatchRecording& r) const {
+  std::erase_if(r.store, [&](const auto& entry) { return !read_.readFirst.contains(entry.first); });
+}
+
 void ReplayRecorder::Complete(MatchRecording& r, const MatchRecord& match) const {
+  KeepOnlyRead(r);
   r.frames = engine_.frameCount() - baseFrame_;
   r.outcome = {match.firstTotal, match.firstWickets, match.secondTotal, match.secondWickets,
                match.youWin};

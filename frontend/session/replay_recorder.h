@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
 #include "frontend/session/replay_recording.h"
 #include "match_state/match_record.h"
 
@@ -73,6 +74,12 @@ class ReplayRecorder {
   int width_ = 0, height_ = 0;
   long long lastKept_ = 0;
   std::function<void(int)> previousLoading_;
+  // The store's keys the match has read since its recording began before it wrote them: the
+  // recording keeps the values of these alone (the store holds every player's figures of every
+  // side ever met, which a match reads only of its own sides, and writes most of before it does).
+  engine::Prefs::KeyWatch read_;
+  engine::Prefs::KeyWatch* previousRead_ = nullptr;
+  void KeepOnlyRead(MatchRecording& r) const;
 };
 
 }  // namespace frontend::session
