@@ -28,6 +28,9 @@
 #include "frontend/session/replay_session.h"
 #include "frontend/session/tournament_match.h"
 #include "match_state/replay_request.h"
+#include "engine/ui/button.h"
+#include "menu/menu.h"
+#include "menu/tournament_page.h"
 #include "squad/other_pages.h"
 #include "frontend/session/replay_recording.h"
 #include "match_state/game_data.h"
@@ -383,6 +386,82 @@ TEST(MatchReplay, AMatchContinuedAfterTheGameClosedReplaysExactly) {
   EXPECT_EQ(p.replayStatus[0], 0);
   EXPECT_GT(p.replayTraces[0].size(), 1000u);
   EXPECT_EQ(p.replayTraces[0], stretches[0]);
+}
+
+// The player's tournament match in the game's own menu: TOURNAMENT, a 2-over tournament started,
+// the other sides' first matches played aside, PLAY and the toss, then the match by the
+// autopilot's taps. Its recording begins as the toss opens the squad scene, and plays again in
+// a game that has played to the very trace the match wrote.
+TEST(MatchReplay, ATournamentMatchFromTheMenuReplaysExactly) {
+  content::ResetSessionState();
+  engine::Prefs::Use(engine::MakeMemoryPrefs());
+  frontend::session::InstallTournamentPlayer();
+  engine::Random::InitState(3);
+  engine::Engine e;
+  RegisterGameScenes(e);
+  auto steps = [&](int frames) {
+    for (int i = 0; i < frames; ++i) e.Step(1.0f / 60);
+  };
+  auto tap = [&](const std::string& path) {
+    engine::Node* n = e.Find(path);
+    ASSERT_NE(n, nullptr) << path;
+    engine::Button* b = n->GetComponent<engine::Button>();
+    ASSERT_TRUE(b && n->activeInHierarchy()) << path;
+    b->onClick.Invoke();
+    steps(30);
+  };
+  frontend::session::ReplayRecorder replays(e, 3);
+  e.LoadSceneNow(1);
+  steps(180);
+  Menu* menu = Menu::Live();
+  ASSERT_NE(menu, nullptr);
+  const std::string page = "Canvas/TournamentPage";
+  tap("Canvas/TitlePage/TournamentHolder/TournamentBtn");
+  steps(60);
+  tap(page + "/Setup/Overs2");
+  tap(page + "/Setup/StartBtn");
+  for (int i = 0; i < 20 && !menu->tournament->YourNextFixture(); ++i) steps(2);
+  ASSERT_TRUE(menu->tournament->YourNextFixture());
+  tap(page + "/Hub/PlayBtn");
+  const std::string path = TempPath("tournament_menu_match");
+  std::FILE* trace = std::fopen(path.c_str(), "w");
+  {
+    const frontend::Options o = OptionsOf({"--autopilot", "--overs", "2", "--team", GameData::GetYourCurrentTeam()});
+    std::string error;
+    std::unique_ptr<frontend::session::Autopilot> pilot = frontend::session::MakeAutopilot(e, o, 3, error);
+    ASSERT_TRUE(pilot) << error;
+    frontend::session::MatchRecorder recorder(e, 3, trace);
+    e.scenes().onSceneLoaded = [&](int index) { recorder.OnSceneLoaded(index); };
+    e.SetInputSource(pilot.get());
+    for (int frame = 0; frame < 60 * 60 * 30 && recorder.matchesCompleted() < 1; ++frame) {
+      e.Step(1.0f / 60);
+      recorder.AfterFrame();
+    }
+    e.SetInputSource(nullptr);
+    e.scenes().onSceneLoaded = nullptr;
+    ASSERT_EQ(recorder.matchesCompleted(), 1);
+  }
+  std::fclose(trace);
+  const std::string played = ReadFile(path);
+  std::remove(path.c_str());
+  const std::optional<MatchRecord> record = MatchRecords::Latest();
+  ASSERT_TRUE(record && record->finished);
+  ASSERT_EQ(replays.lastKept(), record->id);
+  std::string error;
+  std::optional<MatchRecording> r = FromText(*MatchReplayStore::Load(record->id), error);
+  ASSERT_TRUE(r) << error;
+  EXPECT_EQ(r->startScene, e.scenes().IndexOf("GameStart"));
+
+  const std::string rpath = TempPath("tournament_menu_replay");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(frontend::headless::RunReplay(
+                e, OptionsOf({"--replay", std::to_string(record->id), "--trace", rpath, "--quiet"})),
+            0);
+  testing::internal::GetCapturedStdout();
+  const std::string replayed = ReadFile(rpath);
+  std::remove(rpath.c_str());
+  EXPECT_GT(replayed.size(), 1000u);
+  EXPECT_EQ(replayed, played);
 }
 
 // A daily challenge is no match of the records: its last one played is kept as a replay beside
