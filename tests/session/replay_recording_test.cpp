@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 
@@ -47,8 +48,26 @@ MatchRecording Sample(std::mt19937& rng, int steps) {
     s.input.pointerHeld = rng() % 2 == 0;
     s.input.pointerUp = rng() % 4 == 0;
     s.input.backPressed = rng() % 50 == 0;
-    s.input.pointerPosition = {static_cast<float>(rng() % 128000) / 100.0f,
-                               static_cast<float>(rng() % 72000) / 100.0f};
+    // Places of every kind the packing tells apart: a tap on a whole pixel, a swipe's points a
+    // float step apart on consecutive frames, any float at all (a browser's scaled pixels).
+    switch (i % 4) {
+      case 0:
+        s.input.pointerPosition = {static_cast<float>(rng() % 1280), static_cast<float>(rng() % 720)};
+        break;
+      case 1:
+      case 2:
+        if (!r.steps.empty()) frame = r.steps.back().frame + 1;
+        s.frame = frame;
+        s.input.pointerPosition = r.steps.empty() ? engine::Vec2{600.5f, 300.25f}
+                                                  : engine::Vec2{r.steps.back().input.pointerPosition.x + 51.06842f,
+                                                                 r.steps.back().input.pointerPosition.y - 0.37f};
+        break;
+      default:
+        s.input.pointerPosition = {static_cast<float>(rng() % 128000) / 100.0f,
+                                   static_cast<float>(rng() % 72000) / 100.0f};
+        // And the odd one no course reaches, kept to the bit as well.
+        if (i % 16 == 15) s.input.pointerPosition = {-0.0f, std::numeric_limits<float>::quiet_NaN()};
+    }
     s.screenWidth = i < steps / 2 ? 1280 : 844;
     s.screenHeight = i < steps / 2 ? 720 : 390;
     r.steps.push_back(s);
@@ -68,7 +87,13 @@ TEST(MatchRecordingText, ReadsBackAsWritten) {
   std::optional<MatchRecording> back = FromText(ToText(r), error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(Encode(*back), Encode(r));
-  EXPECT_EQ(back->steps.size(), r.steps.size());
+  ASSERT_EQ(back->steps.size(), r.steps.size());
+  for (size_t i = 0; i < r.steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    EXPECT_EQ(back->steps[i].frame, r.steps[i].frame);
+    EXPECT_TRUE(frontend::session::SameInput(back->steps[i].input, r.steps[i].input));
+    EXPECT_EQ(back->steps[i].screenWidth, r.steps[i].screenWidth);
+  }
   EXPECT_EQ(back->steps.back().screenWidth, 844);
   EXPECT_EQ(back->session.values, r.session.values);
   EXPECT_EQ(back->store, r.store);
