@@ -96,9 +96,9 @@ inline constexpr float kZoneFar = 3.0f, kZoneLow = 0.1f, kZoneHigh = 1.5f, kZone
 // Near end, in front of him, easy/medium/hard (usually 0.85): how long he waits; sets wickets.
 inline constexpr float kZoneNearComputerBats[3] = {0.95f, 0.85f, 0.85f};
 // The player's, a shorter zone the harder the game: once the zone counted a ball standing in it
-// the autopilot won 58 % at MEDIUM and 56 % at HARD at skill 0.7; 1.3 brings MEDIUM to about 50 %
-// and, with HARD's close field, HARD to about 30 %.
-inline constexpr float kZoneNearPlayerBats[3] = {0.6f, 1.3f, 1.3f};
+// the autopilot won 58 % at MEDIUM and 56 % at HARD at skill 0.7. MEDIUM's 1.15 wins 38 to 56 %
+// on seeds 5, 11 and 23 (1.3: 38 to 43); HARD's 1.3, with its close field, about 30 %.
+inline constexpr float kZoneNearPlayerBats[3] = {0.6f, 1.15f, 1.3f};
 // Top of the computer's zones (2.0): he reads a full ball from its far end, where it still
 // comes down from above 1.5; lower, and a yorker he times well passes over the zone unmet.
 inline constexpr float kZoneHighComputerBats = 2.0f;
