@@ -143,7 +143,7 @@ void BuildGround(engine::Engine& e, GameManager& gm) {
   outfield->GetComponent<engine::BoxCollider>()->material = engine::PhysicsMaterial{f::kOutfieldBounciness, f::kOutfieldFriction};
   // The pitch, a hair above the outfield: deliveries pitch here and take their pace from the bar.
   Node* pitch = SolidBox(e, "Platform", ground, {0, -0.25f, (f::kPitchFrom + f::kPitchTo) / 2},
-                         {2 * f::kPitchHalfWidth, 0.5f, f::kPitchTo - f::kPitchFrom},
+                         {2 * f::kPitchSurfaceHalfWidth, 0.5f, f::kPitchTo - f::kPitchFrom},
                          Paint("Pitch", Color::Hex(0xc8b27a)));
   pitch->GetComponent<engine::BoxCollider>()->material =
       engine::PhysicsMaterial{f::kPitchBounciness, f::kPitchFriction};
