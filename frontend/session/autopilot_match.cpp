@@ -149,17 +149,23 @@ int Autopilot::BestShot(GameManager& gm) const {
   std::vector<engine::Vec2> places;
   for (const FielderController* f : gm.filders)
     if (f) places.push_back({f->startPos.x, f->startPos.z});
+  const int difficulty = GameData::GetCurrentDifficulty();
+  for (const WeighedField& w : weighed_)
+    if (w.difficulty == difficulty && w.places.size() == places.size() &&
+        std::equal(places.begin(), places.end(), w.places.begin(),
+                   [](engine::Vec2 a, engine::Vec2 b) { return a.x == b.x && a.y == b.y; }))
+      return w.best;
   int best = 0;
   double bestValue = -1e9;
   for (int shot = 0; shot < 6; ++shot) {
-    const double v = OutlookOf(content::clips::kShots[shot], GameData::GetCurrentDifficulty(),
-                               places)
+    const double v = OutlookOf(content::clips::kShots[shot], difficulty, places)
                          .Value(kWicketRuns);
     if (v > bestValue) {
       bestValue = v;
       best = shot;
     }
   }
+  weighed_.push_back({difficulty, std::move(places), best});
   return best;
 }
 
