@@ -28,6 +28,7 @@ Flight::Flight(const Pitch& pitch, engine::Vec3 p, engine::Vec3 v) {
   };
   float t = 0;
   bool rolling = false;
+  bool paceToCome = pitch.paceToCome;
   for (int bounce = 0;; ++bounce) {
     Piece piece{{t, p, v}, rolling ? 0 : pitch.gravityY, kForever};
     std::optional<float> down;
@@ -57,7 +58,8 @@ Flight::Flight(const Pitch& pitch, engine::Vec3 p, engine::Vec3 v) {
     const float loss = mu * (1 + e) * -vn;
     const float keep = along > loss ? (along - loss) / along : 0;
     v.x *= keep;
-    v.z *= keep * (pitched ? pitch.pace : 1);
+    v.z *= keep * (pitched && paceToCome ? pitch.pace : 1);
+    if (pitched) paceToCome = false;
     v.y = -vn * e;
     if (v.y < kRollSpeed) {
       v.y = 0;

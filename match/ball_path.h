@@ -1,8 +1,9 @@
 #pragma once
 // Where a delivery will be, read from the ball in flight: it flies under gravity, and each time
 // it comes down on the pitch it bounces as the physics bounces it (the pitch's bounciness and
-// friction) and the pitch multiplies its speed along the pitch by the pace the bar gave. The
-// batting screen draws this ball's timing window and judges its line from it.
+// friction), and the first time it does the pitch multiplies its speed along the pitch by the
+// pace the bar gave. The batting screen draws this ball's timing window and judges its line
+// from it.
 
 #include <optional>
 #include <vector>
@@ -20,7 +21,8 @@ struct Pitch {
   float outfieldTop = 0, outfieldBounciness = 0.35f, outfieldFriction = 0.6f;
   float ballRadius = 0.06f;
   float gravityY = -9.81f;
-  float pace = 1;  // the pitch multiplies the speed along z by this at every bounce on it
+  float pace = 1;  // the pitch multiplies the speed along z by this at the delivery's pitching
+  bool paceToCome = true;  // false once the ball has pitched and taken it
 };
 
 struct Point {

@@ -136,6 +136,9 @@ void BowlerController::OnThrowBall() {
     if (gm->ball) gm->ball->throwTo.clear();
     gm->onBounceFirst = false;
   }
+  // The ball leaving his hand is no return to wait for: one still awaited from a delivery that
+  // ended another way would have him catch his own delivery as it left.
+  action.clear();
   CancelInvoke("StartAgain");
   DisableBall();
   if (anim) anim->SetBool("BowlStartThrow", false);

@@ -14,8 +14,6 @@
 #include "engine/ui/ui_event_system.h"
 #include "match/bowler_controller.h"
 #include "match/game_manager.h"
-
-#include "match/delivery_replay.h"
 #include "match/keeper_controller.h"
 #include "match/match_rules.h"
 #include "match/projectile.h"
@@ -38,9 +36,10 @@ bool GameManager::ReleaseIsAButtons() const {
 
 void GameManager::ControlForceBar() {
   if (!startForceBar || !forceBar_Fill) return;
-  // The bar runs by frames, not by the clock: it holds still behind the replay of the last ball,
-  // so the computer's stop (and the player's) meets the bar where it would have.
-  if (deliveryReplay && deliveryReplay->showing()) return;
+  // The bar steps once a frame, but only in frames in which the match's time moves: behind the
+  // pause page, a hint or the replay of the last ball it stands still with everything else, so
+  // the computer's stop (timed by the clock) meets the bar where it would have without them.
+  if (engine::Time::deltaTime() <= 0) return;
   if (engine::Input::GetPointerUp() && isBowling && !ReleaseIsAButtons()) {
     startForceBar = false;
     startTime = engine::Time::time();
@@ -67,6 +66,7 @@ void GameManager::ControlForceBar() {
 engine::Routine GameManager::AIStopForceBar() {
   co_await engine::WaitSeconds(
       engine::Random::Range(timings::kComputerStopMin, timings::kComputerStopMax));
+  if (!startForceBar) co_return;  // a ball the over check ends is never bowled
   const int r = engine::Random::Range(0, 101);
   const float top = engine::Random::Range(kAiTopMin, kAiTopMax);
   const int difficulty = GameData::GetCurrentDifficulty();

@@ -215,7 +215,7 @@ void FielderController::DisableBall() {
 }
 
 void FielderController::OnBallReported(engine::Node* ball) {
-  targetBall = ball;
+  if (WorthChasing(ball)) targetBall = ball;
 }
 
 void FielderController::OnBatsManHit() {

@@ -221,13 +221,17 @@ void GameManager::AfterNoBallCall() {
   isWicket = false;
   wicketTaken_ = false;
   prepared_ = true;
-  startForceBar = true;
+  // The bar runs and shows only for a ball that will be bowled: a seventh ball, or one after
+  // the chase is won, is prepared only for the over check to leave half a second later.
+  const bool bowled = PreparedDeliveryIsBowled();
+  startForceBar = bowled;
   CallOnStartsFielder();
   if (keeperController) {
     keeperController->targetBall = nullptr;
     keeperController->moveToDestination = true;
   }
-  if (forceBar) forceBar->SetActive(true);
+  if (forceBar) forceBar->SetActive(bowled);
+  if (!bowled && tapToStopHand) tapToStopHand->SetActive(false);
   if (b <= GameData::kBallsInOver) GameData::SetBallsOf(bowler, fielding, 1);
   // The no ball is taken off the bowler's figure only together with the ball bowled again in its
   // place, or his overs would read a ball short of the team's until this delivery is booked.
@@ -236,10 +240,18 @@ void GameManager::AfterNoBallCall() {
   Invoke("CheckForOvers", timings::kOverCheck);
 }
 
+bool GameManager::ChaseWon() {
+  return GameData::currentInning != 1 && GameData::GetTotalScore(2) > GameData::GetTotalScore(1);
+}
+
+bool GameManager::PreparedDeliveryIsBowled() {
+  return GameData::GetCurrentBall() <= GameData::kBallsInOver && !ChaseWon();
+}
+
 void GameManager::CheckForOvers() {
   const int b = GameData::GetCurrentBall();
   if (b <= GameData::kBallsInOver) {
-    if (GameData::GetTotalScore(2) > GameData::GetTotalScore(1) && GameData::currentInning != 1) {
+    if (ChaseWon()) {
       // The chase is won: the ball just prepared is never bowled, so it is not in the overs.
       if (prepared_ && releaseTime_ < 0) MatchResume::GiveBackPreparedDelivery();
       LeaveTo("GameComplete");

@@ -227,6 +227,11 @@ class GameManager : public engine::Behaviour {
   // Whether this frame's release belongs to a button: it clicked one, or it lands on one.
   bool ReleaseIsAButtons() const;
   void LeaveTo(const std::string& action);
+  // The second innings' total has passed the first: the match ends at the next over check.
+  static bool ChaseWon();
+  // Whether the delivery just prepared will be bowled, or the over check will leave first: not
+  // past the over's sixth ball, and the chase not yet won.
+  static bool PreparedDeliveryIsBowled();
   void EndOverOrInnings();
   // Counts the delivery's one wicket (none on a no ball) and writes its cell; false when this
   // delivery has had its wicket already.

@@ -160,7 +160,7 @@ void KeeperController::GloveCheck(engine::Collider& other) {
 void KeeperController::SideReport(engine::Collider& other, const std::string& msg) {
   if (other.node()->name != "Ball") return;
   if (msg.empty()) {
-    targetBall = other.node();
+    if (WorthChasing(other.node())) targetBall = other.node();
   } else if (msg == "GoToDestination") {
     GameManager* gm = GameManager::instance.get();
     if (targetBall && gm && gm->ballRenderer && gm->ballRenderer->enabled) {

@@ -64,6 +64,7 @@ void Projectile::Update() {
 }
 
 void Projectile::Stop() {
+  paceToCome = false;
   if (rigid) rigid->velocity = engine::Vec3::Zero();
   bTargetReady = true;
   bTouchingGround = true;
@@ -111,6 +112,7 @@ void Projectile::Launch(engine::Node* targetAt) {
 
 void Projectile::LaunchDefault() {
   Launch(TargetObjectTF);
+  paceToCome = true;
 }
 
 void Projectile::ThrowBallTo(engine::Vec3 fromPoint, engine::Node* target) {
@@ -193,7 +195,8 @@ void Projectile::OnCollisionEnter(const engine::Collision& collision) {
   const bool shotLands =
       name == "Platform" && gm->isBatsManHit && !gm->onBounceFirst && throwTo != "Bowler";
   if (name == "Platform" && !shotLands) {
-    if (rigid) rigid->velocity.z *= gm->GetForceValue();
+    if (rigid && paceToCome) rigid->velocity.z *= gm->GetForceValue();
+    paceToCome = false;
     gm->OnBallGroundHit();
   } else if (name == "BouncePoint" || shotLands) {
     if (catchTrigger) catchTrigger->SetActive(false);

@@ -40,6 +40,10 @@ class Projectile : public engine::Behaviour {
   engine::Node* battingTarget = nullptr;
   engine::Node* catchTrigger = nullptr;
   std::string throwTo;
+  // The delivery has still to pitch: its first touch of the pitch gives it the bar's pace, once.
+  // Every bounce after that is the pitch's own, as a real ball's is; a pace given again at each
+  // bounce would stop a slow ball dead short of the batsman and speed a quick one up.
+  bool paceToCome = false;
 
   // Launch angle used when the target lies on or above the launch line (no flight at
   // LaunchAngle reaches it): this many degrees above the straight line to the target.

@@ -57,6 +57,7 @@ void SwipeFeedback::ReadBall(const GameManager& gm) {
   ball_path::Pitch p = pitch;
   p.gravityY = engine().GetSystem<engine::PhysicsWorld>().gravity.y;
   p.pace = gm.GetForceValue();
+  p.paceToCome = gm.ball->paceToCome;
   const engine::Vec3 now = gm.ball->node()->position();
   const ball_path::Flight flight(p, now, gm.ballRigid->velocity);
   // The zone's depth in the world: he faces down the pitch, so its far face is toward the bowler.

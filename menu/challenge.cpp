@@ -5,30 +5,18 @@
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
-#include "engine/tween/tween.h"
 #include "match_state/daily_challenge_store.h"
 #include "match_state/game_timings.h"
 #include "match_state/match_records.h"
 #include "menu/challenge_page.h"
 #include "menu/menu.h"
+#include "menu/page_moves.h"
 #include "squad/other_pages.h"
-
-namespace {
-
-constexpr engine::Vec3 kOnScreen{0, 0, 0};
-constexpr engine::Vec3 kOffRight{2048, 0, 0};
-
-void Move(engine::Node* n, engine::Vec3 to) {
-  if (n) engine::Tween::MoveLocal(n, to, timings::kPageTime).SetEase(engine::Ease::EaseInCirc);
-}
-
-}  // namespace
 
 void Menu::OnChallengePage() {
   CanClick();
   challengeDate = DailyChallengeStore::Today();
-  DeTweenTitle();
-  Invoke("TweenChallenge", timings::kPageGap);
+  LeaveTitleFor("Challenge");
 }
 
 bool Menu::OpenLinkedChallenge() {
@@ -36,8 +24,7 @@ bool Menu::OpenLinkedChallenge() {
   // Once: back on the menu after the match, the title page is the menu's first page again.
   challengeDate = DailyChallengeStore::linkedDate;
   DailyChallengeStore::linkedDate.clear();
-  DeTweenTitle();
-  Invoke("TweenChallenge", timings::kPageGap);
+  LeaveTitleFor("Challenge");
   return true;
 }
 
@@ -45,11 +32,11 @@ void Menu::TweenChallenge() {
   if (challengeDate.empty()) challengeDate = DailyChallengeStore::Today();
   if (challenge) challenge->Fill(challengeDate);
   currentPage = "Challenge";
-  Move(challengePage, kOnScreen);
+  page_moves::Move(challengePage, page_moves::kOnScreen);
 }
 
 void Menu::DeTweenChallenge() {
-  Move(challengePage, kOffRight);
+  page_moves::Move(challengePage, page_moves::kOffRight);
 }
 
 void Menu::OnChallengePlay() {

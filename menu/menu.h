@@ -5,7 +5,7 @@
 // scene, and the coin balance with its video offers.
 //
 // Defined by concern: menu_pages.cpp (pages, back key, scene start), match_options.cpp,
-// team_selection.cpp, toss.cpp and coins.cpp.
+// team_selection.cpp, toss.cpp and coins.cpp; the pages' places and slides in page_moves.h.
 
 #include <array>
 #include <memory>
@@ -262,8 +262,13 @@ class Menu : public engine::Behaviour {
   // Page steps shared by several handlers.
   void HidePage(const std::string& page);
   void ShowPageAfterGap(const std::string& page);
+  // The title page's buttons lead on: the title goes and `page` shows after the page gap.
+  void LeaveTitleFor(const std::string& page);
   void RememberStoredTeams();
   void FillTeamSelection();
+  // One arrow of a side: `index` and `team` step by `step` past the other side's team `other`.
+  void StepTeam(int& index, std::string& team, engine::Text* label, const std::string& other,
+                int step);
   void SetFlags();
   void FillPlayerStat();
   void DecideFreeCoinsDeal();

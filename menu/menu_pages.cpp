@@ -10,7 +10,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/renderers.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
@@ -20,33 +19,26 @@
 #include "match_state/match_resume.h"
 #include "match_state/replay_request.h"
 #include "menu/menu.h"
+#include "menu/page_moves.h"
 #include "menu/tournament_page.h"
 #include "presentation/music_controller.h"
 #include "presentation/rating_handler.h"
 #include "presentation/theme_manager.h"
 #include "squad/other_pages.h"
 
-using engine::Ease;
-using engine::Tween;
 using engine::Vec3;
+using page_moves::kOffLeft;
+using page_moves::kOffRight;
+using page_moves::kOnScreen;
+using page_moves::Move;
+using page_moves::Scale;
 
 namespace {
 
 using timings::kPageTime;
-constexpr Vec3 kOnScreen{0, 0, 0};
-constexpr Vec3 kOffRight{2048, 0, 0};
-constexpr Vec3 kOffLeft{-2048, 0, 0};
 constexpr Vec3 kTopBarAway{0, 385, 0};
 constexpr Vec3 kTitleButtonsAway{1280, 0, 0};
 constexpr Vec3 kTitleSettingsAway{-1320, 0, 0};
-
-void Move(engine::Node* n, Vec3 to, float seconds, float delay = 0) {
-  if (n) Tween::MoveLocal(n, to, seconds).SetDelay(delay).SetEase(Ease::EaseInCirc);
-}
-
-void Scale(engine::Node* n, Vec3 to, float seconds, float delay = 0) {
-  if (n) Tween::Scale(n, to, seconds).SetDelay(delay).SetEase(Ease::EaseInCirc);
-}
 
 void SetActive(engine::Node* n, bool on) {
   if (n) n->SetActive(on);
@@ -239,8 +231,7 @@ void Menu::OnPlayAtMenu() {
   CanClick();
   feeWaived = false;  // a match of one's own pays its ground's fee, and is no tournament's
   TournamentPage::ForgetPendingMatch();
-  DeTweenTitle();
-  Invoke("TweenMenu", timings::kPageGap);
+  LeaveTitleFor("Menu");
 }
 
 void Menu::OnContinue() {
@@ -252,8 +243,7 @@ void Menu::OnContinue() {
 }
 
 void Menu::OnSettingsPage() {
-  DeTweenTitle();
-  Invoke("TweenSettings", timings::kPageGap);
+  LeaveTitleFor("Settings");
 }
 
 // The settings page's close button, for phones without a back key: back to the title page.
@@ -319,6 +309,11 @@ void Menu::HidePage(const std::string& page) {
   if (const PageSteps* p = StepsOf(page)) (this->*p->hide)();
 }
 
+void Menu::LeaveTitleFor(const std::string& page) {
+  DeTweenTitle();
+  ShowPageAfterGap(page);
+}
+
 // ---- show and hide steps ----
 
 void Menu::TweenTopBar() {
@@ -332,7 +327,7 @@ void Menu::DeTweenTopBar() {
 void Menu::TweenTitle() {
   SetActive(menuTitle_Player, true);
   currentPage = "Title";
-  Scale(menu_Title, Vec3::One(), kPageTime);
+  Scale(menu_Title, Vec3::One());
   Move(menu_playBtn, kOnScreen, timings::kTitlePlay, timings::kTitleButtonsDelay);
   Move(menu_continue, kOnScreen, timings::kTitlePlay, timings::kTitleButtonsDelay);
   Move(menu_moreGames, kOnScreen, timings::kTitleMoreGames, timings::kTitleButtonsDelay);
@@ -345,7 +340,7 @@ void Menu::TweenTitle() {
 
 void Menu::DeTweenTitle() {
   SetActive(menuTitle_Player, false);
-  Scale(menu_Title, Vec3::Zero(), kPageTime);
+  Scale(menu_Title, Vec3::Zero());
   Move(menu_playBtn, kTitleButtonsAway, timings::kTitlePlay);
   Move(menu_continue, kTitleButtonsAway, timings::kTitlePlay);
   Move(menu_moreGames, kTitleButtonsAway, timings::kTitleMoreGames);
@@ -358,56 +353,56 @@ void Menu::DeTweenTitle() {
 
 void Menu::TweenSettings() {
   currentPage = "Settings";
-  Scale(settingPage, Vec3::One(), kPageTime);
+  Scale(settingPage, Vec3::One());
 }
 
 void Menu::DeTweenSettings() {
-  Scale(settingPage, Vec3::Zero(), kPageTime);
+  Scale(settingPage, Vec3::Zero());
 }
 
 void Menu::TweenMenu() {
   UpdateCurrency();
   currentPage = "Menu";
-  Move(menu_middle, kOnScreen, kPageTime);
+  Move(menu_middle, kOnScreen);
 }
 
 void Menu::DeTweenMenu() {
-  Move(menu_middle, kOffLeft, kPageTime);
+  Move(menu_middle, kOffLeft);
 }
 
 void Menu::TweenTeamSelection() {
   if (GameSave* save = GameSave::instance.get()) countryList = save->availableCountries;
   currentPage = "TeamSelection";
-  Move(teamSel_middle, kOnScreen, kPageTime);
+  Move(teamSel_middle, kOnScreen);
   FillTeamSelection();
 }
 
 void Menu::DeTweenTeamSelection() {
-  Move(teamSel_middle, kOffRight, kPageTime);
+  Move(teamSel_middle, kOffRight);
 }
 
 void Menu::TweenStadiumSelection() {
   DecideFreeCoinsDeal();
   CheckStadiumLock();
   currentPage = "StadiumSelection";
-  Move(stadiumSelectionPage, kOnScreen, kPageTime);
+  Move(stadiumSelectionPage, kOnScreen);
   CheckStadiumDetail();
 }
 
 void Menu::DeTweenStadiumSelection() {
-  Move(stadiumSelectionPage, kOffRight, kPageTime);
+  Move(stadiumSelectionPage, kOffRight);
 }
 
 void Menu::TweenPlayerStat() {
   SetTheme();
   currentPage = "PlayerStat";
-  Move(playerStatPage, kOnScreen, kPageTime);
+  Move(playerStatPage, kOnScreen);
   FillPlayerStat();
 }
 
 void Menu::DeTweenPlayerStat() {
   if (detail) detail->DisableAllPrefabs();
-  Move(playerStatPage, kOffRight, kPageTime);
+  Move(playerStatPage, kOffRight);
 }
 
 void Menu::TweenTossSelection() {
@@ -421,7 +416,7 @@ void Menu::TweenTossSelection() {
     threeDArea->node()->SetRotation(tosPos->rotation());
   }
   SetActive(tossArea, true);
-  Move(tosePage, kOnScreen, kPageTime);
+  Move(tosePage, kOnScreen);
   if (MusicController* music = MusicController::instance.get()) music->LoadCrowdSound();
 }
 
@@ -433,7 +428,7 @@ void Menu::DeTweenTossSelection() {
     threeDArea->node()->SetRotation(defaultPos->rotation());
   }
   SetActive(tossArea, false);
-  Move(tosePage, kOffRight, kPageTime);
+  Move(tosePage, kOffRight);
   if (bg) bg->SetBool("Out", false);
   if (MusicController* music = MusicController::instance.get()) music->StopCrowdSound();
 }
@@ -441,11 +436,11 @@ void Menu::DeTweenTossSelection() {
 void Menu::TweenStore() {
   currentPage = "Store";
   SetActive(storePage, true);
-  Move(storePage, kOnScreen, kPageTime);
+  Move(storePage, kOnScreen);
 }
 
 void Menu::DeTweenStore() {
-  Move(storePage, kOffRight, kPageTime);
+  Move(storePage, kOffRight);
 }
 
 void Menu::SetTheme() {

@@ -60,66 +60,41 @@ void Menu::SetFlags() {
 
 // The four arrows: step, and on landing on the other side's team step on again in the same
 // direction while there is room, else step back.
+void Menu::StepTeam(int& index, std::string& team, engine::Text* label, const std::string& other,
+                    int step) {
+  const int count = static_cast<int>(countryList.size());
+  if (index + step < 0 || index + step >= count) return;
+  index += step;
+  team = countryList[static_cast<size_t>(index)];
+  SetText(label, team);
+  SetFlags();
+  if (team != other) return;
+  const bool room = index + step >= 0 && index + step < count;
+  StepTeam(index, team, label, other, room ? step : -step);
+}
+
 void Menu::OnNextTeamYour() {
   CanClick();
-  const int count = static_cast<int>(countryList.size());
-  if (currentIndexYourTeam >= count - 1) return;
-  ++currentIndexYourTeam;
-  currentSelecedCountryYourTeam = countryList[currentIndexYourTeam];
-  SetText(countryNameYourTxt, currentSelecedCountryYourTeam);
-  SetFlags();
-  if (currentSelecedCountryYourTeam == currentSelectedCountryOppTeam) {
-    if (currentIndexYourTeam < count - 1)
-      OnNextTeamYour();
-    else
-      OnPreviousTeamYour();
-  }
+  StepTeam(currentIndexYourTeam, currentSelecedCountryYourTeam, countryNameYourTxt,
+           currentSelectedCountryOppTeam, 1);
 }
 
 void Menu::OnPreviousTeamYour() {
   CanClick();
-  if (currentIndexYourTeam <= 0) return;
-  --currentIndexYourTeam;
-  currentSelecedCountryYourTeam = countryList[currentIndexYourTeam];
-  SetText(countryNameYourTxt, currentSelecedCountryYourTeam);
-  SetFlags();
-  if (currentSelecedCountryYourTeam == currentSelectedCountryOppTeam) {
-    if (currentIndexYourTeam > 0)
-      OnPreviousTeamYour();
-    else
-      OnNextTeamYour();
-  }
+  StepTeam(currentIndexYourTeam, currentSelecedCountryYourTeam, countryNameYourTxt,
+           currentSelectedCountryOppTeam, -1);
 }
 
 void Menu::OnNextTeamOpponent() {
   CanClick();
-  const int count = static_cast<int>(countryList.size());
-  if (currentIndexOpponentTeam >= count - 1) return;
-  ++currentIndexOpponentTeam;
-  currentSelectedCountryOppTeam = countryList[currentIndexOpponentTeam];
-  SetText(countryNameOpponentTxt, currentSelectedCountryOppTeam);
-  SetFlags();
-  if (currentSelectedCountryOppTeam == currentSelecedCountryYourTeam) {
-    if (currentIndexOpponentTeam < count - 1)
-      OnNextTeamOpponent();
-    else
-      OnPreviousTeamOpponent();
-  }
+  StepTeam(currentIndexOpponentTeam, currentSelectedCountryOppTeam, countryNameOpponentTxt,
+           currentSelecedCountryYourTeam, 1);
 }
 
 void Menu::OnPreviousTeamOpponent() {
   CanClick();
-  if (currentIndexOpponentTeam <= 0) return;
-  --currentIndexOpponentTeam;
-  currentSelectedCountryOppTeam = countryList[currentIndexOpponentTeam];
-  SetText(countryNameOpponentTxt, currentSelectedCountryOppTeam);
-  SetFlags();
-  if (currentSelectedCountryOppTeam == currentSelecedCountryYourTeam) {
-    if (currentIndexOpponentTeam > 0)
-      OnPreviousTeamOpponent();
-    else
-      OnNextTeamOpponent();
-  }
+  StepTeam(currentIndexOpponentTeam, currentSelectedCountryOppTeam, countryNameOpponentTxt,
+           currentSelecedCountryYourTeam, -1);
 }
 
 void Menu::OnTeamSelected() {

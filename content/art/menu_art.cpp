@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/art/flag_painter.h"
+#include "content/art/value_noise.h"
 
 namespace content::art {
 
@@ -105,25 +106,13 @@ std::shared_ptr<engine::Material> SkyGradient(const char* name, Color zenith, Co
   constexpr int kRows = 128;
   const int columns = clouds > 0 ? 512 : 4;
   auto tex = std::make_shared<engine::Texture>(std::string(name), columns, kRows);
-  // Value noise that wraps round the sky: its lattice repeats every `period` cells across.
-  auto lattice = [](int i, int k, int period) {
-    std::uint32_t h = static_cast<std::uint32_t>(((i % period) + period) % period) * 0x8DA6B343u ^
-                      static_cast<std::uint32_t>(k) * 0xD8163841u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return static_cast<float>(h & 0xffff) / 65535.0f;
-  };
-  auto noise = [&](float u, float v, int period) {
-    const float fu = std::floor(u), fv = std::floor(v);
-    const int i = static_cast<int>(fu), k = static_cast<int>(fv);
-    float a = u - fu, b = v - fv;
-    a = a * a * (3 - 2 * a);
-    b = b * b * (3 - 2 * b);
-    const float top = lattice(i, k, period) + (lattice(i + 1, k, period) - lattice(i, k, period)) * a;
-    const float bottom =
-        lattice(i, k + 1, period) + (lattice(i + 1, k + 1, period) - lattice(i, k + 1, period)) * a;
-    return top + (bottom - top) * b;
+  // Value noise in 0..1 that wraps round the sky: its lattice repeats every `period` cells across.
+  auto noise = [](float u, float v, int period) {
+    return ValueNoise(u, v, [period](int i, int k) {
+      const std::uint32_t wrapped = static_cast<std::uint32_t>(((i % period) + period) % period);
+      return static_cast<float>(LatticeHash(wrapped, static_cast<std::uint32_t>(k)) & 0xffff) /
+             65535.0f;
+    });
   };
   for (int y = 0; y < kRows; ++y) {
     // Elevation of this row: +1 straight up, 0 at the horizon, -1 straight down.

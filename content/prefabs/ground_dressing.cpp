@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/art/value_noise.h"
 #include "content/prefabs/building_blocks.h"
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
@@ -68,22 +69,12 @@ constexpr float kFineReach = 80;    // metres from the centre: to the fence, whe
 // Smooth noise on the ground, x in -1..1 for brightness, y for dryness: two octaves of hashed
 // values on square lattices, so the same place always gets the same shade.
 engine::Vec2 GrassNoise(float x, float z) {
-  auto lattice = [](int i, int k, std::uint32_t salt) {
-    std::uint32_t h = static_cast<std::uint32_t>(i) * 0x8DA6B343u ^ static_cast<std::uint32_t>(k) * 0xD8163841u ^ salt;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return static_cast<float>(h & 0xffff) / 32767.5f - 1;
-  };
-  auto smooth = [&](float u, float v, std::uint32_t salt) {
-    const float fu = std::floor(u), fv = std::floor(v);
-    const int i = static_cast<int>(fu), k = static_cast<int>(fv);
-    float a = u - fu, b = v - fv;
-    a = a * a * (3 - 2 * a);
-    b = b * b * (3 - 2 * b);
-    const float top = lattice(i, k, salt) + (lattice(i + 1, k, salt) - lattice(i, k, salt)) * a;
-    const float bottom = lattice(i, k + 1, salt) + (lattice(i + 1, k + 1, salt) - lattice(i, k + 1, salt)) * a;
-    return top + (bottom - top) * b;
+  auto smooth = [](float u, float v, std::uint32_t salt) {
+    return art::ValueNoise(u, v, [salt](int i, int k) {
+      const std::uint32_t h =
+          art::LatticeHash(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k), salt);
+      return static_cast<float>(h & 0xffff) / 32767.5f - 1;
+    });
   };
   return {0.65f * smooth(x / 9, z / 9, 1u) + 0.35f * smooth(x / 3.2f, z / 3.2f, 2u),
           smooth(x / 14, z / 14, 3u)};

@@ -10,6 +10,7 @@
 #include "frontend/headless/audio_out.h"
 #include "frontend/headless/balance_stats.h"
 #include "frontend/headless/commentary.h"
+#include "frontend/headless/reach_watch.h"
 #include "frontend/session/autopilot.h"
 #include "frontend/session/match_plan.h"
 #include "frontend/session/match_recorder.h"
@@ -70,6 +71,16 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
     }
   }
 
+  std::unique_ptr<std::FILE, FileCloser> reachFile;
+  if (options.reachPath) {
+    reachFile.reset(std::fopen(options.reachPath->c_str(), "w"));
+    if (!reachFile) {
+      std::fprintf(stderr, "cricket: option --reach: cannot write '%s'\n",
+                   options.reachPath->c_str());
+      return 2;
+    }
+  }
+
   std::unique_ptr<AudioOut> audioOut;
   if (options.audioOutPath) {
     audioOut = std::make_unique<AudioOut>(engine, *options.audioOutPath);
@@ -89,6 +100,8 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
   BalanceStats stats;
   stats.skill = options.skill;
   DeliveryWatch watch(engine);
+  ReachFigures reach;
+  ReachWatch reachWatch(engine);
   session::ReplayRecorder replays(engine, seed);
 
   int status = 0;
@@ -150,6 +163,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
     if (audioOut) audioOut->AfterFrame(kFrameSeconds);
     recorder.AfterFrame();
     watch.AfterFrame(stats);
+    if (reachFile) reachWatch.AfterFrame(reach);
   }
   recorder.Finish();
   replays.Finish();
@@ -157,6 +171,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, std::uint64_t 
   if (statsFile)
     std::fprintf(statsFile.get(), "%s\n%s\n%s\n", BalanceStats::TableHeader().c_str(),
                  stats.TableRow().c_str(), stats.Json().c_str());
+  if (reachFile) std::fprintf(reachFile.get(), "%s\n", reach.Json().c_str());
   if (trace) std::fflush(trace.get());
   std::fflush(stdout);
   engine.scenes().onSceneLoaded = previousHook;

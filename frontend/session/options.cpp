@@ -186,6 +186,12 @@ const std::vector<OptionSpec>& Specs() {
          o.statsPath = v;
          return std::string();
        }},
+      {"--reach", true,
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("is not a file name");
+         o.reachPath = v;
+         return std::string();
+       }},
       {"--audio-out", true,
        [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("is not a file name");
@@ -297,6 +303,8 @@ std::string UsageText() {
          "  --pilot-restart N  the autopilot chooses RESTART after N deliveries of a match, once\n"
          "  --trace FILE       write one JSON object per event to FILE\n"
          "  --stats FILE       write the run's balance figures to FILE (see tools/balance)\n"
+         "  --reach FILE       write how many deliveries reached the batsman to FILE (see\n"
+         "                     tools/dead_balls)\n"
          "  --audio-out FILE   write the sound the game plays to FILE (48 kHz stereo float WAV)\n"
          "                     and the moments' times to FILE.marks (see tools/sound/measure)\n"
          "  --replay ID|FILE   play a recorded match again (its id on the records page, or a\n"

@@ -53,6 +53,7 @@ struct Options {
   int pilotHomeAt = 0, pilotRestartAt = 0;  // the autopilot's detours (Autopilot::SetDetours)
   std::optional<std::string> tracePath;
   std::optional<std::string> statsPath;  // the run's balance figures (tools/balance)
+  std::optional<std::string> reachPath;  // how many deliveries got to the batsman (tools/dead_balls)
   std::optional<std::string> audioOutPath;  // headless: the sound the game plays, as a WAV file
   bool quiet = false;
   bool verbose = false;  // every log line of the game to stderr

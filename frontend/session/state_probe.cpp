@@ -199,9 +199,7 @@ bool HandBackDue(const std::string& until, int matchesBefore, int deliveriesBefo
     return true;
   GameManager* gm = GameManager::instance.get();
   if (!gm) return false;
-  // A force bar set up for a ball past the over's last is taken down by the over's end.
-  const bool ballOfTheOver = GameData::GetCurrentBall() <= GameData::kBallsInOver;
-  return (wants("bowl") && gm->isBowling && gm->startForceBar && ballOfTheOver) ||
+  return (wants("bowl") && gm->isBowling && gm->startForceBar) ||
          (wants("bat") && !gm->isBowling && gm->startThrow);
 }
 

@@ -183,11 +183,14 @@ TEST_F(MatchFixture, ASwipeInThisBallsBandConnectsAndOneOutsideItDoesNot) {
         onLine = g->swipeFeedback->onLine();
         const float target = c.beyond == 0 ? band.x + c.at * (band.y - band.x)
                                            : (c.at < 0.5f ? band.x : band.y) + c.beyond;
-        // Queued so that the release comes as the needle reaches the target, at this pace.
+        // Queued so that the release comes as the needle reaches the target, at this pace; at the
+        // band's high end, in the last frame before it passes it (the needle climbs a few units
+        // a frame, and a release at the first frame past it lands beyond the band).
         const float needle = g->needleSwipeTimer->anchoredPosition().y;
         const float climb = lastNeedle > 0 ? needle - lastNeedle : 0;
         lastNeedle = needle;
-        if (climb > 0 && needle + 2 * climb >= target) {
+        const bool highEnd = c.beyond == 0 && c.at == 1;
+        if (climb > 0 && needle + (highEnd ? 3 : 2) * climb >= target) {
           queued = true;
           sinceQueued = 0;
           input_.Press({640, 300});

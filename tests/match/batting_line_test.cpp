@@ -45,7 +45,7 @@ class BattingLineTest : public MatchFixture, public ::testing::WithParamInterfac
 // by what the screen shows (the horizontal gap between the two rings, in pixels), looked at
 // again and put right, as a player does while the bowler runs in. The swipe comes in the middle
 // of the timing band; a ball that is hit came through the zone, and one that is not is watched
-// on its way past.
+// on its way past. A ball that never gets to him counts as one that missed the zone.
 TEST_P(BattingLineTest, TheRingOnTheDrawnDestinationPutsTheBallThroughHisZone) {
   SquadStub::carryOn = true;
   SetUpStore(/*playerBats=*/true, GetParam(), 50);
@@ -94,19 +94,17 @@ TEST_P(BattingLineTest, TheRingOnTheDrawnDestinationPutsTheBallThroughHisZone) {
         input_.Release({640, 450});
       }
     }));
-    // The over ended before this ball, or the ball never reached him: it died on the pitch, or
-    // a fielder still walking back across it picked it up.
-    if (!released || !(hit || reached)) {
-      if (released) ++shortOfHim;
-      continue;
-    }
+    // The over ended before this ball: nothing was bowled. Every ball bowled counts, also one
+    // that never reached him (it died on the pitch, or somebody took it on the way).
+    if (!released) continue;
     ++bowled;
+    shortOfHim += !(hit || reached);
     through += hit || passed;
     hits += hit;
   }
   EXPECT_GE(bowled, 10);
   EXPECT_GE(through * 10, bowled * 9) << through << " of " << bowled << " through his zone (" << shortOfHim
-                                      << " more never reached him), " << hits << " hit";
+                                      << " never reached him), " << hits << " hit";
   RecordProperty("through", through);
   RecordProperty("hit", hits);
   RecordProperty("bowled", bowled);

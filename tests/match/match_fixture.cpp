@@ -257,14 +257,9 @@ bool MatchFixture::PlayDelivery(const Plan& plan, const std::function<void()>& w
   const int frames = static_cast<int>(seconds * 60);
   int frame = 0;
   if (g->isBowling) {
+    // A preparation past the sixth ball runs no bar: it only ends the over, half a second in.
     while (frame++ < frames && !over() && !g->startForceBar) after();
     if (over()) return true;
-    // A preparation past the sixth ball only ends the over, half a second in: there is nothing
-    // to bowl, and a drag queued now would be played into the next load's force bar.
-    if (GameData::GetCurrentBall() > 6) {
-      while (frame++ < frames && !over()) after();
-      return over();
-    }
     if (!StopBarAt(plan.barLevel)) return over();
   }
   bool dragged = false, swiped = false;

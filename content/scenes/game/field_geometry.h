@@ -22,8 +22,13 @@ inline constexpr float kBowlerStumpZ = -7.4f;
 inline constexpr float kPoppingCreaseZ = 11.5f;
 // centerPoint: every boundary and scoring distance is measured from here; moving it moves all.
 inline constexpr Vec3 kCentre{0, 0, 0};
-// Half the pitch's width.
+// Half the pitch's width, as drawn.
 inline constexpr float kPitchHalfWidth = 1.5f;
+// Half the width of the hard ground the ball pitches on ("Platform"): the strip and the rolled
+// square beside it. The mark goes 1.6 either side and the ball angles on from it, the slower the
+// more (the bar slows it along the pitch only): under 4.2 the slowest ball at the mark's edge
+// runs off it before his stumps and dies on the outfield's grass.
+inline constexpr float kPitchSurfaceHalfWidth = 4.5f;
 // z extent of "Platform"; shorter, and a yorker pitches off it and loses its pace off the bar.
 inline constexpr float kPitchFrom = kBowlerStumpZ - 2.5f, kPitchTo = kBatsmanStumpZ;
 // "Wicket" box, metres; 0.23 across: wider, and a missed full ball on middle bowls him every time.

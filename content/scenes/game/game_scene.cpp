@@ -109,6 +109,14 @@ Node* GroundRing(engine::Engine& e, const std::string& name, Node* parent, Vec3 
   return n;
 }
 
+// The ball a figure carries at `hand` (bowler, fielder, keeper), held by his right hand's bone.
+engine::MeshRenderer* BallInHand(engine::Engine& e, Node* figure, Node* hand) {
+  Node* ball = Mesh(e, "HandBall", hand, {0, 0, 0}, Vec3::One() * 0.12f, Primitive::Sphere,
+                    Paint("Ball", Color::Hex(0xb01818)));
+  prefabs::HoldInRightHand(figure, ball);
+  return ball->GetComponent<engine::MeshRenderer>();
+}
+
 Quat Facing(Vec3 dir) {
   return Quat::LookRotation(dir);
 }
@@ -136,7 +144,7 @@ void BuildGround(engine::Engine& e, GameManager& gm) {
   outfield->GetComponent<engine::BoxCollider>()->material = engine::PhysicsMaterial{f::kOutfieldBounciness, f::kOutfieldFriction};
   // The pitch, a hair above the outfield: deliveries pitch here and take their pace from the bar.
   Node* pitch = SolidBox(e, "Platform", ground, {0, -0.25f, (f::kPitchFrom + f::kPitchTo) / 2},
-                         {2 * f::kPitchHalfWidth, 0.5f, f::kPitchTo - f::kPitchFrom},
+                         {2 * f::kPitchSurfaceHalfWidth, 0.5f, f::kPitchTo - f::kPitchFrom},
                          Paint("Pitch", Color::Hex(0xc8b27a)));
   pitch->GetComponent<engine::BoxCollider>()->material =
       engine::PhysicsMaterial{f::kPitchBounciness, f::kPitchFriction};
@@ -293,10 +301,7 @@ void BuildBowler(engine::Engine& e, GameManager& gm) {
   gm.bowlerAnim = bowlerNode->AddComponent<engine::Animator>(clips::Bowler());
   auto* bowler = bowlerNode->AddComponent<BowlerController>();
   bowler->throwPoint = Point(e, "Hand", bowlerNode, f::kBowlerHand);
-  Node* handBall = Mesh(e, "HandBall", bowler->throwPoint, {0, 0, 0}, Vec3::One() * 0.12f,
-                        Primitive::Sphere, Paint("Ball", Color::Hex(0xb01818)));
-  bowler->ballRen = handBall->GetComponent<engine::MeshRenderer>();
-  prefabs::HoldInRightHand(bowlerNode, handBall);
+  bowler->ballRen = BallInHand(e, bowlerNode, bowler->throwPoint);
   bowler->catchPoint = Point(e, "CatchTarget", bowlerNode, f::kBowlerCatch);
   Node* arrival = Point(e, "CatchArea", bowlerNode, f::kBowlerCatch);
   SphereVolume(arrival, f::kBowlerArrivalRadius);
@@ -346,11 +351,8 @@ void BuildFielders(engine::Engine& e, GameManager& gm) {
     catchTrigger->typeOfTrigger = "Catch";
     fielder->catchTrigger = catchZone;
     fielder->throwPoint = Point(e, "Hand", n, {0.3f, 1.7f, 0.3f});
-    Node* handBall = Mesh(e, "HandBall", fielder->throwPoint, {0, 0, 0}, Vec3::One() * 0.12f,
-                          Primitive::Sphere, Paint("Ball", Color::Hex(0xb01818)));
-    fielder->ballRen = handBall->GetComponent<engine::MeshRenderer>();
+    fielder->ballRen = BallInHand(e, n, fielder->throwPoint);
     fielder->ballRen->enabled = false;
-    prefabs::HoldInRightHand(n, handBall);
     gm.filders.push_back(fielder);
   }
 }
@@ -409,11 +411,8 @@ void BuildKeeper(engine::Engine& e, GameManager& gm) {
     t->msg = s.msg;
   }
   keeper->throwPoint = Point(e, "Hand", n, {0.3f, 1.5f, 0.4f});
-  Node* handBall = Mesh(e, "HandBall", keeper->throwPoint, {0, 0, 0}, Vec3::One() * 0.12f,
-                        Primitive::Sphere, Paint("Ball", Color::Hex(0xb01818)));
-  keeper->ballRen = handBall->GetComponent<engine::MeshRenderer>();
+  keeper->ballRen = BallInHand(e, n, keeper->throwPoint);
   keeper->ballRen->enabled = false;
-  prefabs::HoldInRightHand(n, handBall);
   // Seen reaching for the ball they pick up, and diving for a catch out of reach.
   auto* hands = n->AddComponent<FieldersView>();
   hands->takeTime = clips::kPickUpTake;

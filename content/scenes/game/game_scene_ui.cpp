@@ -216,7 +216,7 @@ void BuildMatchUi(engine::Engine& e, GameManager& gm) {
   {
     namespace f = content::field;
     ball_path::Pitch& p = feedback->pitch;
-    p.halfWidth = f::kPitchHalfWidth;
+    p.halfWidth = f::kPitchSurfaceHalfWidth;
     p.zFrom = f::kPitchFrom;
     p.zTo = f::kPitchTo;
     p.bounciness = f::kPitchBounciness;

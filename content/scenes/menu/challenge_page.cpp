@@ -20,29 +20,17 @@ using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
-namespace {
-
-
-}  // namespace
-
 void BuildChallengePage(engine::Engine& e, Node* canvas, Menu& menu) {
   const art::MenuSprites& sprites = art::GetMenuSprites();
   // The title page's button, top right over the sky, clear of the captain and CONTINUE.
-  if (Node* title = canvas->Find("TitlePage")) {
-    Node* holder = Group(e, "ChallengeHolder", title, {280, 84}, {440, 284});
-    engine::Button* button =
-        MakeButton(e, "ChallengeBtn", holder, "CHALLENGE", {280, 84}, {0, 0}, sprites.yellow);
-    Wire(button, &menu, "OnChallengePage");
-    menu.menu_challenge = button->node();
-  }
+  if (Node* title = canvas->Find("TitlePage"))
+    menu.menu_challenge = TitleButton(e, title, menu, "Challenge", "CHALLENGE", {280, 84},
+                                      {440, 284}, sprites.yellow, "OnChallengePage");
 
-  Node* page = Group(e, "ChallengePage", canvas, kFull, {0, 0});
-  engine::FillParent(*page);
-  page->localPosition = kOffRight;
+  Node* page = BoardPage(e, "ChallengePage", canvas);
   menu.challengePage = page;
   auto* challenge = page->AddComponent<ChallengePage>();
   menu.challenge = challenge;
-  Panel(e, "Back", page, {1240, 600}, {0, -50}, Color::Hex(0x0a1a3a, 0.95f));
   challenge->dateTxt = Label(e, "Date", page, "DAILY CHALLENGE", {1000, 50}, {0, 225}, 38, kGold, true);
   challenge->yourFlag = Panel(e, "YourFlag", page, {120, 80}, {-500, 150}, Color::White());
   challenge->oppFlag = Panel(e, "OppFlag", page, {120, 80}, {500, 150}, Color::White());

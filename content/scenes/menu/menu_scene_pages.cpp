@@ -28,7 +28,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr Vec3 kOffLeft{-2048, 0, 0};
 constexpr Color kDim{0, 0, 0, 0.6f};
 // The least a button measures either way: 44 CSS pixels on a phone held sideways, whose 390
 // pixels of height hold the canvas's 720 units.
@@ -37,13 +36,6 @@ constexpr Color kTossPanel = Color::Hex(0x1d4180);
 
 const art::MenuSprites& S() {
   return art::GetMenuSprites();
-}
-
-Node* Page(engine::Engine& e, const std::string& name, Node* canvas, Vec3 hidden) {
-  Node* page = Group(e, name, canvas, kFull, {0, 0});
-  engine::FillParent(*page);
-  page->localPosition = hidden;
-  return page;
 }
 
 // Captions sit just below the top bar (90 units along the top edge).
@@ -86,30 +78,17 @@ void BuildTitlePage(engine::Engine& e, Node* canvas, Menu& menu) {
   engine::Image* logo = Panel(e, "Logo", page, {520, 260}, {-260, 170}, Color::White(), S().logo);
   Label(e, "Name", logo->node(), "FIELD DAY CRICKET", {520, 60}, {0, -150}, 44, kGold, true);
   menu.menu_Title = logo->node();
-  // Each animated button sits at (0, 0) in a holder that marks its place on the page.
-  Node* playHolder = Group(e, "PlayHolder", page, {300, 100}, {-260, -80});
-  engine::Button* play =
-      MakeButton(e, "PlayBtn", playHolder, "PLAY", {300, 100}, {0, 0}, S().button);
-  Wire(play, &menu, "OnPlayAtMenu");
-  menu.menu_playBtn = play->node();
-  Node* moreHolder = Group(e, "MoreGamesHolder", page, {260, kThumb.y}, {-260, -190});
-  engine::Button* more =
-      MakeButton(e, "MoreGamesBtn", moreHolder, "MORE GAMES", {260, kThumb.y}, {0, 0}, S().button);
-  Wire(more, &menu, "OnMoreGames");
-  menu.menu_moreGames = more->node();
+  menu.menu_playBtn = TitleButton(e, page, menu, "Play", "PLAY", {300, 100}, {-260, -80},
+                                  S().button, "OnPlayAtMenu");
+  menu.menu_moreGames = TitleButton(e, page, menu, "MoreGames", "MORE GAMES", {260, kThumb.y},
+                                    {-260, -190}, S().button, "OnMoreGames");
   // Beside the captain, under his feet; hidden unless a match is kept.
-  Node* continueHolder = Group(e, "ContinueHolder", page, {340, 90}, {330, -230});
-  engine::Button* resume =
-      MakeButton(e, "ContinueBtn", continueHolder, "CONTINUE", {340, 90}, {0, 0}, S().yellow);
-  Wire(resume, &menu, "OnContinue");
-  menu.menu_continue = resume->node();
+  menu.menu_continue = TitleButton(e, page, menu, "Continue", "CONTINUE", {340, 90}, {330, -230},
+                                   S().yellow, "OnContinue");
   menu.continueScoreTxt =
-      Label(e, "Score", resume->node(), "", {420, 44}, {0, -72}, 28, kGold, true);
-  Node* settingsHolder = Group(e, "SettingsHolder", page, {90, 90}, {-560, -290});
-  engine::Button* settings =
-      MakeButton(e, "SettingsBtn", settingsHolder, "SET", {90, 90}, {0, 0}, S().button);
-  Wire(settings, &menu, "OnSettingsPage");
-  menu.setting_Title = settings->node();
+      Label(e, "Score", menu.menu_continue, "", {420, 44}, {0, -72}, 28, kGold, true);
+  menu.setting_Title = TitleButton(e, page, menu, "Settings", "SET", {90, 90}, {-560, -290},
+                                   S().button, "OnSettingsPage");
 }
 
 void BuildSettingsPage(engine::Engine& e, Node* canvas, Menu& menu) {

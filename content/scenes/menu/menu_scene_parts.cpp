@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menu/menu.h"
 
 namespace content::menu_scene {
 
@@ -45,6 +46,28 @@ engine::Button* MakeButton(engine::Engine& e, const std::string& name, Node* par
     Label(e, "Text", image->node(), caption, size, {0, 0}, size.y * 0.45f, engine::Color::White(),
           true);
   return button;
+}
+
+Node* Page(engine::Engine& e, const std::string& name, Node* canvas, engine::Vec3 hidden) {
+  Node* page = Group(e, name, canvas, kFull, {0, 0});
+  engine::FillParent(*page);
+  page->localPosition = hidden;
+  return page;
+}
+
+Node* BoardPage(engine::Engine& e, const std::string& name, Node* canvas) {
+  Node* page = Page(e, name, canvas, kOffRight);
+  Panel(e, "Back", page, {1240, 600}, {0, -50}, engine::Color::Hex(0x0a1a3a, 0.95f));
+  return page;
+}
+
+Node* TitleButton(engine::Engine& e, Node* title, Menu& menu, const std::string& name,
+                  const std::string& caption, Vec2 size, Vec2 at,
+                  std::shared_ptr<engine::Sprite> face, const std::string& operation) {
+  Node* holder = Group(e, name + "Holder", title, size, at);
+  engine::Button* button = MakeButton(e, name + "Btn", holder, caption, size, {0, 0}, std::move(face));
+  Wire(button, &menu, operation);
+  return button->node();
 }
 
 }  // namespace content::menu_scene

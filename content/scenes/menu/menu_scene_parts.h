@@ -15,6 +15,8 @@
 #include "engine/math/vec2.h"
 #include "engine/math/vec3.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "menu/page_moves.h"
 
 class Menu;
 
@@ -26,10 +28,13 @@ class Text;
 
 namespace content::menu_scene {
 
-// What the menu's pages share: a page spans the reference canvas, waits off to the right until
-// shown, and writes its titles in gold and its column heads in a pale blue.
-inline constexpr engine::Vec2 kFull{1280, 720};
-inline constexpr engine::Vec3 kOffRight{2048, 0, 0};
+// What the menu's pages share: a page spans the reference canvas, waits where its hide step
+// leaves it until shown (off to the right for every later page), and writes its titles in gold
+// and its column heads in a pale blue.
+inline constexpr engine::Vec2 kFull{engine::Canvas::kReferenceWidth,
+                                    engine::Canvas::kReferenceHeight};
+inline constexpr engine::Vec3 kOffRight = page_moves::kOffRight;
+inline constexpr engine::Vec3 kOffLeft = page_moves::kOffLeft;
 inline constexpr engine::Color kGold{1, 0.82f, 0.2f, 1};
 inline constexpr engine::Color kHeader{0.62f, 0.71f, 0.85f, 1};
 
@@ -52,6 +57,20 @@ engine::Button* MakeButton(engine::Engine& e, const std::string& name, engine::N
                            const std::string& caption, engine::Vec2 size, engine::Vec2 offset,
                            std::shared_ptr<engine::Sprite> face = nullptr,
                            engine::Color tint = engine::Color::White());
+
+// A page that fills the canvas, waiting at `hidden` until its show step brings it on.
+engine::Node* Page(engine::Engine& e, const std::string& name, engine::Node* canvas,
+                   engine::Vec3 hidden);
+// A later page of lines and tables (records, tournament, challenge): off to the right, on a
+// dark board that leaves the top bar clear.
+engine::Node* BoardPage(engine::Engine& e, const std::string& name, engine::Node* canvas);
+// A button of the title page, wired to the menu's `operation`: "<name>Btn" at the centre of a
+// holder "<name>Holder" that marks its place at `at`, so the title's show and hide steps slide
+// the button and the holder stays. Returns the button's node, which those steps move.
+engine::Node* TitleButton(engine::Engine& e, engine::Node* title, Menu& menu,
+                          const std::string& name, const std::string& caption, engine::Vec2 size,
+                          engine::Vec2 at, std::shared_ptr<engine::Sprite> face,
+                          const std::string& operation);
 
 // The canvas pages; each takes the controller's fields it fills.
 void BuildTopBar(engine::Engine& e, engine::Node* canvas, Menu& menu);

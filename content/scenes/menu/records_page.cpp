@@ -39,22 +39,15 @@ engine::Text* Cell(engine::Engine& e, const std::string& name, Node* parent,
 
 void BuildRecordsPage(engine::Engine& e, Node* canvas, Menu& menu) {
   const art::MenuSprites& sprites = art::GetMenuSprites();
-  // The title page's button, in a holder that marks its place, like the title's other buttons.
-  if (Node* title = canvas->Find("TitlePage")) {
-    Node* holder = Group(e, "RecordsHolder", title, {260, 84}, {-260, -292});
-    engine::Button* button =
-        MakeButton(e, "RecordsBtn", holder, "RECORDS", {260, 84}, {0, 0}, sprites.button);
-    Wire(button, &menu, "OnRecordsPage");
-    menu.menu_records = button->node();
-  }
+  // The title page's button, under MORE GAMES.
+  if (Node* title = canvas->Find("TitlePage"))
+    menu.menu_records = TitleButton(e, title, menu, "Records", "RECORDS", {260, 84}, {-260, -292},
+                                    sprites.button, "OnRecordsPage");
 
-  Node* page = Group(e, "RecordsPage", canvas, kFull, {0, 0});
-  engine::FillParent(*page);
-  page->localPosition = kOffRight;
+  Node* page = BoardPage(e, "RecordsPage", canvas);
   menu.recordsPage = page;
   auto* records = page->AddComponent<RecordsPage>();
   menu.records = records;
-  Panel(e, "Back", page, {1240, 600}, {0, -50}, Color::Hex(0x0a1a3a, 0.95f));
   Label(e, "Caption", page, "RECORDS", {900, 50}, {0, 225}, 40, kGold, true);
   records->noRecordsTxt = Label(e, "NoRecords", page, "NO RECORDS", {800, 80}, {0, -40}, 44,
                                 Color::White(), true);

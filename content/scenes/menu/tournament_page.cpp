@@ -217,24 +217,17 @@ void BuildHub(engine::Engine& e, Node* page, TournamentPage* t) {
 
 void BuildTournamentPage(engine::Engine& e, Node* canvas, Menu& menu) {
   const art::MenuSprites& sprites = art::GetMenuSprites();
-  if (Node* title = canvas->Find("TitlePage")) {
-    // Under the challenge, clear of the captain and of CONTINUE.
-    Node* holder = Group(e, "TournamentHolder", title, {280, 84}, {440, 192});
-    engine::Button* button =
-        MakeButton(e, "TournamentBtn", holder, "TOURNAMENT", {280, 84}, {0, 0}, sprites.button);
-    Wire(button, &menu, "OnTournamentPage");
-    menu.menu_tournament = button->node();
-  }
+  // Under the challenge, clear of the captain and of CONTINUE.
+  if (Node* title = canvas->Find("TitlePage"))
+    menu.menu_tournament = TitleButton(e, title, menu, "Tournament", "TOURNAMENT", {280, 84},
+                                       {440, 192}, sprites.button, "OnTournamentPage");
 
-  Node* page = Group(e, "TournamentPage", canvas, kFull, {0, 0});
-  engine::FillParent(*page);
-  page->localPosition = kOffRight;
+  Node* page = BoardPage(e, "TournamentPage", canvas);
   menu.tournamentPage = page;
   auto* t = page->AddComponent<TournamentPage>();
   menu.tournament = t;
   t->selectedFace = sprites.yellow;
   t->normalFace = sprites.button;
-  Panel(e, "Back", page, {1240, 600}, {0, -50}, Color::Hex(0x0a1a3a, 0.95f));
   Label(e, "Caption", page, "TOURNAMENT", {900, 50}, {0, 232}, 40, kGold, true);
   t->subtitleTxt = Label(e, "Subtitle", page, "", {1000, 30}, {0, 193}, kText, kHeader, true);
   BuildSetup(e, page, t);

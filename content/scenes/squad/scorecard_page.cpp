@@ -11,7 +11,6 @@
 #include "content/scenes/squad/squad_scene_parts.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -28,7 +27,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kFull{engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight};
 constexpr int kBattingRows = 11;  // a whole side
 constexpr int kBowlingRows = 8;   // more than any innings of the game's lengths has used
 // Canvas units a line, and its text: 11 CSS pixels on a phone held sideways, the least a text

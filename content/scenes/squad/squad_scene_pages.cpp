@@ -4,7 +4,6 @@
 #include "content/scenes/squad/squad_scene.h"
 #include "content/scenes/squad/squad_scene_parts.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -19,7 +18,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kFull{engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight};
 constexpr int kSlots = 11;  // a full side
 constexpr Vec2 kFlagSize{120, 80};
 // A thumb's height, 44 CSS pixels on a phone held sideways (390 pixels for the canvas's 720).

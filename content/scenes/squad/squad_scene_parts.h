@@ -11,6 +11,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
 #include "engine/math/vec3.h"
+#include "engine/ui/canvas.h"
 
 class SkinController;
 
@@ -39,6 +40,10 @@ std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color c
 // controller. `facing` is a world point the figure looks toward.
 engine::Node* Figure(engine::Engine& e, const std::string& name, engine::Node* parent,
                      engine::Vec3 place, engine::Vec3 facing, SkinController** skin = nullptr);
+
+// A page spans the reference canvas.
+inline constexpr engine::Vec2 kFull{engine::Canvas::kReferenceWidth,
+                                    engine::Canvas::kReferenceHeight};
 
 // The palette of the squad scene's pages.
 inline constexpr engine::Color kPageColor{0.04f, 0.09f, 0.2f, 0.9f};
