@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -130,7 +131,30 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << "seed " << c.seed << " " << c.difficulty; }
 
-class WindowReplayTrace : public ::testing::TestWithParam<Case> {};
+const Case kCases[] = {{10, "easy"}, {10, "medium"}, {10, "hard"},
+                       {11, "easy"}, {11, "medium"}, {11, "hard"}};
+
+// The table as a whole has no balls and wickets to replay (any one match may have neither).
+class WindowReplayTrace : public ::testing::TestWithParam<Case> {
+ public:
+  static void TearDownTestSuite() {
+    if (played_ != std::size(kCases)) return;  // a filter ran part of the table
+    EXPECT_NE(matches_.find("\"noBall\":true"), std::string::npos) << "no no ball in the table";
+    EXPECT_TRUE(matches_.find("\"wicket\":\"bowled\"") != std::string::npos ||
+                matches_.find("\"wicket\":\"caught\"") != std::string::npos)
+        << "no wicket in the table";
+  }
+
+ protected:
+  static void Played(const std::string& match) {
+    ++played_;
+    matches_ += match;
+  }
+
+ private:
+  static inline size_t played_ = 0;
+  static inline std::string matches_;
+};
 
 frontend::Options OptionsOf(std::vector<std::string> args) {
   frontend::ParseResult parsed = frontend::ParseOptions(args);
@@ -200,13 +224,11 @@ TEST_P(WindowReplayTrace, EachReplayIsTheWindowMatchByteForByte) {
   ASSERT_EQ(stretches.size(), 1u) << played;
   const std::string& match = stretches[0];
   EXPECT_GT(match.size(), 5000u);
-  // The detours were taken (the menu came from the loader, after HOME and after the result; the
-  // match scene loaded again from itself), and the match had a no ball and a wicket to replay.
+  // The detours were taken: the menu came from the loader, after HOME and after the result; the
+  // match scene loaded again from itself.
   EXPECT_EQ(MenuLoads(played), 3) << "no HOME";
   EXPECT_TRUE(GameSceneLoadedTwiceRunning(match)) << "no RESTART";
-  EXPECT_NE(match.find("\"noBall\":true"), std::string::npos);
-  EXPECT_TRUE(match.find("\"wicket\":\"bowled\"") != std::string::npos ||
-              match.find("\"wicket\":\"caught\"") != std::string::npos);
+  Played(match);
   ASSERT_NE(replays.lastKept(), 0);
   const std::string id = std::to_string(replays.lastKept());
 
@@ -247,9 +269,7 @@ TEST_P(WindowReplayTrace, EachReplayIsTheWindowMatchByteForByte) {
   engine::RenderSettings::Reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(SeedsAndDifficulties, WindowReplayTrace,
-                         ::testing::Values(Case{10, "easy"}, Case{10, "medium"}, Case{10, "hard"},
-                                           Case{11, "easy"}, Case{11, "medium"}, Case{11, "hard"}),
+INSTANTIATE_TEST_SUITE_P(SeedsAndDifficulties, WindowReplayTrace, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& i) {
                            return "seed" + std::to_string(i.param.seed) + "_" + i.param.difficulty;
                          });
