@@ -73,3 +73,11 @@ add_test(NAME web_replay_trace
 set_tests_properties(web_replay_trace PROPERTIES
                      ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM};CRICKET_BIN=${CMAKE_SOURCE_DIR}/build/dev/cricket"
                      LABELS web TIMEOUT 900 RUN_SERIAL TRUE)
+
+# A recorded match watched again on a phone, its bar tapped: 4x, SKIP, BACK.
+add_test(NAME web_replay_bar
+         COMMAND "${NODE_PROGRAM}" --test --test-reporter=spec "${CMAKE_SOURCE_DIR}/tests/web/replay_bar.test.mjs"
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(web_replay_bar PROPERTIES
+                     ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
+                     LABELS web TIMEOUT 600 RUN_SERIAL TRUE)

@@ -5,11 +5,11 @@
 namespace content::art {
 
 std::shared_ptr<engine::Texture> MakeBurstStar() {
-  auto tex = std::make_shared<engine::Texture>("BurstStar", 64, 64);
-  FlagPainter p(*tex);
-  p.Disc(0.5f, 0.5f, 0.46f, engine::Color(1, 1, 1, 0.25f));
-  p.Star(0.5f, 0.52f, 0.46f, 0.19f, 5, engine::Color::White());
-  return tex;
+  return engine::Texture::Painted("BurstStar", 64, 64, [](engine::Texture& tex) {
+    FlagPainter p(tex);
+    p.Disc(0.5f, 0.5f, 0.46f, engine::Color(1, 1, 1, 0.25f));
+    p.Star(0.5f, 0.52f, 0.46f, 0.19f, 5, engine::Color::White());
+  });
 }
 
 }  // namespace content::art

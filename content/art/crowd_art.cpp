@@ -27,22 +27,17 @@ void Box(engine::Texture& t, int x0, int y0, int w, int h, Color c) {
       if (x >= 0 && y >= 0 && x < t.width && y < t.height) t.SetPixel(x, y, c);
 }
 
-}  // namespace
-
-std::shared_ptr<engine::Texture> MakeCrowdSheet(const std::vector<Color>& supporters, unsigned seed) {
+void PaintCrowdSheet(engine::Texture& tex, const std::vector<Color>& supporters, unsigned seed) {
   constexpr int frames = kCrowdSheetColumns * kCrowdSheetRows, seated = frames / 2;
-  auto tex = std::make_shared<engine::Texture>("crowd_sheet_" + std::to_string(seed),
-                                               kFrameWidth * kCrowdSheetColumns,
-                                               kFrameHeight * kCrowdSheetRows);
   const Color seat = Color::Hex(0x2c3038), seatEdge = Color::Hex(0x3c424c);
   for (int f = 0; f < frames; ++f) {
     const int fx = (f % kCrowdSheetColumns) * kFrameWidth, fy = (f / kCrowdSheetColumns) * kFrameHeight;
     const bool standing = f >= seated;
     const int beat = f % seated;  // where in its sway or cheer this frame is
-    Box(*tex, fx, fy, kFrameWidth, kFrameHeight, seat);
+    Box(tex, fx, fy, kFrameWidth, kFrameHeight, seat);
     for (int row = 0; row < 2; ++row) {
       const int floor = fy + (row == 0 ? 15 : kFrameHeight);  // the seat row's foot, pixels
-      Box(*tex, fx, floor - 2, kFrameWidth, 2, seatEdge);
+      Box(tex, fx, floor - 2, kFrameWidth, 2, seatEdge);
       for (int i = 0; i < kFrameWidth / kSeatPitch; ++i) {
         const std::uint32_t h = Hash(seed, static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(i));
         if (h % 100 < 7) continue;  // an empty seat
@@ -58,20 +53,28 @@ std::shared_ptr<engine::Texture> MakeCrowdSheet(const std::vector<Color>& suppor
         const int lift = standing ? 3 + ((beat + phase) % 2) : 0;
         const int x = fx + i * kSeatPitch + 1 + sway;
         const int bodyTop = floor - 2 - (standing ? 8 : 5) - lift;
-        Box(*tex, x, bodyTop, 4, floor - 2 - bodyTop, shirt);
-        Box(*tex, x + 1, bodyTop - 3, 3, 3, skin);
+        Box(tex, x, bodyTop, 4, floor - 2 - bodyTop, shirt);
+        Box(tex, x + 1, bodyTop - 3, 3, 3, skin);
         const bool waving = !standing && (h >> 25) % 100 < 12 && (beat + phase) % 2 == 0;
         const bool armsUp = standing && (h >> 25) % 100 < 70;
-        if (waving) Box(*tex, x + ((h >> 29) % 2 ? 4 : -1), bodyTop - 4, 1, 4, skin);
+        if (waving) Box(tex, x + ((h >> 29) % 2 ? 4 : -1), bodyTop - 4, 1, 4, skin);
         if (armsUp) {
           const int reach = (beat + phase) % 2 ? 5 : 4;
-          Box(*tex, x - 1, bodyTop - reach, 1, reach, skin);
-          Box(*tex, x + 4, bodyTop - reach, 1, reach, skin);
+          Box(tex, x - 1, bodyTop - reach, 1, reach, skin);
+          Box(tex, x + 4, bodyTop - reach, 1, reach, skin);
         }
       }
     }
   }
-  return tex;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> MakeCrowdSheet(const std::vector<Color>& supporters, unsigned seed) {
+  return engine::Texture::Painted(
+      "crowd_sheet_" + std::to_string(seed), kFrameWidth * kCrowdSheetColumns,
+      kFrameHeight * kCrowdSheetRows,
+      [supporters, seed](engine::Texture& tex) { PaintCrowdSheet(tex, supporters, seed); });
 }
 
 }  // namespace content::art

@@ -142,14 +142,17 @@ constexpr Design kDesigns[] = {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> MakeFlag(std::string_view country) {
-  auto tex = std::make_shared<engine::Texture>(std::string(country) + " Flag", kWidth, kHeight);
-  FlagPainter p(*tex);
   auto design = std::find_if(std::begin(kDesigns), std::end(kDesigns),
                              [&](const Design& d) { return d.country == country; });
-  if (design != std::end(kDesigns))
-    design->paint(p);
-  else
-    p.Fill(Color::Gray());
+  const Design* found = design != std::end(kDesigns) ? &*design : nullptr;  // the table is static
+  auto tex = engine::Texture::Painted(std::string(country) + " Flag", kWidth, kHeight,
+                                      [found](engine::Texture& t) {
+                                        FlagPainter p(t);
+                                        if (found)
+                                          found->paint(p);
+                                        else
+                                          p.Fill(Color::Gray());
+                                      });
   return engine::Sprite::Whole(std::move(tex));
 }
 

@@ -105,47 +105,48 @@ std::shared_ptr<engine::Material> SkyGradient(const char* name, Color zenith, Co
                                               Color below, Color glow, float glowWidth, float clouds) {
   constexpr int kRows = 128;
   const int columns = clouds > 0 ? 512 : 4;
-  auto tex = std::make_shared<engine::Texture>(std::string(name), columns, kRows);
-  // Value noise in 0..1 that wraps round the sky: its lattice repeats every `period` cells across.
-  auto noise = [](float u, float v, int period) {
-    return ValueNoise(u, v, [period](int i, int k) {
-      const std::uint32_t wrapped = static_cast<std::uint32_t>(((i % period) + period) % period);
-      return static_cast<float>(LatticeHash(wrapped, static_cast<std::uint32_t>(k)) & 0xffff) /
-             65535.0f;
-    });
-  };
-  for (int y = 0; y < kRows; ++y) {
-    // Elevation of this row: +1 straight up, 0 at the horizon, -1 straight down.
-    const float elevation = 1 - 2 * (static_cast<float>(y) + 0.5f) / kRows;
-    Color c;
-    if (elevation >= 0) {
-      const float up = std::pow(elevation, 0.55f);
-      c = Color::Lerp(horizon, zenith, up);
-      // The glow over the stands: daylight haze, or the floodlights' spill at night.
-      const float g = std::exp(-elevation / glowWidth);
-      c = Color::Lerp(c, glow, g * glow.a);
-    } else {
-      c = Color::Lerp(horizon, below, std::min(1.0f, -elevation * 4));
-    }
-    c.a = 1;
-    for (int x = 0; x < columns; ++x) {
-      Color p = c;
-      if (clouds > 0 && elevation > 0.02f && elevation < 0.6f) {
-        // Flattened toward the horizon, as clouds far off are seen edge on.
-        const float u = static_cast<float>(x) / columns, v = elevation / (0.25f + elevation);
-        const float n = 0.55f * noise(u * 16, v * 6, 16) + 0.3f * noise(u * 40, v * 14, 40) +
-                        0.15f * noise(u * 96, v * 30, 96);
-        const float band = std::clamp((elevation - 0.02f) * 12, 0.0f, 1.0f) *
-                           std::clamp((0.6f - elevation) * 4, 0.0f, 1.0f);
-        const float cover = std::clamp((n - (1 - clouds * 0.62f)) * 4.5f, 0.0f, 1.0f) * band;
-        // Sunlit tops, a greyer underside.
-        const Color cloud = Color::Lerp(Color::Hex(0xc4ccd6), Color::Hex(0xfbfcfd), std::clamp(n * 1.4f - 0.3f, 0.0f, 1.0f));
-        p = Color::Lerp(c, cloud, cover * 0.92f);
-        p.a = 1;
+  auto tex = engine::Texture::Painted(std::string(name), columns, kRows, [=](engine::Texture& t) {
+    // Value noise in 0..1 that wraps round the sky: its lattice repeats every `period` cells across.
+    auto noise = [](float u, float v, int period) {
+      return ValueNoise(u, v, [period](int i, int k) {
+        const std::uint32_t wrapped = static_cast<std::uint32_t>(((i % period) + period) % period);
+        return static_cast<float>(LatticeHash(wrapped, static_cast<std::uint32_t>(k)) & 0xffff) /
+               65535.0f;
+      });
+    };
+    for (int y = 0; y < kRows; ++y) {
+      // Elevation of this row: +1 straight up, 0 at the horizon, -1 straight down.
+      const float elevation = 1 - 2 * (static_cast<float>(y) + 0.5f) / kRows;
+      Color c;
+      if (elevation >= 0) {
+        const float up = std::pow(elevation, 0.55f);
+        c = Color::Lerp(horizon, zenith, up);
+        // The glow over the stands: daylight haze, or the floodlights' spill at night.
+        const float g = std::exp(-elevation / glowWidth);
+        c = Color::Lerp(c, glow, g * glow.a);
+      } else {
+        c = Color::Lerp(horizon, below, std::min(1.0f, -elevation * 4));
       }
-      tex->SetPixel(x, y, p);
+      c.a = 1;
+      for (int x = 0; x < columns; ++x) {
+        Color p = c;
+        if (clouds > 0 && elevation > 0.02f && elevation < 0.6f) {
+          // Flattened toward the horizon, as clouds far off are seen edge on.
+          const float u = static_cast<float>(x) / columns, v = elevation / (0.25f + elevation);
+          const float n = 0.55f * noise(u * 16, v * 6, 16) + 0.3f * noise(u * 40, v * 14, 40) +
+                          0.15f * noise(u * 96, v * 30, 96);
+          const float band = std::clamp((elevation - 0.02f) * 12, 0.0f, 1.0f) *
+                             std::clamp((0.6f - elevation) * 4, 0.0f, 1.0f);
+          const float cover = std::clamp((n - (1 - clouds * 0.62f)) * 4.5f, 0.0f, 1.0f) * band;
+          // Sunlit tops, a greyer underside.
+          const Color cloud = Color::Lerp(Color::Hex(0xc4ccd6), Color::Hex(0xfbfcfd), std::clamp(n * 1.4f - 0.3f, 0.0f, 1.0f));
+          p = Color::Lerp(c, cloud, cover * 0.92f);
+          p.a = 1;
+        }
+        t.SetPixel(x, y, p);
+      }
     }
-  }
+  });
   auto m = engine::Material::Colored(name, Color::White());
   m->texture = tex;
   m->unlit = true;

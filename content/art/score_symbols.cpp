@@ -79,18 +79,19 @@ void Text(FlagPainter& p, const std::string& text, Color ink) {
 }  // namespace
 
 std::shared_ptr<engine::Texture> MakeScoreSymbol(int index) {
-  auto tex = std::make_shared<engine::Texture>("ScoreSymbol" + std::to_string(index),
-                                               kScoreSymbolSize, kScoreSymbolSize);
-  if (index < 0 || index >= kScoreSymbolCount) return tex;
-  FlagPainter p(*tex);
-  const Color tile = Color::Hex(kTiles[index]);
-  RoundedTile(p, tile);
-  if (index < 9) {
-    // Dark ink on the light tiles, white on the others.
-    const float luma = 0.299f * tile.r + 0.587f * tile.g + 0.114f * tile.b;
-    Text(p, kScoreSymbolTexts[index], luma > 0.55f ? Color::Hex(0x1a1a1a) : Color::White());
-  }
-  return tex;
+  return engine::Texture::Painted(
+      "ScoreSymbol" + std::to_string(index), kScoreSymbolSize, kScoreSymbolSize,
+      [index](engine::Texture& tex) {
+        if (index < 0 || index >= kScoreSymbolCount) return;
+        FlagPainter p(tex);
+        const Color tile = Color::Hex(kTiles[index]);
+        RoundedTile(p, tile);
+        if (index < 9) {
+          // Dark ink on the light tiles, white on the others.
+          const float luma = 0.299f * tile.r + 0.587f * tile.g + 0.114f * tile.b;
+          Text(p, kScoreSymbolTexts[index], luma > 0.55f ? Color::Hex(0x1a1a1a) : Color::White());
+        }
+      });
 }
 
 }  // namespace content::art

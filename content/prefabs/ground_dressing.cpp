@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -120,10 +121,9 @@ class TurfMesh {
   engine::Mesh mesh_;
 };
 
-}  // namespace
-
-Node* MakeTurf(engine::Engine& e, Vec3 centre, float halfSize, float pitchHalfWidth, float pitchFrom,
-               float pitchTo, float batsmanStumpsZ, float bowlerStumpsZ) {
+std::shared_ptr<const engine::Mesh> BuildTurfMesh(Vec3 centre, float halfSize, float pitchHalfWidth,
+                                                  float pitchFrom, float pitchTo, float batsmanStumpsZ,
+                                                  float bowlerStumpsZ) {
   TurfMesh turf;
   const float left = centre.x - halfSize, right = centre.x + halfSize;
   const float squareFrom = pitchFrom - kSquareOverhang, squareTo = pitchTo + kSquareOverhang;
@@ -205,8 +205,25 @@ Node* MakeTurf(engine::Engine& e, Vec3 centre, float halfSize, float pitchHalfWi
       turf.Quad(xs[k], z0, xs[k + 1], z1, 0, tone(xs[k], z0), tone(xs[k + 1], z0), tone(xs[k + 1], z1),
                 tone(xs[k], z1));
   }
+  return turf.Build();
+}
+
+}  // namespace
+
+Node* MakeTurf(engine::Engine& e, Vec3 centre, float halfSize, float pitchHalfWidth, float pitchFrom,
+               float pitchTo, float batsmanStumpsZ, float bowlerStumpsZ) {
+  // The ground's mesh depends on these numbers alone and never changes once built: made once
+  // and shared by every load of the match scene, not cut into its thousands of cells each time.
+  using Key = std::tuple<float, float, float, float, float, float, float, float, float>;
+  static std::map<Key, std::shared_ptr<const engine::Mesh>> built;
+  std::shared_ptr<const engine::Mesh>& mesh =
+      built[Key{centre.x, centre.y, centre.z, halfSize, pitchHalfWidth, pitchFrom, pitchTo,
+                batsmanStumpsZ, bowlerStumpsZ}];
+  if (!mesh)
+    mesh = BuildTurfMesh(centre, halfSize, pitchHalfWidth, pitchFrom, pitchTo, batsmanStumpsZ,
+                         bowlerStumpsZ);
   Node* node = e.CreateNode("Turf");
-  node->AddComponent<engine::MeshRenderer>(turf.Build(), Material::Colored("Turf", Color::White()));
+  node->AddComponent<engine::MeshRenderer>(mesh, Material::Colored("Turf", Color::White()));
   return node;
 }
 

@@ -30,8 +30,10 @@ class Behaviour : public Component {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The empty hooks mark the behaviour as one without its own, so the engine skips it after the
+  // first frame (most of a scene's behaviours are buttons and marks with neither).
+  virtual void Update() { no_update_ = true; }
+  virtual void LateUpdate() { no_late_update_ = true; }
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter(const Collision& collision) {}
   virtual void OnCollisionExit(const Collision& collision) {}
@@ -69,6 +71,7 @@ class Behaviour : public Component {
   Messages messages_;
   bool awoken_ = false;
   bool started_ = false;
+  bool no_update_ = false, no_late_update_ = false;
 };
 
 }  // namespace engine

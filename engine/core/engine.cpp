@@ -153,6 +153,7 @@ void Engine::NodeDeactivated(Node* n) {
 }
 
 void Engine::MarkDestroying(Node* n) {
+  ++hierarchy_stamp_;
   std::vector<Node*> stack{n};
   while (!stack.empty()) {
     Node* cur = stack.back();
@@ -338,7 +339,7 @@ void Engine::Step(float dt) {
 
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->started_ && b->isActiveAndEnabled()) b->Update();
+    if (b->started_ && !b->no_update_ && b->isActiveAndEnabled()) b->Update();
   }
 
   RunDelayedCalls();
@@ -349,7 +350,7 @@ void Engine::Step(float dt) {
 
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+    if (b->started_ && !b->no_late_update_ && b->isActiveAndEnabled()) b->LateUpdate();
   }
 
   DestroyQueued();

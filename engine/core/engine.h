@@ -115,6 +115,26 @@ class Engine {
   float timeScale() const { return time_scale_; }
   void SetTimeScale(float s) { time_scale_ = s >= 0 ? s : 0; }  // negative and NaN read as 0
   long long frameCount() const { return frame_; }
+  // Grows whenever a node changes parent or starts being destroyed: what was learnt from the
+  // shape of the tree holds while it is unchanged.
+  unsigned long long hierarchyStamp() const { return hierarchy_stamp_; }
+  // While one lives, the caller promises that no node's local transform or parent changes (a
+  // physics step taking every collider's shape): each node's world pose is checked only once.
+  class StillPass {
+   public:
+    explicit StillPass(Engine& e) : engine_(e), outer_(e.still_pass_ == 0) {
+      if (outer_) e.still_pass_ = ++e.still_passes_;
+    }
+    ~StillPass() {
+      if (outer_) engine_.still_pass_ = 0;
+    }
+    StillPass(const StillPass&) = delete;
+    StillPass& operator=(const StillPass&) = delete;
+
+   private:
+    Engine& engine_;
+    bool outer_;
+  };
 
   // Everything of the clock a frame reads: what a replay sets back to start a match exactly
   // where it began.
@@ -210,6 +230,8 @@ class Engine {
   bool quit_ = false;
   bool stepping_ = false;
   unsigned long long next_seq_ = 1;
+  unsigned long long hierarchy_stamp_ = 1;
+  unsigned long long still_pass_ = 0, still_passes_ = 0;  // the StillPass open, 0 for none
   RoutineId next_routine_ = 1;
 };
 

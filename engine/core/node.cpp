@@ -74,6 +74,11 @@ Node::WorldPose Node::worldPose() const {
 }
 
 void Node::RefreshPose() const {
+  // Within a pass that moves nothing, a node shared by many (a stand under its stadium, a
+  // fielder's volumes under the fielder) is checked once.
+  const unsigned long long pass = engine_->still_pass_;
+  if (pass != 0 && checked_in_pass_ == pass) return;
+  checked_in_pass_ = pass;
   unsigned long long parentStamp = 0;
   if (parent_) {
     parent_->RefreshPose();
@@ -121,6 +126,7 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ++engine_->hierarchy_stamp_;
   RefreshActiveInHierarchy();
   if (keepWorldTransform) {
     SetPosition(worldPos);

@@ -15,6 +15,10 @@
 
 namespace engine {
 
+// One address per component type, naming the type in Node's look-up cache.
+template <class T>
+inline constexpr char kComponentTypeKey = 0;
+
 class Node : public Object {
  public:
   std::string name;
@@ -121,6 +125,17 @@ class Node : public Object {
   mutable const Node* cached_parent_ = nullptr;
   mutable unsigned long long cached_parent_stamp_ = 0;
   mutable unsigned long long pose_stamp_ = 0;  // 0: nothing cached
+  mutable unsigned long long checked_in_pass_ = 0;  // the Engine::StillPass it was checked in
+  // GetComponent's last answers: the component type asked for, the first live one found (or
+  // none) and how many components the node had then.
+  struct LookUp {
+    const void* type = nullptr;
+    Component* found = nullptr;
+    size_t count = 0;
+  };
+  static constexpr int kLookUps = 4;
+  mutable LookUp lookups_[kLookUps];
+  mutable int next_lookup_ = 0;
   bool activeInHierarchy_ = true;
   bool kept_across_loads_ = false;
   bool reaped_ = false;  // collected by the engine's destroy pass; freed at its end
@@ -136,10 +151,26 @@ T* Node::AddComponent(Args&&... args) {
 
 template <class T>
 T* Node::GetComponent() const {
+  // Behaviours ask their node for the same component every frame (a fielder's animator), and a
+  // failed cast through a figure's dozen components is dear: the last answers are kept. An
+  // answer holds while no component was added (they are never taken off a node) and the one
+  // found is not on its way out; a component never stops being on its way out once it is.
+  const void* key = &kComponentTypeKey<T>;
+  for (LookUp& l : lookups_)
+    if (l.type == key && l.count == components_.size() && (!l.found || !l.found->IsDestroying()))
+      return static_cast<T*>(l.found);
+  T* found = nullptr;
   for (const auto& c : components_)
     if (!c->IsDestroying())
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found = t;
+        break;
+      }
+  LookUp& slot = lookups_[next_lookup_];
+  next_lookup_ = (next_lookup_ + 1) % kLookUps;
+  // Kept as the Component it is, so the cast back above is the exact inverse of this one.
+  slot = {key, static_cast<Component*>(found), components_.size()};
+  return found;
 }
 
 template <class T>

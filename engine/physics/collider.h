@@ -62,6 +62,10 @@ class Collider : public Component {
   WorldShape shape_;
   Vec3 velocity_;               // of the shape's centre over the last step, m/s
   Rigidbody* owner_ = nullptr;  // as of the last step
+  // The body found for it, and the tree and the bodies it was found among: found again only
+  // when either has changed.
+  Rigidbody* found_owner_ = nullptr;
+  unsigned long long owner_hierarchy_ = 0, owner_bodies_ = 0;
   bool live_ = false;           // took part in the last step
   bool mobile_ = false;         // its node has moved between two steps at some time
   bool stale_ = false;          // a solid not brought up to date while no body moved

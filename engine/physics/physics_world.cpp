@@ -50,6 +50,7 @@ void PhysicsWorld::Add(Collider* c) {
 }
 
 void PhysicsWorld::Add(Rigidbody* b) {
+  ++bodiesStamp_;
   b->world_ = this;
   bodies_.push_back(b);
 }
@@ -73,6 +74,7 @@ void PhysicsWorld::Remove(Collider* c) {
 }
 
 void PhysicsWorld::Remove(Rigidbody* b) {
+  ++bodiesStamp_;
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
   b->world_ = nullptr;
   for (Collider* c : colliders_)
@@ -112,6 +114,8 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::Classify(float dt) {
+  // Nothing moves while the shapes are taken: no game code runs until the touches are told.
+  const Engine::StillPass still(engine_);
   solids_.clear();
   triggers_.clear();
   attached_.clear();
@@ -121,6 +125,7 @@ void PhysicsWorld::Classify(float dt) {
   bool anyDynamic = false;
   for (Rigidbody* b : bodies_)
     if (!b->IsDestroying() && !b->isKinematic && b->node()->activeInHierarchy()) anyDynamic = true;
+  const unsigned long long hierarchy = engine_.hierarchyStamp();
   for (Collider* c : colliders_) {
     c->owner_ = nullptr;
     if (!c->takesPart()) {
@@ -128,10 +133,18 @@ void PhysicsWorld::Classify(float dt) {
       c->velocity_ = {};
       continue;
     }
-    for (Rigidbody* b : bodies_) {
-      if (b->IsDestroying() || !c->node()->IsChildOf(b->node())) continue;
-      if (!c->owner_ || b->node()->IsChildOf(c->owner_->node())) c->owner_ = b;  // nearest
+    // The nearest body up its tree; which one it is changes only with the tree or the bodies
+    // (a body being destroyed counts as a change of the tree).
+    if (c->owner_hierarchy_ != hierarchy || c->owner_bodies_ != bodiesStamp_) {
+      c->found_owner_ = nullptr;
+      for (Rigidbody* b : bodies_) {
+        if (b->IsDestroying() || !c->node()->IsChildOf(b->node())) continue;
+        if (!c->found_owner_ || b->node()->IsChildOf(c->found_owner_->node())) c->found_owner_ = b;
+      }
+      c->owner_hierarchy_ = hierarchy;
+      c->owner_bodies_ = bodiesStamp_;
     }
+    c->owner_ = c->found_owner_;
     if (c->owner_) {
       attached_.push_back(c);  // its shape follows the body's move
       continue;
@@ -229,15 +242,28 @@ void PhysicsWorld::CollectTouches() {
       if (shapes::Overlap(a->shape_, y->shape_)) AddTouch(a, y);
     }
   }
-  // Free triggers that move.
-  for (size_t i = 0; i < triggers_.size(); ++i) {
-    Collider* a = triggers_[i];
-    for (size_t j = i + 1; j < triggers_.size(); ++j) {
-      Collider* b = triggers_[j];
-      if (!a->mobile_ && !b->mobile_) continue;
-      if (!BoundsOverlap(a->shape_.min, a->shape_.max, b->shape_.min, b->shape_.max)) continue;
-      if (SameFigure(a, b)) continue;
-      if (shapes::Overlap(a->shape_, b->shape_)) AddTouch(a, b);
+  // Free triggers that move: each pair with at least one that has moved, once. Most triggers
+  // never move (the rope, the creases), so the pairs are walked from the few that do; the order
+  // they are found in does not matter, as the touches are sorted by pair below.
+  mobile_.clear();
+  for (size_t i = 0; i < triggers_.size(); ++i)
+    if (triggers_[i]->mobile_) mobile_.push_back(i);
+  auto freePair = [&](Collider* a, Collider* b) {
+    if (!BoundsOverlap(a->shape_.min, a->shape_.max, b->shape_.min, b->shape_.max)) return;
+    if (SameFigure(a, b)) return;
+    if (shapes::Overlap(a->shape_, b->shape_)) AddTouch(a, b);
+  };
+  for (size_t m = 0; m < mobile_.size(); ++m) {
+    const size_t i = mobile_[m];
+    // With every trigger after it, and with the moving ones before it that are not counted yet:
+    // the still ones before it (a moving one before it met it already).
+    for (size_t j = i + 1; j < triggers_.size(); ++j) freePair(triggers_[i], triggers_[j]);
+    for (size_t j = 0, next = 0; j < i; ++j) {
+      if (next < m && mobile_[next] == j) {
+        ++next;
+        continue;
+      }
+      freePair(triggers_[j], triggers_[i]);
     }
   }
   std::sort(next_.begin(), next_.end(),

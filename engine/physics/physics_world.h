@@ -116,7 +116,9 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Touch> next_;
   std::vector<BodyStep> bodySteps_;
   std::vector<Collider*> solids_, triggers_, attached_;  // this step's live colliders
+  std::vector<size_t> mobile_;                           // triggers_ that have ever moved
   std::uint32_t nextId_ = 1;
+  unsigned long long bodiesStamp_ = 1;  // grows as bodies come and go
   long long steps_ = 0;
 };
 

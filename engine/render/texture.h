@@ -4,6 +4,7 @@
 // the pixels procedurally; the desktop renderer uploads a texture again when its version grows.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,17 +15,32 @@
 namespace engine {
 
 struct Texture {
+  using Painter = std::function<void(Texture&)>;
+
   std::string name;
   int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, first row at the top
   bool smooth = true;              // linear filtering; false for pixel art
   int version = 0;                 // bump after changing the pixels
 
   Texture(std::string n, int w, int h)
-      : name(std::move(n)), width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
+      : name(std::move(n)), width(w), height(h), rgba_(static_cast<size_t>(w) * h * 4, 0) {}
+  // A picture painted when its pixels are first read, not when the scene is built: a match
+  // played aside or in a terminal builds every stand's crowd and every symbol but never looks
+  // at one. `paint` must depend on what it captured alone (it may run much later, or never).
+  static std::shared_ptr<Texture> Painted(std::string name, int w, int h, Painter paint);
+
+  // width * height * 4 bytes, first row at the top; paints a pending picture first.
+  const std::vector<std::uint8_t>& rgba() const;
+  bool painted() const { return !pending_; }
   void SetPixel(int x, int y, Color c);
   Color GetPixel(int x, int y) const;
   void Fill(Color c);
+
+ private:
+  void PaintPending() const;
+
+  mutable std::vector<std::uint8_t> rgba_;
+  mutable Painter pending_;
 };
 
 struct Sprite {

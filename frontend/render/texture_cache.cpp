@@ -31,7 +31,7 @@ TextureCache::~TextureCache() {
 
 GLuint TextureCache::Get(const std::shared_ptr<engine::Texture>& texture) {
   if (!texture || texture->width <= 0 || texture->height <= 0 ||
-      texture->rgba.size() < static_cast<size_t>(texture->width) * texture->height * 4)
+      texture->rgba().size() < static_cast<size_t>(texture->width) * texture->height * 4)
     return white_;
   Entry& e = entries_[texture.get()];
   // Same address, different texture: the old one died and its memory was reused.
@@ -41,12 +41,12 @@ GLuint TextureCache::Get(const std::shared_ptr<engine::Texture>& texture) {
   }
   if (e.id && e.version == texture->version) return e.id;
   if (!e.id) {
-    e.id = CreateTexture(texture->width, texture->height, texture->rgba.data(), texture->smooth, true);
+    e.id = CreateTexture(texture->width, texture->height, texture->rgba().data(), texture->smooth, true);
   } else {
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture->rgba.data());
+                 GL_UNSIGNED_BYTE, texture->rgba().data());
   }
   if (texture->smooth) {
     // Crowd sheets and boards are seen small and far off: mipmaps keep them from shimmering.

@@ -96,6 +96,14 @@ class Autopilot : public engine::InputSource {
   void NewDeliveryIfNeeded(GameManager& gm);
   void DragMark(const TargetMovable& mark, float targetX, float targetZ);
   int BestShot(GameManager& gm) const;  // by its hit zone's index
+  // The shots already weighed, by the difficulty and the fielders' places they were weighed
+  // against: the outlook is a function of those alone, and a field stands for many balls.
+  struct WeighedField {
+    int difficulty = 0;
+    std::vector<engine::Vec2> places;
+    int best = 0;
+  };
+  mutable std::vector<WeighedField> weighed_;
 
   engine::Engine& engine_;
   engine::ScriptedInput script_;

@@ -27,8 +27,9 @@
   Module.arguments = args;
 
   // ---- a shared match: its recording after '#' in the address ----
-  // A link carries the recording deflated (CRR1z.); the browser's own inflate unpacks it into a
-  // file the game plays as `--replay FILE`. Whatever is wrong with it the game says, in one line.
+  // A link carries the recording deflated (CRR2z., or CRR1z. from an older game); the browser's
+  // own inflate unpacks it into a file the game plays as `--replay FILE` (CRR2., CRR1.). Whatever
+  // is wrong with it the game says, in one line.
   const REPLAY_FILE = '/shared-replay.txt';
   const B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';
   function fromB64(text) {
@@ -60,15 +61,17 @@
     return out;
   }
   async function unpack(text) {
-    if (!text.startsWith('CRR1z.')) return text;
-    const packed = fromB64(text.slice(6));
+    const prefix = /^CRR(\d+)z\./.exec(text);
+    if (!prefix) return text;
+    const packed = fromB64(text.slice(prefix[0].length));
     let k = 0;
     while (k < packed.length && packed[k] & 0x80) k++;
     const stream = new Blob([packed.slice(k + 1)]).stream().pipeThrough(new DecompressionStream('deflate'));
-    return 'CRR1.' + toB64(new Uint8Array(await new Response(stream).arrayBuffer()));
+    return 'CRR' + prefix[1] + '.' + toB64(new Uint8Array(await new Response(stream).arrayBuffer()));
   }
   async function pack(text) {
-    const raw = fromB64(text.slice(5));
+    const version = /^CRR(\d+)\./.exec(text);
+    const raw = fromB64(text.slice(version[0].length));
     const stream = new Blob([raw]).stream().pipeThrough(new CompressionStream('deflate'));
     const deflated = new Uint8Array(await new Response(stream).arrayBuffer());
     const size = [];
@@ -79,7 +82,7 @@
     const all = new Uint8Array(size.length + deflated.length);
     all.set(size);
     all.set(deflated, size.length);
-    return 'CRR1z.' + toB64(all);
+    return 'CRR' + version[1] + 'z.' + toB64(all);
   }
   const shared = location.hash.length > 1 ? decodeURIComponent(location.hash.slice(1)) : '';
   if (shared) {

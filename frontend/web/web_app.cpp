@@ -83,6 +83,11 @@ bool WebApp::Start(std::string& error) {
   engine_.SetInputSource(pilot_on_ ? static_cast<engine::InputSource*>(pilot_.get()) : &input_);
   replays_ = std::make_unique<session::ReplayRecorder>(engine_, options_.seed.value_or(0));
   watching_ = std::make_unique<session::ReplaySession>(engine_, replays_.get());
+  watching_->SetDevice(&input_);
+  // A shared link's replay is the page's match: the frames it steps itself are traced too.
+  watching_->afterFrame = [this] {
+    if (options_.replay) recorder_->AfterFrame();
+  };
   watching_->onPlaying = [this](bool on) {
     watchingNow_ = on;
     input_.Reset();
@@ -180,9 +185,11 @@ void WebApp::Step() {
   // The autopilot looks at what the last step left, as it does when the engine polls it.
   if (pilot_on_ && pilot_touches_ && !watchingNow_) TouchAsPilot();
   engine_.Step(static_cast<float>(FixedStepClock::kStepSeconds));
+  // The frame just stepped is traced before a replay steps frames of its own (2x, 4x, SKIP).
+  const bool traced = !watchingNow_ || options_.replay;
+  if (traced) recorder_->AfterFrame();
   watching_->AfterStep();
-  if (watchingNow_ && !options_.replay) return;
-  recorder_->AfterFrame();
+  if (!traced) return;
   if (trace_) std::fflush(trace_);
   if (fast_ && HandBackDue()) SetAutopilot(false);
 }
@@ -235,6 +242,10 @@ session::DeviceFacts WebApp::Device() const {
   device.bufferHeight = buf_h_;
   device.cssWidth = css_w_;
   device.cssHeight = css_h_;
+  if (watching_ && watching_->playing()) {
+    device.replaySpeed = watching_->speed();
+    device.replayNextRunUp = watching_->nextRunUp().value_or(-1);
+  }
   return device;
 }
 

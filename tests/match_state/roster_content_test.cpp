@@ -128,13 +128,13 @@ TEST(RosterContent, FlagsAreDistinctPicturesOfSeveralColours) {
     SCOPED_TRACE(kits[i].country);
     EXPECT_GT(tex.width, tex.height);
     std::set<std::vector<std::uint8_t>> colours;
-    for (size_t px = 0; px + 3 < tex.rgba.size(); px += 4) {
-      EXPECT_EQ(tex.rgba[px + 3], 255) << "flags are opaque";
-      colours.insert({tex.rgba.begin() + px, tex.rgba.begin() + px + 3});
+    for (size_t px = 0; px + 3 < tex.rgba().size(); px += 4) {
+      EXPECT_EQ(tex.rgba()[px + 3], 255) << "flags are opaque";
+      colours.insert({tex.rgba().begin() + px, tex.rgba().begin() + px + 3});
     }
     EXPECT_GE(colours.size(), 2u);
     for (size_t j = 0; j < i; ++j)
-      EXPECT_NE(tex.rgba, kits[j].flag->texture->rgba) << "same flag as " << kits[j].country;
+      EXPECT_NE(tex.rgba(), kits[j].flag->texture->rgba()) << "same flag as " << kits[j].country;
   }
 }
 
@@ -172,9 +172,9 @@ TEST_F(RosterServiceTest, RoleSymbolsAreFourDifferentPictures) {
   for (size_t i = 0; i < 4; ++i) {
     ASSERT_NE(symbols[i], nullptr);
     ASSERT_NE(symbols[i]->texture, nullptr);
-    const auto& rgba = symbols[i]->texture->rgba;
+    const auto& rgba = symbols[i]->texture->rgba();
     EXPECT_TRUE(std::any_of(rgba.begin(), rgba.end(), [](std::uint8_t v) { return v != 0; }));
-    for (size_t j = 0; j < i; ++j) EXPECT_NE(rgba, symbols[j]->texture->rgba);
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(rgba, symbols[j]->texture->rgba());
   }
 }
 

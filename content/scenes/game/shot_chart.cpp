@@ -39,21 +39,20 @@ constexpr float kReach = 0.46f;
 // One arrow from the middle of a square picture toward `degrees`, with its head.
 std::shared_ptr<engine::Texture> ArrowPicture(float degrees) {
   constexpr int kSize = 96;
-  auto t = std::make_shared<engine::Texture>("ShotArrow" + std::to_string(static_cast<int>(degrees)),
-                                             kSize, kSize);
-  {
-    art::ChartPainter p(*t);
-    const float a = degrees * 3.14159265f / 180;
-    const Vec2 dir{std::cos(a), -std::sin(a)};  // the picture's rows run down
-    const Vec2 mid{kSize / 2.0f, kSize / 2.0f};
-    const Vec2 tail = mid + dir * 8, tip = mid + dir * (kSize * kReach);
-    p.Line(tail, tip, 6, Color::White());
-    for (float side : {-1.0f, 1.0f}) {
-      const float b = a + side * 2.5f;  // the head's barbs, some 145 degrees off the shaft
-      p.Line(tip, tip + Vec2{std::cos(b), -std::sin(b)} * 16, 6, Color::White());
-    }
-  }
-  return t;
+  return engine::Texture::Painted(
+      "ShotArrow" + std::to_string(static_cast<int>(degrees)), kSize, kSize,
+      [degrees](engine::Texture& t) {
+        art::ChartPainter p(t);
+        const float a = degrees * 3.14159265f / 180;
+        const Vec2 dir{std::cos(a), -std::sin(a)};  // the picture's rows run down
+        const Vec2 mid{kSize / 2.0f, kSize / 2.0f};
+        const Vec2 tail = mid + dir * 8, tip = mid + dir * (kSize * kReach);
+        p.Line(tail, tip, 6, Color::White());
+        for (float side : {-1.0f, 1.0f}) {
+          const float b = a + side * 2.5f;  // the head's barbs, some 145 degrees off the shaft
+          p.Line(tip, tip + Vec2{std::cos(b), -std::sin(b)} * 16, 6, Color::White());
+        }
+      });
 }
 
 Node* Box(engine::Engine& e, const std::string& name, Node* parent, Vec2 pos, Vec2 size) {

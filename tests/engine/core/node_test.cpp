@@ -85,6 +85,27 @@ TEST_F(NodeTest, WorldPoseAgreesWithTheTransformAndFollowsChangesUpTheChain) {
   ExpectNear(seat->worldPose().position, {1, 0, 0});
 }
 
+// A pass that promises nothing moves checks each pose once; what moves after it (or before the
+// next) is seen again, and a pass inside another ends with the outer one.
+TEST_F(NodeTest, AStillPassHidesNoMoveMadeOutsideIt) {
+  Node* stand = engine.CreateNode("Stand");
+  Node* seat = engine.CreateNode("Seat", stand);
+  seat->localPosition = {1, 0, 0};
+  for (int pass = 0; pass < 3; ++pass) {
+    {
+      const engine::Engine::StillPass still(engine);
+      ExpectNear(seat->position(), {1.0f + pass, 0, 0});
+      {
+        const engine::Engine::StillPass inner(engine);
+        ExpectNear(seat->worldPose().position, {1.0f + pass, 0, 0});
+      }
+      ExpectNear(seat->worldPose().position, {1.0f + pass, 0, 0});
+    }
+    stand->localPosition.x += 1;  // the stand moves between passes
+    ExpectNear(seat->worldPose().position, {2.0f + pass, 0, 0});
+  }
+}
+
 TEST_F(NodeTest, LookAtTurnsForwardOntoThePoint) {
   Node* camera = engine.CreateNode("Camera");
   camera->localPosition = {0, 5, -10};
@@ -205,6 +226,41 @@ TEST_F(NodeTest, ComponentLookupsSkipInactiveUnlessAsked) {
   EXPECT_EQ(engine.FindComponents<Fielder>().size(), 1u);
   EXPECT_EQ(engine.FindComponents<Fielder>(true).size(), 2u);
   EXPECT_EQ(engine.FindComponent<Fielder>(), atCover);
+}
+
+// The node keeps its last look-ups' answers: asked again after a component is added, or after
+// the one it found is destroyed, it must answer as a fresh search would, for as many types
+// asked in turn as a figure's behaviours ask for.
+TEST_F(NodeTest, ComponentLookupsFollowAddedAndDestroyedComponents) {
+  struct Bat : Probe {};
+  struct Pad : Probe {};
+  struct Glove : Probe {};
+  struct Helmet : Probe {};
+  struct Box : Probe {};
+  Node* batsman = engine.CreateNode("Batsman");
+  auto ask = [&] {
+    return std::vector<Probe*>{batsman->GetComponent<Bat>(), batsman->GetComponent<Pad>(),
+                               batsman->GetComponent<Glove>(), batsman->GetComponent<Helmet>(),
+                               batsman->GetComponent<Box>(), batsman->GetComponent<Probe>()};
+  };
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(ask(), std::vector<Probe*>(6, nullptr));
+  EXPECT_EQ(batsman->GetComponent<Pad>(), nullptr);
+  Pad* pad = batsman->AddComponent<Pad>();
+  EXPECT_EQ(batsman->GetComponent<Pad>(), pad) << "asked just before it was added";
+  EXPECT_EQ(ask(), (std::vector<Probe*>{nullptr, pad, nullptr, nullptr, nullptr, pad}));
+  Bat* bat = batsman->AddComponent<Bat>();
+  Bat* spare = batsman->AddComponent<Bat>();
+  for (int round = 0; round < 3; ++round)
+    EXPECT_EQ(ask(), (std::vector<Probe*>{bat, pad, nullptr, nullptr, nullptr, pad}));
+  EXPECT_NE(bat, spare);
+
+  // A node on its way out answers nothing, though its components are still there.
+  Node* runner = engine.CreateNode("Runner");
+  Helmet* helmet = runner->AddComponent<Helmet>();
+  EXPECT_EQ(runner->GetComponent<Helmet>(), helmet);
+  runner->Destroy();
+  EXPECT_EQ(runner->GetComponent<Helmet>(), nullptr);
+  EXPECT_EQ(runner->GetComponent<Probe>(), nullptr);
 }
 
 }  // namespace

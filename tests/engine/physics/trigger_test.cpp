@@ -36,18 +36,27 @@ class TriggerTest : public PhysicsTest {
 
 TEST_F(TriggerTest, AMovingVolumeEntersAndLeavesAnotherOnceWhereTheyMeet) {
   // Every pair of shapes: a volume slid along x through a still one turned 45 degrees (a box's
-  // corner then reaches 0.707 along x; the round shapes reach 0.5 whatever the turn).
+  // corner then reaches 0.707 along x; the round shapes reach 0.5 whatever the turn). Either
+  // may be made first: the world looks for meetings from the volumes that move.
   const std::string kinds = "bsc";
+  for (bool moverFirst : {false, true})
   for (char still : kinds) {
     for (char mover : kinds) {
-      SCOPED_TRACE(std::string("still ") + still + ", moving " + mover);
+      SCOPED_TRACE(std::string("still ") + still + ", moving " + mover +
+                   (moverFirst ? ", made first" : ", made second"));
+      engine::Node* m = nullptr;
+      engine::Collider* mc = nullptr;
+      auto makeMover = [&] {
+        m = engine.CreateNode("Mover");
+        m->localPosition = {-3, 0, 0};
+        mc = AddShape(m, mover);
+      };
+      if (moverFirst) makeMover();
       engine::Node* s = engine.CreateNode("Still");
       s->localRotation = engine::Quat::Euler(0, 45, 0);
       engine::Collider* sc = AddShape(s, still);
       Listener* sl = Listen(s, "still");
-      engine::Node* m = engine.CreateNode("Mover");
-      m->localPosition = {-3, 0, 0};
-      engine::Collider* mc = AddShape(m, mover);
+      if (!moverFirst) makeMover();
       Listener* ml = Listen(m, "mover");
       float reach = 0.5f + (still == 'b' ? 0.70711f : 0.5f);
       for (int i = 0; i <= 60; ++i) {
