@@ -93,6 +93,8 @@ void Autopilot::NewDeliveryIfNeeded(GameManager& gm) {
   if (deliveryLoad_ == load && deliveryKey_ == key) return;
   deliveryLoad_ = load;
   deliveryKey_ = key;
+  // A delivery that ended under the force bar's hold: the finger is lifted before the next.
+  if (holdingForBar_ && script_.held()) script_.Release(script_.position());
   holdingForBar_ = false;
   barStopped_ = false;
   aimed_ = false;

@@ -13,6 +13,7 @@
     seed: '--seed', overs: '--overs', difficulty: '--difficulty', team: '--team',
     opponent: '--opponent', stadium: '--stadium', 'match-type': '--match-type', skill: '--skill',
     'ad-unit': '--ad-unit', challenge: '--challenge',
+    'pilot-home': '--pilot-home', 'pilot-restart': '--pilot-restart',
   };
   const args = [];
   // (Plain ES2015 here: the optimiser of emcc 3.1.6 mangles destructuring.)
@@ -424,6 +425,18 @@
     page.firstFrameAt = performance.now();
     document.body.classList.add('running');
   };
+  // The autopilot's finger as the page's own touches (0 down, 1 moved, 2 up at x, y CSS pixels of
+  // the canvas) and its back key as Escape: they reach the game through its listeners as a
+  // player's do.
+  page.pilotTouch = function (kind, x, y) {
+    var canvas = document.querySelector('#canvas');
+    var r = canvas.getBoundingClientRect();
+    var t = new Touch({ identifier: 1, target: canvas, clientX: r.left + x, clientY: r.top + y });
+    var down = kind === 2 ? [] : [t];
+    canvas.dispatchEvent(new TouchEvent(['touchstart', 'touchmove', 'touchend'][kind],
+      { bubbles: true, cancelable: true, touches: down, targetTouches: down, changedTouches: [t] }));
+  };
+  page.pilotBack = function () { window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' })); };
   page.setPortrait = (portrait) => document.body.classList.toggle('portrait', !!portrait);
   page.failed = (why) => {
     document.body.classList.add('failed');
@@ -447,10 +460,10 @@
       frames: () => UTF8ToString(Module._cricket_frame_summary()),
       trace: () => { try { return FS.readFile('/trace.jsonl', { encoding: 'utf8' }); } catch (e) { return ''; } },
       // The autopilot plays the player's side, unpaced, until one of `until`
-      // ("bowl|bat|delivery|match").
-      setAutopilot: (on, until) => {
+      // ("bowl|bat|delivery|match"); with `touches` its gestures come as touches on the canvas.
+      setAutopilot: (on, until, touches) => {
         const text = allocateUTF8(until || '');
-        Module._cricket_set_autopilot(on ? 1 : 0, text);
+        Module._cricket_set_autopilot(on ? 1 : 0, text, touches ? 1 : 0);
         Module._free(text);
       },
       // Frames as fast as they step (a replay watched by the test), or the game's pace.
