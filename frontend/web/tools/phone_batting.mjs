@@ -5,7 +5,8 @@
 // (its ends from the page's state, since a screenshot here takes half a second) and the needle,
 // watched frame by frame in the page, the finger lifting in the same frames. The first innings,
 // the team sheets and the menus are the autopilot's. Writes the README's phone pictures of the
-// batting (the first look, with the hint, and the swipe hint) and prints the swipes and hits.
+// batting (the first look, with the hint; the swipe hint; a later ball with the rings in line and
+// its band; the pause page) and prints the swipes and hits.
 //   node frontend/web/tools/phone_batting.mjs [OUTPUT_DIR]   (default docs/screenshots)
 import { writeFileSync } from 'node:fs';
 import { GamePage, launch, newProfile, removeProfile, startSite } from '../../../tests/web/browser.mjs';
@@ -116,6 +117,9 @@ for (let ball = 0; ball < 14; ball++) {
     if (!band) {
       if (!st.bandHigh) { await game.page.waitForTimeout(5); continue; }
       band = { lo: st.bandLow, hi: st.bandHigh };
+      // The README's picture of a later ball: the rings in line, this ball's band under the
+      // needle (the half second it takes makes this one swipe a guess, said in the log).
+      if (ball === 3) { await shot('phone_batting'); log.push({ ball, picture: 'phone_batting' }); }
       continue;
     }
     // The needle is watched frame by frame in the page, as an eye follows it; the finger lifts
@@ -174,6 +178,19 @@ for (let ball = 0; ball < 14; ball++) {
     }
     return x.deliveriesEnded !== before || x.scene !== 'Game';
   }, 60000, 30).catch(() => {});
+  // Once, between two deliveries: the pause page with the shots under its buttons.
+  if (ball === 4) {
+    const st = await game.state();
+    const pause = st.scene === 'Game' && st.buttons.find((b) => b.name === 'PauseButton' && !b.refused);
+    if (pause) {
+      await game.tap(pause.x, pause.y);
+      await game.until('the pause page', (x) => x.paused, 10000);
+      await game.page.waitForTimeout(600);
+      await shot('phone_pause');
+      await game.tapButton('Resume');
+      await game.until('play again', (x) => !x.paused, 10000);
+    }
+  }
 }
 const trace = await game.page.evaluate(() => window.cricketTest.trace());
 const mine = trace.split('\n').filter((l) => l.includes('"delivery"')).map((l) => JSON.parse(l)).filter((d) => d.inning === 2 || d.innings === 2);
