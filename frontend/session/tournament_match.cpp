@@ -157,6 +157,17 @@ std::optional<MatchRecord> PlayMatchAside(const AsideMatch& m) {
         recorder.AfterFrame();
       }
       ended = recorder.matchesCompleted() >= 1;
+      if (!ended) {
+        // Where it stood at the bound, so a match that never ends can be looked into.
+        const auto& d = recorder.deliveries();
+        std::fprintf(stderr,
+                     "match aside %s v %s (seed %llu) not ended at %.0f s: scene '%s', "
+                     "%zu deliveries, the last at %.0f s (%d/%d after %d balls)\n",
+                     m.team.c_str(), m.opponent.c_str(), static_cast<unsigned long long>(m.seed),
+                     eng.unscaledTime(), eng.scenes().activeSceneName().c_str(), d.size(),
+                     d.empty() ? 0.0 : d.back().t, d.empty() ? 0 : d.back().total,
+                     d.empty() ? 0 : d.back().wickets, d.empty() ? 0 : d.back().totalBalls);
+      }
       recorder.Finish();
       eng.scenes().onSceneLoaded = nullptr;
       eng.SetInputSource(nullptr);
