@@ -11,6 +11,7 @@
 #include "content/scenes/build_list.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/session/autopilot.h"
@@ -19,6 +20,7 @@
 #include "frontend/session/match_recorder.h"
 #include "match/cricket_camera.h"
 #include "match/game_manager.h"
+#include "match/projectile.h"
 #include "match/umpire_controller.h"
 #include "match_state/game_data.h"
 #include "match_state/game_save.h"
@@ -167,6 +169,27 @@ std::optional<MatchRecord> PlayMatchAside(const AsideMatch& m) {
                      eng.unscaledTime(), eng.scenes().activeSceneName().c_str(), d.size(),
                      d.empty() ? 0.0 : d.back().t, d.empty() ? 0 : d.back().total,
                      d.empty() ? 0 : d.back().wickets, d.empty() ? 0 : d.back().totalBalls);
+        if (OtherPages* op = OtherPages::intance.get()) {
+          auto shown = [](engine::Node* n) { return n && n->activeInHierarchy(); };
+          std::fprintf(stderr,
+                       "  squad page '%s': batsman sheet %d, bowler sheet %d, reward %d; "
+                       "batting %s, inning %d\n",
+                       OtherPages::action.c_str(), shown(op->batsmanSelection),
+                       shown(op->bowlerSelection), shown(op->rewardPanel),
+                       GameData::GetCurrentInningCountry().c_str(), GameData::currentInning);
+        }
+        if (GameManager* gm = GameManager::instance.get()) {
+          const engine::Vec3 at = gm->ball ? gm->ball->node()->position() : engine::Vec3{};
+          const engine::Vec3 v = gm->ballRigid ? gm->ballRigid->velocity : engine::Vec3{};
+          std::fprintf(stderr,
+                       "  ball at (%.1f, %.1f, %.1f) moving (%.2f, %.2f, %.2f); bowling %d, "
+                       "throw %d, startThrow %d, pickUp %d, catching %d, hit %d, wicket %d, "
+                       "paused %d\n",
+                       at.x, at.y, at.z, v.x, v.y, v.z, gm->isBowling, gm->throwCount,
+                       gm->startThrow, GameManager::isPickUp, GameManager::IsCatching,
+                       gm->isBatsManHit, gm->isWicket,
+                       gm->pausePage && gm->pausePage->activeInHierarchy());
+        }
       }
       recorder.Finish();
       eng.scenes().onSceneLoaded = nullptr;
