@@ -24,8 +24,10 @@ function(cricket_desktop_window_test)
   # Entries each under its own X server, so that ctest runs them side by side: the seeded
   # moments play up to twenty minutes of four matches (about five minutes under the sanitizers),
   # the other window tests about one; their cost has ctest start them first.
-  foreach(entry "desktop_window;*Window*-WindowMoments.*;400"
-                "desktop_window_moments;WindowMoments.*;1200")
+  # The replays' traces play six seeded matches and replay each twice (about a minute and a half).
+  foreach(entry "desktop_window;*Window*-WindowMoments.*:*WindowReplayTrace.*;400"
+                "desktop_window_moments;WindowMoments.*;1200"
+                "desktop_window_replay_trace;*WindowReplayTrace.*;600")
     list(GET entry 0 name)
     list(GET entry 1 filter)
     list(GET entry 2 timeout)

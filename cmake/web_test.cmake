@@ -65,3 +65,19 @@ add_test(NAME web_match_replay
 set_tests_properties(web_match_replay PROPERTIES
                      ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM};CRICKET_BIN=${CMAKE_SOURCE_DIR}/build/dev/cricket"
                      LABELS web TIMEOUT 600 RUN_SERIAL TRUE)
+# Seeded matches by the autopilot's touches with a HOME and a RESTART: each replay (in another
+# browser, on the desktop, and a desktop match in the browser) has its match's trace.
+add_test(NAME web_replay_trace
+         COMMAND "${NODE_PROGRAM}" --test --test-reporter=spec "${CMAKE_SOURCE_DIR}/tests/web/replay_trace.test.mjs"
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(web_replay_trace PROPERTIES
+                     ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM};CRICKET_BIN=${CMAKE_SOURCE_DIR}/build/dev/cricket"
+                     LABELS web TIMEOUT 900 RUN_SERIAL TRUE)
+
+# A recorded match watched again on a phone, its bar tapped: 4x, SKIP, BACK.
+add_test(NAME web_replay_bar
+         COMMAND "${NODE_PROGRAM}" --test --test-reporter=spec "${CMAKE_SOURCE_DIR}/tests/web/replay_bar.test.mjs"
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(web_replay_bar PROPERTIES
+                     ENVIRONMENT "CRICKET_SITE=${CMAKE_SOURCE_DIR}/build/web/site;CRICKET_CHROMIUM=${CHROMIUM_PROGRAM}"
+                     LABELS web TIMEOUT 600 RUN_SERIAL TRUE)

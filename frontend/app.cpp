@@ -147,9 +147,10 @@ int RunApp(int argc, char** argv) {
   if (opt.screenshotWhen) moment = std::make_unique<session::MomentWatch>(eng, *opt.screenshotWhen, recorder.get());
   const int planned = opt.matches;
   auto afterStep = [&] {
+    // The frame just stepped is traced before a replay steps frames of its own (2x, 4x, SKIP).
+    if (recorder) recorder->AfterFrame();
     watching.AfterStep();
     if (!recorder) return;
-    recorder->AfterFrame();
     if (moment) moment->AfterStep();
     if (pilot && recorder->matchesCompleted() >= planned) eng.Quit();
   };
@@ -161,7 +162,8 @@ int RunApp(int argc, char** argv) {
   else
     eng.LoadSceneNow(0);
   auto onKey = [&](char key) { return watching.Key(key); };
-  int status = desktop::Run(eng, opt, pilot.get(), afterStep, shotDue, onKey);
+  auto onDevice = [&](engine::InputSource* device) { watching.SetDevice(device); };
+  int status = desktop::Run(eng, opt, pilot.get(), afterStep, shotDue, onKey, onDevice);
   if (opt.replay && !watching.message().empty()) {
     std::fprintf(stderr, "cricket: %s\n", watching.message().c_str());
     status = 4;

@@ -1,3 +1,4 @@
+#include "engine/math/same_math.h"
 #include "match/ball_path.h"
 
 #include <cmath>
@@ -53,7 +54,7 @@ Flight::Flight(const Pitch& pitch, engine::Vec3 p, engine::Vec3 v) {
     // The physics' bounce: friction takes from the speed along the surface in proportion to
     // the blow, the bounciness sends it up again; then the pitch gives the bar's pace.
     const float vn = v.y;
-    const float along = std::hypot(v.x, v.z);
+    const float along = engine::SameHypot(v.x, v.z);
     const float loss = mu * (1 + e) * -vn;
     const float keep = along > loss ? (along - loss) / along : 0;
     v.x *= keep;

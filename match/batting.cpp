@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
+#include "engine/math/same_math.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/rect_transform.h"
 #include "match/batsman_controller.h"
@@ -29,7 +30,7 @@ constexpr float kEdgePower = 0.25f;  // a hit landing this short of the rope sou
 float HitPower(const GameManager& gm, engine::Vec2 landing) {
   if (!gm.centerPoint) return 0.6f;
   const engine::Vec3 c = gm.centerPoint->position();
-  return std::hypot(landing.x - c.x, landing.y - c.z) / gm.boundarySize;
+  return engine::SameHypot(landing.x - c.x, landing.y - c.z) / gm.boundarySize;
 }
 }  // namespace
 

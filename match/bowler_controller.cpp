@@ -161,6 +161,10 @@ void BowlerController::OnBallArrived(engine::Collider& other) {
 }
 
 void BowlerController::Catch() {
+  // The clip's moment of taking the ball, from a catch still playing when the next delivery had
+  // already begun (its return came as the delivery ended another way): that delivery is not his
+  // to start again, and doing so left his walk back and his run-up running against each other.
+  if (moveToStartRoutine || startThrowingBallRoutine) return;
   GameManager* gm = GameManager::instance.get();
   if (gm) {
     if (gm->ballRenderer) gm->ballRenderer->enabled = false;

@@ -8,6 +8,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/time.h"
+#include "engine/math/same_math.h"
 
 namespace ground_moves {
 
@@ -50,7 +51,7 @@ inline engine::Vec3 RoundFigure(engine::Vec3 p, engine::Vec3 other, engine::Vec3
   const float across = engine::Vec3::Dot(d, side);
   const float reach = 2.5f * clearance;  // how far before and after he starts to bend
   if (across >= clearance || across <= -clearance || std::fabs(ahead) >= reach) return p;
-  const float w = 0.5f * (1 + std::cos(3.14159265f * ahead / reach));
+  const float w = 0.5f * (1 + engine::SameCos(3.14159265f * ahead / reach));
   return p + side * ((clearance - across) * w);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/math/same_math.h"
 #include "match/projectile.h"
 
 #include <cmath>
@@ -77,13 +78,13 @@ float Projectile::PlatformOffset() const {
 
 engine::Vec3 Projectile::LocalLaunchVelocity(float R, float H, float angleDeg, float G) {
   if (!(R > 1e-4f) || !std::isfinite(H)) return engine::Vec3::Zero();
-  float tanA = std::tan(angleDeg * kDegToRad);
+  float tanA = engine::SameTan(angleDeg * kDegToRad);
   if (H - R * tanA >= 0) {
     // No flight at the set angle reaches a target on or above its line: aim steeper, a fixed
     // margin above the straight line to the target.
-    const float lineDeg = std::atan2(H, R) / kDegToRad;
+    const float lineDeg = engine::SameAtan2(H, R) / kDegToRad;
     const float steeper = std::min(lineDeg + kSteepenDegrees, kMaxLaunchDegrees);
-    tanA = std::tan(steeper * kDegToRad);
+    tanA = engine::SameTan(steeper * kDegToRad);
     if (H - R * tanA >= 0) return engine::Vec3::Zero();  // straight above: the ball drops
   }
   const float vz = std::sqrt(R * (R * G) / (2 * (H - R * tanA)));

@@ -17,19 +17,21 @@ using namespace match_records_schema;
 
 namespace {
 
-bool InsertMatch(const Database& db, const std::string& s) {
+// A match's line as it begins: from the store's settings, or (`from`) one kept before.
+bool InsertMatch(const Database& db, const std::string& s, const MatchRecord* from = nullptr) {
   Statement q(db, "INSERT INTO " + s +
                       ".match_record (played, team, opponent, overs, difficulty, stadium, "
                       "match_type, you_bat_first) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-  const int overs = std::clamp(GameData::GetCurrentOvers(), 1, 50);
-  q.Bind(1, engine::sql::LocalTime("%Y-%m-%d %H:%M"))
-      .Bind(2, GameData::GetYourCurrentTeam())
-      .Bind(3, GameData::GetOppCurrentTeam())
+  const int overs = std::clamp(from ? from->overs : GameData::GetCurrentOvers(), 1, 50);
+  q.Bind(1, from ? from->played : engine::sql::LocalTime("%Y-%m-%d %H:%M"))
+      .Bind(2, from ? from->team : GameData::GetYourCurrentTeam())
+      .Bind(3, from ? from->opponent : GameData::GetOppCurrentTeam())
       .Bind(4, static_cast<long long>(overs))
-      .Bind(5, static_cast<long long>(GameData::GetCurrentDifficulty()))
-      .Bind(6, static_cast<long long>(GameData::GetCurrentStadium()))
-      .Bind(7, static_cast<long long>(GameData::GetMatch()))
-      .Bind(8, static_cast<long long>(engine::Prefs::GetString(GameData::kYouChoose) == "Bat"));
+      .Bind(5, static_cast<long long>(from ? from->difficulty : GameData::GetCurrentDifficulty()))
+      .Bind(6, static_cast<long long>(from ? from->stadium : GameData::GetCurrentStadium()))
+      .Bind(7, static_cast<long long>(from ? from->matchType : GameData::GetMatch()))
+      .Bind(8, static_cast<long long>(from ? from->youBatFirst
+                                           : engine::Prefs::GetString(GameData::kYouChoose) == "Bat"));
   return q.Run();
 }
 
@@ -75,6 +77,15 @@ void MatchRecords::BeginMatch() {
   if (!s) return;
   db.Atomically([&] { return DeleteUnfinished(db, *s) && InsertMatch(db, *s); });
   ++revision_;
+}
+
+void MatchRecords::Reopen(const MatchRecord& m) {
+  const Database db = engine::Prefs::Database();
+  const std::optional<std::string> s = Writable(db);
+  if (!s) return;
+  db.Atomically([&] { return DeleteUnfinished(db, *s) && InsertMatch(db, *s, &m); });
+  ++revision_;
+  for (const DeliveryFact& d : m.deliveries) AddDelivery(d);
 }
 
 void MatchRecords::AddDelivery(const DeliveryFact& d) {

@@ -38,6 +38,9 @@ class MatchRecords {
   static void FinishMatch(bool youWin);
   // Drops a match that was begun and not finished (the player went home).
   static void DropUnfinished();
+  // Opens `m` again as the open match, with its line and its deliveries (a replay of a match
+  // continued from the title page starts from the records as they stood).
+  static void Reopen(const MatchRecord& m);
 
   // The newest match, open or finished, with its deliveries; none when there is no usable one.
   static std::optional<MatchRecord> Latest();

@@ -48,7 +48,7 @@ bool MatchReplayStore::Save(long long matchId, const std::string& recording) {
     Statement put(db, "INSERT OR REPLACE INTO match_replay (match_id, recording) VALUES (?1, ?2)");
     put.Bind(1, matchId).Bind(2, std::string_view(recording));
     if (!put.Run()) return false;
-    Statement trim(db, "DELETE FROM match_replay WHERE match_id <= ?1");
+    Statement trim(db, "DELETE FROM match_replay WHERE match_id BETWEEN 1 AND ?1");
     trim.Bind(1, matchId - kKept);
     return trim.Run();
   });

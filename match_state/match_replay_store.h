@@ -18,6 +18,9 @@ class MatchReplayStore {
   static constexpr int kSchemaVersion = 1;
   // Replays are kept for the newest matches only, as the deliveries are.
   static constexpr int kKept = 50;
+  // The last daily challenge played, which is no match of the records, is kept under this id
+  // (no match has it), beside them.
+  static constexpr long long kDailyChallenge = 0;
 
   // Keeps `recording` as the replay of match `matchId` (replacing one it had); false when the
   // store cannot take it.

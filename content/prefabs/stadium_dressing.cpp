@@ -10,6 +10,7 @@
 #include "content/prefabs/building_blocks.h"
 #include "engine/core/node.h"
 #include "engine/math/color.h"
+#include "engine/math/same_math.h"
 #include "engine/render/renderers.h"
 #include "presentation/uv_animation.h"
 
@@ -33,7 +34,7 @@ constexpr float kBoardWidth = 7.5f, kBoardHeight = 0.9f;
 
 Vec3 OnRing(Vec3 centre, float radius, float angleDeg) {
   const float a = angleDeg * engine::kDeg2Rad;
-  return {centre.x + radius * std::sin(a), 0, centre.z + radius * std::cos(a)};
+  return {centre.x + radius * engine::SameSin(a), 0, centre.z + radius * engine::SameCos(a)};
 }
 
 // One stand facing the centre: tiers of seats rising away from the field, each with its crowd

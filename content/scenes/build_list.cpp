@@ -1,16 +1,13 @@
 #include "content/scenes/build_list.h"
 
-#include "ads/ads_bridge.h"
 #include "content/prefabs/music_controller_prefab.h"
 #include "content/scenes/game/game_scene.h"
 #include "content/scenes/loader/loader_scene.h"
 #include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/scene_statics.h"
 #include "content/scenes/squad/squad_scene.h"
-#include "match_state/game_data.h"
 #include "match_state/replay_request.h"
-#include "menu/menu.h"
 #include "presentation/menu_link.h"
-#include "squad/other_pages.h"
 
 namespace content {
 
@@ -25,11 +22,7 @@ void RegisterScenes(engine::Engine& engine) {
 }
 
 void ResetSessionState() {
-  GameData::currentInning = 1;
-  GameData::canRate = false;
-  OtherPages::action = "VS";
-  Menu::stadiumOpenCount = 0;
-  AdsBridge::rewardType = 0;
+  PutStaticValues(FreshStaticValues());
   MenuLink::Reset();
   ReplayRequest::Clear();
   ReplayRequest::backToRecords = false;

@@ -7,8 +7,8 @@ namespace content {
 
 void RegisterScenes(engine::Engine& engine);
 
-// Sets back what the scenes keep in statics across loads, as a fresh start of the game finds
-// it: for runs that play several games in one process.
+// Sets back what the scenes keep in statics across loads (scene_statics.h), as a fresh start of
+// the game finds it: for runs that play several games in one process.
 void ResetSessionState();
 
 }  // namespace content

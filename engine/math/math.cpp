@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/math/quat.h"
+#include "engine/math/same_math.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ Vec3 Vec3::Slerp(Vec3 a, Vec3 b, float t) {
   if (la < 1e-6f || lb < 1e-6f) return LerpUnclamped(a, b, t);
   Vec3 na = a / la, nb = b / lb;
   float cosTheta = std::clamp(Dot(na, nb), -1.0f, 1.0f);
-  float theta = std::acos(cosTheta);
+  float theta = engine::SameAcos(cosTheta);
   float len = la + (lb - la) * t;
   if (theta < 1e-5f) return LerpUnclamped(na, nb, t).Normalized() * len;
   Vec3 dir;
@@ -20,8 +21,8 @@ Vec3 Vec3::Slerp(Vec3 a, Vec3 b, float t) {
     if (axis.SqrMagnitude() < 1e-8f) axis = Cross(na, Vec3::Right());
     dir = Quat::AngleAxis(theta * t * kRad2Deg, axis) * na;
   } else {
-    float s = std::sin(theta);
-    dir = na * (std::sin((1 - t) * theta) / s) + nb * (std::sin(t * theta) / s);
+    float s = engine::SameSin(theta);
+    dir = na * (engine::SameSin((1 - t) * theta) / s) + nb * (engine::SameSin(t * theta) / s);
   }
   return dir.Normalized() * len;
 }
@@ -41,8 +42,8 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
   Vec3 n = axis.Normalized();
   if (n.SqrMagnitude() == 0) return Identity();
   float half = degrees * kDeg2Rad * 0.5f;
-  float s = std::sin(half);
-  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+  float s = engine::SameSin(half);
+  return {n.x * s, n.y * s, n.z * s, engine::SameCos(half)};
 }
 
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
@@ -113,9 +114,9 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
                 a.w + (b.w - a.w) * t}
         .Normalized();
   }
-  float theta = std::acos(d);
-  float s = std::sin(theta);
-  float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
+  float theta = engine::SameAcos(d);
+  float s = engine::SameSin(theta);
+  float wa = engine::SameSin((1 - t) * theta) / s, wb = engine::SameSin(t * theta) / s;
   return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
       .Normalized();
 }
@@ -125,7 +126,7 @@ float Quat::Angle(Quat a, Quat b) {
   // near-1 dot would read every turn under about 0.2 degrees as none.
   Quat d = a.Normalized().Inverse() * b.Normalized();
   float s = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-  return 2.0f * std::atan2(s, std::fabs(d.w)) * kRad2Deg;
+  return 2.0f * engine::SameAtan2(s, std::fabs(d.w)) * kRad2Deg;
 }
 
 Quat Quat::RotateTowards(Quat from, Quat to, float maxDegrees) {
@@ -141,12 +142,12 @@ Vec3 Quat::EulerAngles() const {
   float ex, ey, ez;
   if (std::fabs(sinX) >= 0.9999f) {
     ex = std::copysign(kPi / 2, sinX);
-    ey = 2 * std::atan2(q.y, q.w);
+    ey = 2 * engine::SameAtan2(q.y, q.w);
     ez = 0;
   } else {
-    ex = std::asin(sinX);
-    ey = std::atan2(2 * (q.w * q.y + q.x * q.z), 1 - 2 * (q.x * q.x + q.y * q.y));
-    ez = std::atan2(2 * (q.w * q.z + q.x * q.y), 1 - 2 * (q.x * q.x + q.z * q.z));
+    ex = engine::SameAsin(sinX);
+    ey = engine::SameAtan2(2 * (q.w * q.y + q.x * q.z), 1 - 2 * (q.x * q.x + q.y * q.y));
+    ez = engine::SameAtan2(2 * (q.w * q.z + q.x * q.y), 1 - 2 * (q.x * q.x + q.z * q.z));
   }
   auto wrap = [](float r) {
     float d = std::fmod(r * kRad2Deg, 360.0f);

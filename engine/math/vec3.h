@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/same_math.h"
+
 namespace engine {
 
 constexpr float kPi = 3.14159265358979323846f;
@@ -66,7 +68,7 @@ struct Vec3 {
   // cosine together, so a small angle keeps its precision (acos of a near-1 dot loses it).
   static float Angle(Vec3 a, Vec3 b) {
     if (a.SqrMagnitude() < 1e-12f || b.SqrMagnitude() < 1e-12f) return 0;
-    return std::atan2(Cross(a, b).Magnitude(), Dot(a, b)) * kRad2Deg;
+    return engine::SameAtan2(Cross(a, b).Magnitude(), Dot(a, b)) * kRad2Deg;
   }
 
   // Steps from `current` toward `target` by at most `maxDistance`, landing exactly on it when closer.

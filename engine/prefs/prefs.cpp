@@ -27,28 +27,40 @@ PrefsBackend& Prefs::Backend() {
   return *Current();
 }
 
+Prefs::KeyWatch* Prefs::Watch(KeyWatch* watch) {
+  KeyWatch* previous = watch_;
+  watch_ = watch;
+  return previous;
+}
+
 int Prefs::GetInt(std::string_view key, int defaultValue) {
+  Touch(key, true);
   return Backend().GetInt(key).value_or(defaultValue);
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
+  Touch(key, false);
   Backend().SetInt(key, value);
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+  Touch(key, true);
   if (std::optional<std::string> value = Backend().GetString(key)) return std::move(*value);
   return std::string(defaultValue);
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
+  Touch(key, false);
   Backend().SetString(key, value);
 }
 
 bool Prefs::HasKey(std::string_view key) {
+  Touch(key, true);
   return Backend().HasKey(key);
 }
 
 void Prefs::DeleteKey(std::string_view key) {
+  Touch(key, false);
   Backend().DeleteKey(key);
 }
 

@@ -2,9 +2,11 @@
 // The store the game calls: static, so any component reads and writes it without a handle, and a
 // freshly loaded scene sees at once what the previous one wrote.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/prefs/prefs_backend.h"
 
@@ -29,6 +31,32 @@ class Prefs {
   static void DeleteAll();
   // The database beside the keys, for the game's own tables (see PrefsBackend::Database).
   static sql::Database Database() { return Backend().Database(); }
+
+  // While a watch is given, every key the game touches is noted, and those whose first touch
+  // was a read (GetInt, GetString, HasKey) rather than a write or a delete: all of the store a
+  // stretch of play depends on. Watch returns the watch given before (nullptr: none), to be
+  // given back.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+  };
+  using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+  struct KeyWatch {
+    KeySet touched, readFirst;
+    void Clear() {
+      touched.clear();
+      readFirst.clear();
+    }
+  };
+  static KeyWatch* Watch(KeyWatch* watch);
+
+ private:
+  static void Touch(std::string_view key, bool read) {
+    if (!watch_ || watch_->touched.contains(key)) return;
+    watch_->touched.emplace(key);
+    if (read) watch_->readFirst.emplace(key);
+  }
+  static inline KeyWatch* watch_ = nullptr;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ bool Button::IsClickable() const {
 
 bool Button::pressed() const {
   const auto* events = engine().FindSystem<UiEventSystem>();
-  return events && events->pressedButton() == this;
+  return events && (events->pressedButton() == this || events->overlayPressedButton() == this);
 }
 
 Color Button::tint() const {

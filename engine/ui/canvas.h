@@ -25,6 +25,11 @@ class Canvas : public Component {
   static constexpr float kReferenceHeight = 720;
 
   int sortingOrder = 0;  // higher is drawn later, on top (the ads overlay uses a high one)
+  // Drawn over the game but outside its input: the game's pointer neither clicks it nor is
+  // blocked by it, and only the device's own pointer, handed over by whoever holds it
+  // (UiEventSystem::FeedOverlay), reaches its buttons. A replay's controls: a tap on them
+  // cannot change the match the recording plays.
+  bool overlay = false;
 
   // Pixels per canvas unit for a screen: min(width / 1280, height / 720).
   static float ScaleFactor(int screenWidth, int screenHeight);

@@ -29,35 +29,42 @@ bool IsRaycastTarget(const Node& n) {
 
 void UiEventSystem::EarlyUpdate(float) {
   if (blocker_ && blocker_()) {
-    pressed_.reset();
-    refused_.reset();
+    game_ = {};
     return;
   }
-  const InputFrame& in = engine_.input();
+  Track(engine_.input(), false, game_);
+}
+
+void UiEventSystem::FeedOverlay(const InputFrame& device) { Track(device, true, overlay_); }
+
+void UiEventSystem::Track(const InputFrame& in, bool overlay, Press& press) {
+  auto at = [&](Vec2 p) {
+    Node* top = RaycastIn(p, overlay);
+    return top ? top->GetComponentInParent<Button>() : nullptr;
+  };
   // A quick tap can bring the press and the release in the same frame: handle both, in order.
   if (in.pointerDown) {
-    Button* b = ButtonAt(in.pointerPosition);
-    pressed_ = b && b->IsClickable() ? b : nullptr;
-    refused_ = b && !b->interactable && !pressed_ ? b : nullptr;
+    Button* b = at(in.pointerPosition);
+    press.pressed = b && b->IsClickable() ? b : nullptr;
+    press.refused = b && !b->interactable && !press.pressed ? b : nullptr;
   }
   if (in.pointerUp) {
-    Button* b = pressed_.get();
-    Button* r = refused_.get();
-    pressed_.reset();
-    refused_.reset();
-    if (b && b->IsClickable() && ButtonAt(in.pointerPosition) == b) b->onClick.Invoke();
-    if (r && !r->interactable && ButtonAt(in.pointerPosition) == r) r->onRefused.Invoke();
+    Button* b = press.pressed.get();
+    Button* r = press.refused.get();
+    press = {};
+    if (b && b->IsClickable() && at(in.pointerPosition) == b) b->onClick.Invoke();
+    if (r && !r->interactable && at(in.pointerPosition) == r) r->onRefused.Invoke();
   } else if (!in.pointerHeld) {
-    pressed_.reset();  // the pointer went away without a release we saw
-    refused_.reset();
+    press = {};  // the pointer went away without a release we saw
   }
 }
 
-Node* UiEventSystem::Raycast(Vec2 screenPoint) const {
+Node* UiEventSystem::RaycastIn(Vec2 screenPoint, bool overlay) const {
   if (!Canvas::ScreenArea().Contains(screenPoint)) return nullptr;
   Vec2 p = Canvas::ScreenToCanvas(screenPoint);
   Node* top = nullptr;
   for (Canvas* canvas : canvases()) {
+    if (canvas->overlay != overlay) continue;
     canvas->Walk([&](Node& n, const UiRect& r) {
       if (r.Contains(p) && IsRaycastTarget(n)) top = &n;
     });
@@ -65,14 +72,23 @@ Node* UiEventSystem::Raycast(Vec2 screenPoint) const {
   return top;
 }
 
+Node* UiEventSystem::Raycast(Vec2 screenPoint) const { return RaycastIn(screenPoint, false); }
+
 Button* UiEventSystem::ButtonAt(Vec2 screenPoint) const {
   Node* top = Raycast(screenPoint);
   return top ? top->GetComponentInParent<Button>() : nullptr;
 }
 
-Button* UiEventSystem::pressedButton() const {
-  return pressed_.get();
+Button* UiEventSystem::OverlayButtonAt(Vec2 screenPoint) const {
+  Node* top = RaycastIn(screenPoint, true);
+  return top ? top->GetComponentInParent<Button>() : nullptr;
 }
+
+Button* UiEventSystem::pressedButton() const {
+  return game_.pressed.get();
+}
+
+Button* UiEventSystem::overlayPressedButton() const { return overlay_.pressed.get(); }
 
 std::vector<Canvas*> UiEventSystem::canvases() const {
   std::vector<Canvas*> out = canvases_;

@@ -14,6 +14,9 @@
 // default for images, false for text). If that element is a button or lies inside one, that
 // button is hit; otherwise it blocks everything under it. Points off the screen hit nothing
 // (the canvas covers all of it).
+//
+// Canvases marked `overlay` take no part in that: their buttons are clicked by FeedOverlay
+// alone, with the same press-and-release rule, from the device's pointer.
 
 #include <functional>
 #include <vector>
@@ -38,12 +41,19 @@ class UiEventSystem : public EngineSystem {
   // the game. An empty function removes the blocker.
   void SetPointerBlocker(std::function<bool()> blocker) { blocker_ = std::move(blocker); }
 
-  // The topmost raycast target under a screen point, or null.
+  // The topmost raycast target of the game's canvases under a screen point, or null.
   Node* Raycast(Vec2 screenPoint) const;
   // The button a press at this screen point would take, or null when none is there or something
   // covers it. The button may be non-interactable.
   Button* ButtonAt(Vec2 screenPoint) const;
   Button* pressedButton() const;
+
+  // One frame of the device's pointer over the overlay canvases: a press and a release over the
+  // same overlay button click it. The game's canvases never see it.
+  void FeedOverlay(const InputFrame& device);
+  // The overlay button under a screen point, or null.
+  Button* OverlayButtonAt(Vec2 screenPoint) const;
+  Button* overlayPressedButton() const;
 
   // Canvases in draw order.
   std::vector<Canvas*> canvases() const;
@@ -51,11 +61,19 @@ class UiEventSystem : public EngineSystem {
   void RemoveCanvas(Canvas* canvas);
 
  private:
+  struct Press {
+    Ref<Button> pressed;
+    Ref<Button> refused;  // pressed while not interactable: its release says why
+  };
+  // The press-and-release rule over the canvases of one kind.
+  void Track(const InputFrame& in, bool overlay, Press& press);
+  Node* RaycastIn(Vec2 screenPoint, bool overlay) const;
+
   Engine& engine_;
   std::vector<Canvas*> canvases_;  // in creation order
   std::function<bool()> blocker_;
-  Ref<Button> pressed_;
-  Ref<Button> refused_;  // pressed while not interactable: its release says why
+  Press game_;
+  Press overlay_;
 };
 
 }  // namespace engine

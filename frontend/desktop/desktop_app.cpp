@@ -116,7 +116,8 @@ static char ReplayKey(SDL_Keycode key) {
 int Run(engine::Engine& engine, const frontend::Options& options, engine::InputSource* autopilot,
         const std::function<void()>& afterStep,
         const std::function<std::optional<double>()>& shotDue,
-        const std::function<bool(char)>& onKey) {
+        const std::function<bool(char)>& onKey,
+        const std::function<void(engine::InputSource*)>& onDevice) {
   if (!StartVideo()) {
     std::fprintf(stderr, "cricket: no display to open a window on\n");
     return 1;
@@ -145,6 +146,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
     if (!options.mute) audio.Open(engine.GetSystem<engine::AudioMixer>());
 
     SdlInput input;
+    if (onDevice) onDevice(&input);
     // A replay begun before the window opened keeps its input.
     engine::InputSource* given = engine.input_source();
     engine.SetInputSource(autopilot ? autopilot : given ? given : static_cast<engine::InputSource*>(&input));
@@ -224,6 +226,7 @@ int Run(engine::Engine& engine, const frontend::Options& options, engine::InputS
       if (running && work < kFrameBudget) SDL_Delay(static_cast<Uint32>((kFrameBudget - work) * 1000));
     }
     audio.Close();
+    if (onDevice) onDevice(nullptr);
     engine.SetInputSource(nullptr);
     if (wantStats) std::fputs(stats.Summary().c_str(), stderr);
   }

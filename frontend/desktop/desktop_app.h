@@ -27,10 +27,13 @@ bool DisplayAvailable();
 //
 // Keys: F11 toggles full screen, F12 writes "screenshot-N.png" into the working directory,
 // Escape is the back key. `onKey` first sees the keys 1, 2, 4, S and Escape (as '1', '2', '4',
-// 's', 27) and takes those it answers true for (a replay's speed, skip and exit).
+// 's', 27) and takes those it answers true for (a replay's speed, skip and exit). `onDevice` is
+// handed the window's own pointer and back key before the first frame, for whoever polls them
+// while the game's input is another's (a replay's bar).
 int Run(engine::Engine& engine, const frontend::Options& options, engine::InputSource* autopilot,
         const std::function<void()>& afterStep = {},
         const std::function<std::optional<double>()>& shotDue = {},
-        const std::function<bool(char)>& onKey = {});
+        const std::function<bool(char)>& onKey = {},
+        const std::function<void(engine::InputSource*)>& onDevice = {});
 
 }  // namespace frontend::desktop

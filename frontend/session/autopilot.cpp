@@ -34,6 +34,14 @@ void Autopilot::Poll(engine::InputFrame& frame) {
 void Autopilot::Think() {
   // A video on screen is watched to its end: its reward comes when the countdown runs out.
   if (engine::AdsOverlay::showing()) return;
+  // The force bar's hold is the one press kept across looks; a finger still down once the
+  // match scene that wanted it has gone is lifted before the next gesture, since a pointer that
+  // is down cannot be pressed again (a window or a page would see the tap as a lone release).
+  if (script_.held() && !(holdingForBar_ && GameManager::instance.get())) {
+    script_.Release(script_.position());
+    holdingForBar_ = false;
+    return;
+  }
   if (GameManager* gm = GameManager::instance.get()) {
     ThinkMatch(*gm);
     return;

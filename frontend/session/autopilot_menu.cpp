@@ -83,6 +83,9 @@ bool Autopilot::ThinkMenu() {
 
   const std::string& page = menu->currentPage;
   if (page == "Title") {
+    // A match the game kept when it was last closed is played on, as a player would.
+    if (Settled(menu->menu_continue))
+      return TapButton(menu->menu_continue->GetComponent<engine::Button>(), 20);
     if (Settled(menu->menu_playBtn))
       return TapButton(menu->menu_playBtn->GetComponentInChildren<engine::Button>(), 20);
   } else if (page == "Challenge") {

@@ -54,7 +54,10 @@ void MatchRecorder::OnSceneLoaded(int index) {
     matchStarted_ = true;
     resultShown_ = false;
     matchDeliveries_.clear();
-    matchId_ = 0;  // the challenge's record is the newest open one
+    // The challenge's record is the newest open one, opened by its PLAY in the menu (in a
+    // replay, in the replay's own records, whatever the player's store held when this began).
+    const std::optional<MatchRecord> open = MatchRecords::Latest();
+    matchId_ = open && !open->finished ? open->id : 0;
     taken_ = 0;
     pending_ = MatchResult{};
     pending_.team = GameData::GetYourCurrentTeam();

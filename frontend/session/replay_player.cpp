@@ -32,6 +32,8 @@ void ReplayPlayer::Start() {
   engine_.ResetTo(recording_.clock);
   playersStore_ = engine::Prefs::Exchange(std::move(copy));
   started_ = true;
+  // A continued match's records so far, in the copy's own records.
+  if (recording_.openMatch) MatchRecords::Reopen(*recording_.openMatch);
   engine::Random::SetState({recording_.randomState, recording_.randomInc});
   recording_.session.Put();
   base_ = engine_.frameCount();
@@ -71,6 +73,13 @@ std::string ReplayPlayer::Verdict() const {
   };
   const std::string recorded = score(want.firstTotal, want.firstWickets) + " and " +
                                score(want.secondTotal, want.secondWickets);
+  if (recording_.challenge) {
+    const MatchOutcome got = OutcomeInStore();
+    if (got == want) return "";
+    return "the replay came to " + score(got.firstTotal, got.firstWickets) + " and " +
+           score(got.secondTotal, got.secondWickets) + ", the recording to " + recorded +
+           ": this build plays the challenge differently";
+  }
   if (!m || !m->finished)
     return "the replay did not reach the recorded result (" + recorded +
            "): this build plays the match differently";

@@ -14,24 +14,20 @@
 #include <utility>
 #include <vector>
 
+#include "content/scenes/scene_statics.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs_backend.h"
+#include "match_state/match_record.h"
 
 namespace frontend::session {
 
-// The values the game keeps between scenes, outside the store and the nodes.
+// The values the game keeps between scenes, outside the store and the nodes (the list is
+// content/scenes/scene_statics.h), and the day it took for today.
 struct SessionValues {
-  int currentInning = 1;
-  bool canRate = false;
-  std::string action = "VS";
-  int stadiumOpenCount = 0;
-  int rewardType = 0;
-  bool isCatching = false;
-  bool isPickUp = false;
-  std::string challengeLink;   // a day an address asked for, its page still to open
-  std::string today;           // the day the game took for today (a replay plays on that day)
-  std::string todayOverride;   // what Put gives the game for today: the player's own setting
-                               // when it is theirs, the recorded day in a replay
+  std::vector<content::StaticValue> values = content::FreshStaticValues();
+  std::string today;          // the day the game took for today (a replay plays on that day)
+  std::string todayOverride;  // what Put gives the game for today: the player's own setting
+                              // when it is theirs, the recorded day in a replay
 
   static SessionValues Take();  // as the game holds them now
   void Put() const;             // back into the game
@@ -58,7 +54,10 @@ struct Highlight {
 };
 
 struct MatchRecording {
-  static constexpr int kVersion = 1;
+  // 2: the inputs packed tighter (frames as steps on, places off their course, one byte of
+  // flags), the values between scenes by their list, the match a continued recording goes on.
+  // A recording of version 1 is still read.
+  static constexpr int kVersion = 2;
 
   std::uint64_t seed = 0;  // the run's seed, for the trace
   int startScene = 0;      // the scene whose load began the match
@@ -66,23 +65,33 @@ struct MatchRecording {
   std::uint64_t randomState = 0, randomInc = 0;
   SessionValues session;
   std::vector<std::pair<std::string, engine::PrefsValue>> store;
+  // The match the records held open as the recording began (one continued from the title page
+  // after the game was closed): its line and deliveries so far, for the replay's records.
+  std::optional<MatchRecord> openMatch;
   std::vector<InputStep> steps;
   std::int64_t frames = 0;  // how many frames the recording lasts
   MatchOutcome outcome;
   std::vector<Highlight> highlights;  // in the order they came
   std::string team, opponent;  // shown by a replay's caption
   int overs = 0;
+  // A daily challenge: no match of the records, so its result is the store's as it ended.
+  bool challenge = false;
 };
 
 std::string Encode(const MatchRecording& r);
 // Empty `error` on success; otherwise one line saying what is wrong.
 std::optional<MatchRecording> Decode(const std::string& bytes, std::string& error);
 
-// "CRR1." + base64url of the bytes ("CRR1z." when deflated).
+// "CRR2." + base64url of the bytes ("CRR2z." when deflated); "CRR1." and "CRR1z." (version 1,
+// as older stores and links hold them) are read too.
 std::string ToText(const MatchRecording& r);
 std::optional<MatchRecording> FromText(const std::string& text, std::string& error);
 
 // Bit for bit the same input (a replay must see exactly what the match saw).
 bool SameInput(const engine::InputFrame& a, const engine::InputFrame& b);
+
+// The result the store holds of the match just played: both innings, and whether the player's
+// side won (equal totals go to the player, as the result page has it).
+MatchOutcome OutcomeInStore();
 
 }  // namespace frontend::session

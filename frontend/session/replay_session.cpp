@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/log.h"
+#include "engine/ui/ui_event_system.h"
 #include "match_state/replay_request.h"
 #include "presentation/toast.h"
 
@@ -52,6 +53,15 @@ void ReplaySession::AfterStep() {
     return;
   }
   if (!player_) return;
+  OnDeviceScreen();
+  TakeDevice();
+  if (player_) Advance();
+  if (!player_) return;
+  OnDeviceScreen();
+  bar_->Show(Playing(), speed_);
+}
+
+void ReplaySession::Advance() {
   for (int i = 1; i < speed_ && player_ && !player_->done(); ++i) Step();
   if (!player_) return;
   if (highlights_) {
@@ -69,6 +79,39 @@ void ReplaySession::AfterStep() {
     if (!message_.empty()) engine::LogError("replay: " + message_);
     End();
   }
+}
+
+void ReplaySession::TakeDevice() {
+  if (!device_ || !bar_) return;
+  engine::InputFrame frame;
+  device_->Poll(frame);
+  if (frame.backPressed) {
+    Exit();
+    return;
+  }
+  auto* ui = engine_.FindSystem<engine::UiEventSystem>();
+  if (!ui) return;
+  // The bar's buttons only say what they want: SKIP steps the match and BACK takes down the
+  // bar, its canvas and the event system under the very click, so both wait till it is over.
+  barAsked_ = nullptr;
+  ui->FeedOverlay(frame);
+  if (auto asked = std::move(barAsked_)) asked();
+}
+
+void ReplaySession::OnDeviceScreen() {
+  if (!onRecordedScreen_) return;
+  onRecordedScreen_ = false;
+  if (deviceWidth_ > 0 && deviceHeight_ > 0) engine_.SetScreenSize(deviceWidth_, deviceHeight_);
+}
+
+void ReplaySession::RecordedInput::Poll(engine::InputFrame& frame) {
+  ReplaySession& s = session_;
+  if (!s.onRecordedScreen_) {
+    s.deviceWidth_ = s.engine_.screenWidth();
+    s.deviceHeight_ = s.engine_.screenHeight();
+    s.onRecordedScreen_ = true;
+  }
+  if (s.player_) s.player_->Poll(frame);
 }
 
 void ReplaySession::PlayThenTitle(MatchRecording recording) {
@@ -95,12 +138,24 @@ void ReplaySession::Begin(MatchRecording recording, bool highlights, bool resume
   speed_ = 1;
   if (resume) resumeFrom_ = recording;
   if (onPlaying) onPlaying(true);
+  deviceWidth_ = engine_.screenWidth();
+  deviceHeight_ = engine_.screenHeight();
   player_ = std::make_unique<ReplayPlayer>(engine_, std::move(recording));
   player_->Start();
-  engine_.SetInputSource(player_.get());
+  onRecordedScreen_ = true;
+  engine_.SetInputSource(&recordedInput_);
+  content::ReplayBar::Actions actions;
+  actions.speed = [this](int speed) { barAsked_ = [this, speed] { SetSpeed(speed); }; };
+  actions.skip = [this] { barAsked_ = [this] { Skip(); }; };
+  actions.back = [this] { barAsked_ = [this] { Exit(); }; };
+  bar_ = std::make_unique<content::ReplayBar>(engine_, std::move(actions));
+  OnDeviceScreen();
+  bar_->Show(Playing(), speed_);
 }
 
 void ReplaySession::End() {
+  OnDeviceScreen();
+  bar_.reset();
   player_->Stop();
   player_.reset();
   if (quitWhenDone_) {
@@ -117,6 +172,7 @@ void ReplaySession::End() {
     engine_.SetInputSource(&back);
     while (!back.done() && !engine_.quitRequested()) engine_.Step(ReplayPlayer::kFrameSeconds);
     back.Stop();
+    if (deviceWidth_ > 0 && deviceHeight_ > 0) engine_.SetScreenSize(deviceWidth_, deviceHeight_);
   } else {
     engine_.ResetTo(returnClock_);
     ReplayRequest::backToRecords = !toTitle_;
@@ -146,11 +202,34 @@ bool ReplaySession::Key(char key) {
 void ReplaySession::SetSpeed(int speed) { speed_ = speed == 2 || speed == 4 ? speed : 1; }
 
 void ReplaySession::Skip() {
-  if (player_) player_->SkipToNextHighlight(afterFrame);
+  if (!player_) return;
+  const std::optional<Highlight> next = player_->NextHighlight();
+  player_->SkipToNextHighlight(afterFrame);
+  // Among the highlights, the one skipped to is on show now: the next step must not take its
+  // run-up, already begun, for one shown and skip past it too.
+  if (highlights_ && next) showing_ = next;
+}
+
+std::optional<double> ReplaySession::nextRunUp() const {
+  if (!player_) return std::nullopt;
+  const std::optional<Highlight> next = player_->NextHighlight();
+  if (!next) return std::nullopt;
+  return next->released - ReplayPlayer::kHighlightLead;
 }
 
 void ReplaySession::Exit() {
   if (player_) End();
+}
+
+std::string ReplaySession::Playing() const {
+  if (!player_) return "";
+  const MatchRecording& r = player_->recording();
+  if (!highlights_) return "MATCH";
+  const auto& all = r.highlights;
+  size_t n = 0;
+  while (showing_ && n < all.size() && !(all[n] == *showing_)) ++n;
+  if (!showing_ || n == all.size()) return "HIGHLIGHTS";
+  return "HIGHLIGHT " + std::to_string(n + 1) + " OF " + std::to_string(all.size());
 }
 
 std::string ReplaySession::Caption() const {

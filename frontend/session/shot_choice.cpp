@@ -1,3 +1,4 @@
+#include "engine/math/same_math.h"
 #include "frontend/session/shot_choice.h"
 
 #include <cmath>
@@ -35,10 +36,10 @@ ShotOutlook OutlookOf(const std::string& shot, int difficulty,
       for (int j = 0; j < kSamples; ++j) {
         const double x = range.xMin + (range.xMax - range.xMin) * (i + 0.5) / kSamples;
         const double z = range.zMin + (range.zMax - range.zMin) * (j + 0.5) / kSamples;
-        const double d = std::hypot(x, z);
+        const double d = engine::SameHypot(x, z);
         bool caught = false;
         for (engine::Vec2 f : fielders)
-          caught = caught || std::hypot(x - f.x, z - f.y) <= kCatchReach;
+          caught = caught || engine::SameHypot(x - f.x, z - f.y) <= kCatchReach;
         weight += 1;
         if (caught)
           o.catchChance += 1;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/node.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_backend.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -18,6 +20,7 @@
 #include "match/swipe_feedback.h"
 #include "match_state/daily_challenge_store.h"
 #include "match_state/game_data.h"
+#include "match_state/match_records.h"
 #include "menu/challenge_page.h"
 #include "menu/menu.h"
 #include "menu/tournament_page.h"
@@ -25,6 +28,23 @@
 #include "squad/other_pages.h"
 
 namespace frontend::session {
+namespace {
+
+// FNV-1a over every key and value of the store, in its order.
+std::string StoreDigest() {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const std::string& bytes) {
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    h = (h ^ 0xff) * 1099511628211ull;
+  };
+  for (const auto& [key, value] : engine::Prefs::Backend().Entries()) {
+    mix(key);
+    mix(std::holds_alternative<int>(value) ? "i" + std::to_string(std::get<int>(value)) : "s" + std::get<std::string>(value));
+  }
+  return std::to_string(h);
+}
+
+}  // namespace
 
 std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
                        const DeviceFacts& device) {
@@ -51,6 +71,10 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
   s.Add("tournamentPlayed", tournamentPlayed);
   s.Add("deliveries", static_cast<int>(recorder.deliveries().size()));
   s.Add("matches", recorder.matchesCompleted());
+  s.Add("store", StoreDigest());
+  s.Add("records", static_cast<int>(MatchRecords::Recent(1000).size()));
+  s.Add("replaySpeed", device.replaySpeed);
+  s.AddSeconds("replayNextRunUp", device.replayNextRunUp);
   s.Add("autopilot", device.autopilot);
   s.Add("portrait", device.portrait);
   s.Add("bufferWidth", device.bufferWidth);
@@ -149,7 +173,9 @@ std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
                          b->node()->activeInHierarchy();
     if (!b->IsClickable() && !refused) continue;
     const engine::Vec2 c = engine::ScreenCenterOf(*b->node());
-    if (ui && ui->ButtonAt(c) != b) continue;
+    // A replay's bar takes the taps where it stands.
+    const engine::Button* over = ui ? ui->OverlayButtonAt(c) : nullptr;
+    if (ui && (over ? over != b : ui->ButtonAt(c) != b)) continue;
     const engine::UiRect r = engine::ScreenRectOf(*b->node());
     const engine::Node* parent = b->node()->parent();
     JsonLine j;

@@ -16,10 +16,16 @@ struct DeviceFacts {
   bool autopilot = false, portrait = false;
   int bufferWidth = 0, bufferHeight = 0;
   double cssWidth = 0, cssHeight = 0;
+  // A replay on screen: its speed (0 when none plays) and the game time the run-up of its next
+  // wicket or boundary begins at (-1: none left).
+  int replaySpeed = 0;
+  double replayNextRunUp = -1;
 };
 
 // The state as one JSON object; the buttons at their places in CSS pixels of the page, origin
-// top left.
+// top left (a replay's bar's among them, and none of the game's that the bar covers); "store" a
+// digest of every value in the store and "records" the matches recorded, to tell that nothing
+// of them changed.
 std::string StateProbe(engine::Engine& engine, const MatchRecorder& recorder,
                        const DeviceFacts& device);
 

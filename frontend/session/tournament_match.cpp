@@ -4,107 +4,27 @@
 #include <utility>
 #include <vector>
 
-#include "ads/ad_controller.h"
-#include "ads/ads_bridge.h"
-#include "ads/ads_manager.h"
 #include "content/roster/roster.h"
 #include "content/scenes/build_list.h"
+#include "content/scenes/scene_statics.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_backend.h"
 #include "frontend/session/autopilot.h"
 #include "frontend/session/json_line.h"
 #include "frontend/session/match_plan.h"
 #include "frontend/session/match_recorder.h"
-#include "match/cricket_camera.h"
-#include "match/game_manager.h"
-#include "match/projectile.h"
-#include "match/umpire_controller.h"
+#include "frontend/session/replay_recorder.h"
 #include "match_state/game_data.h"
-#include "match_state/game_save.h"
 #include "match_state/match_records.h"
-#include "menu/menu.h"
 #include "menu/tournament_page.h"
-#include "presentation/menu_link.h"
-#include "presentation/music_controller.h"
-#include "presentation/pop_up_manager.h"
-#include "presentation/rating_handler.h"
-#include "presentation/team_prefab_manager.h"
-#include "presentation/toast.h"
 #include "squad/other_pages.h"
-#include "squad/team_detail.h"
 
 namespace frontend::session {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-// Every static the scenes set as they start, taken before a match aside and put back after it,
-// so the scene that was running finds its own controllers, hooks and counters again.
-struct SceneStatics {
-  engine::Ref<Menu> menu = Menu::instance;
-  int stadiumOpenCount = Menu::stadiumOpenCount;
-  engine::Ref<GameManager> gameManager = GameManager::instance;
-  bool isCatching = GameManager::IsCatching, isPickUp = GameManager::isPickUp;
-  engine::Ref<UmpireController> umpire = UmpireController::instance;
-  engine::Ref<CricketCamera> camera = CricketCamera::instance;
-  engine::Ref<TeamDetail> teamDetail = TeamDetail::instance;
-  engine::Ref<OtherPages> otherPages = OtherPages::intance;
-  std::string action = OtherPages::action;
-  engine::Ref<AdsManager> adsManager = AdsManager::instance;
-  engine::Ref<AdController> adController = AdController::instance;
-  int rewardType = AdsBridge::rewardType;
-  engine::Ref<MusicController> music = MusicController::instance;
-  engine::Ref<RatingHandler> rating = RatingHandler::instance;
-  engine::Ref<Toast> toast = Toast::instance;
-  engine::Ref<TeamPrefabManager> prefabs = TeamPrefabManager::instance;
-  engine::Ref<PopUpManager> popUp = PopUpManager::instance;
-  engine::Ref<GameSave> gameSave = GameSave::instance;
-  int currentInning = GameData::currentInning;
-  bool canRate = GameData::canRate;
-  decltype(MenuLink::isRunning) isRunning = MenuLink::isRunning;
-  decltype(MenuLink::onClickTeamDetail) onClickTeamDetail = MenuLink::onClickTeamDetail;
-  decltype(MenuLink::showPlayer) showPlayer = MenuLink::showPlayer;
-  decltype(MenuLink::disableAllPrefabs) disableAllPrefabs = MenuLink::disableAllPrefabs;
-  decltype(MenuLink::onCallBackVideo) onCallBackVideo = MenuLink::onCallBackVideo;
-  decltype(MenuLink::onWatchToGetCoins) onWatchToGetCoins = MenuLink::onWatchToGetCoins;
-  decltype(MenuLink::onPlus) onPlus = MenuLink::onPlus;
-  engine::Random::State random = engine::Random::GetState();
-
-  void PutBack() const {
-    Menu::instance = menu;
-    Menu::stadiumOpenCount = stadiumOpenCount;
-    GameManager::instance = gameManager;
-    GameManager::IsCatching = isCatching;
-    GameManager::isPickUp = isPickUp;
-    UmpireController::instance = umpire;
-    CricketCamera::instance = camera;
-    TeamDetail::instance = teamDetail;
-    OtherPages::intance = otherPages;
-    OtherPages::action = action;
-    AdsManager::instance = adsManager;
-    AdController::instance = adController;
-    AdsBridge::rewardType = rewardType;
-    MusicController::instance = music;
-    RatingHandler::instance = rating;
-    Toast::instance = toast;
-    TeamPrefabManager::instance = prefabs;
-    PopUpManager::instance = popUp;
-    GameSave::instance = gameSave;
-    GameData::currentInning = currentInning;
-    GameData::canRate = canRate;
-    MenuLink::isRunning = isRunning;
-    MenuLink::onClickTeamDetail = onClickTeamDetail;
-    MenuLink::showPlayer = showPlayer;
-    MenuLink::disableAllPrefabs = disableAllPrefabs;
-    MenuLink::onCallBackVideo = onCallBackVideo;
-    MenuLink::onWatchToGetCoins = onWatchToGetCoins;
-    MenuLink::onPlus = onPlus;
-    engine::Random::SetState(random);
-  }
-};
 
 // The match settings the menu would have written, and the toss it would have decided.
 void SetUpMatch(const AsideMatch& m) {
@@ -122,7 +42,10 @@ void SetUpMatch(const AsideMatch& m) {
 }  // namespace
 
 std::optional<MatchRecord> PlayMatchAside(const AsideMatch& m) {
-  const SceneStatics saved;
+  // The scene that was running finds its own controllers, hooks, counters and random sequence
+  // again after.
+  const content::SceneStatics saved;
+  const engine::Random::State random = engine::Random::GetState();
   content::ResetSessionState();
   engine::Random::InitState(m.seed);
   const long long revision = MatchRecords::revision();
@@ -133,6 +56,9 @@ std::optional<MatchRecord> PlayMatchAside(const AsideMatch& m) {
     engine::Engine eng;
     content::RegisterScenes(eng);
     SetUpMatch(m);
+    // The player's own match is recorded from the squad scene's load, as the window records it.
+    std::optional<ReplayRecorder> replays;
+    if (m.keepReplay) replays.emplace(eng, m.seed).BeginAt(2);
     eng.LoadSceneNow(2);  // the squad scene: the toss is the tournament's, no fee to pay
 
     Options o;
@@ -178,25 +104,15 @@ std::optional<MatchRecord> PlayMatchAside(const AsideMatch& m) {
                        shown(op->bowlerSelection), shown(op->rewardPanel),
                        GameData::GetCurrentInningCountry().c_str(), GameData::currentInning);
         }
-        if (GameManager* gm = GameManager::instance.get()) {
-          const engine::Vec3 at = gm->ball ? gm->ball->node()->position() : engine::Vec3{};
-          const engine::Vec3 v = gm->ballRigid ? gm->ballRigid->velocity : engine::Vec3{};
-          std::fprintf(stderr,
-                       "  ball at (%.1f, %.1f, %.1f) moving (%.2f, %.2f, %.2f); bowling %d, "
-                       "throw %d, startThrow %d, pickUp %d, catching %d, hit %d, wicket %d, "
-                       "paused %d\n",
-                       at.x, at.y, at.z, v.x, v.y, v.z, gm->isBowling, gm->throwCount,
-                       gm->startThrow, GameManager::isPickUp, GameManager::IsCatching,
-                       gm->isBatsManHit, gm->isWicket,
-                       gm->pausePage && gm->pausePage->activeInHierarchy());
-        }
       }
       recorder.Finish();
+      if (replays) replays->Finish();
       eng.scenes().onSceneLoaded = nullptr;
       eng.SetInputSource(nullptr);
     }
   }
   saved.PutBack();
+  engine::Random::SetState(random);
   if (!ended || MatchRecords::revision() == revision) return std::nullopt;
   std::optional<MatchRecord> record = MatchRecords::Latest();
   if (!record || !record->finished) return std::nullopt;
@@ -217,6 +133,7 @@ bool PlayFixture(Tournament& t, int number, std::FILE* trace) {
   m.difficulty = t.difficulty;
   m.stadium = TournamentStadium(f);
   m.skill = TournamentSkill(t.difficulty);
+  m.keepReplay = yours;
 
   if (trace) {
     JsonLine line;

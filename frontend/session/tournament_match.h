@@ -23,6 +23,7 @@ struct AsideMatch {
   double skill = 0.7;
   std::uint64_t seed = 0;
   std::FILE* trace = nullptr;  // the match's trace lines, when given
+  bool keepReplay = false;     // the player's own match: kept as a replay like any other
 };
 
 // The match's finished record from the store in use, or none when it did not reach its end.

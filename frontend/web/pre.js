@@ -13,6 +13,7 @@
     seed: '--seed', overs: '--overs', difficulty: '--difficulty', team: '--team',
     opponent: '--opponent', stadium: '--stadium', 'match-type': '--match-type', skill: '--skill',
     'ad-unit': '--ad-unit', challenge: '--challenge',
+    'pilot-home': '--pilot-home', 'pilot-restart': '--pilot-restart',
   };
   const args = [];
   // (Plain ES2015 here: the optimiser of emcc 3.1.6 mangles destructuring.)
@@ -26,8 +27,9 @@
   Module.arguments = args;
 
   // ---- a shared match: its recording after '#' in the address ----
-  // A link carries the recording deflated (CRR1z.); the browser's own inflate unpacks it into a
-  // file the game plays as `--replay FILE`. Whatever is wrong with it the game says, in one line.
+  // A link carries the recording deflated (CRR2z., or CRR1z. from an older game); the browser's
+  // own inflate unpacks it into a file the game plays as `--replay FILE` (CRR2., CRR1.). Whatever
+  // is wrong with it the game says, in one line.
   const REPLAY_FILE = '/shared-replay.txt';
   const B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';
   function fromB64(text) {
@@ -59,15 +61,17 @@
     return out;
   }
   async function unpack(text) {
-    if (!text.startsWith('CRR1z.')) return text;
-    const packed = fromB64(text.slice(6));
+    const prefix = /^CRR(\d+)z\./.exec(text);
+    if (!prefix) return text;
+    const packed = fromB64(text.slice(prefix[0].length));
     let k = 0;
     while (k < packed.length && packed[k] & 0x80) k++;
     const stream = new Blob([packed.slice(k + 1)]).stream().pipeThrough(new DecompressionStream('deflate'));
-    return 'CRR1.' + toB64(new Uint8Array(await new Response(stream).arrayBuffer()));
+    return 'CRR' + prefix[1] + '.' + toB64(new Uint8Array(await new Response(stream).arrayBuffer()));
   }
   async function pack(text) {
-    const raw = fromB64(text.slice(5));
+    const version = /^CRR(\d+)\./.exec(text);
+    const raw = fromB64(text.slice(version[0].length));
     const stream = new Blob([raw]).stream().pipeThrough(new CompressionStream('deflate'));
     const deflated = new Uint8Array(await new Response(stream).arrayBuffer());
     const size = [];
@@ -78,7 +82,7 @@
     const all = new Uint8Array(size.length + deflated.length);
     all.set(size);
     all.set(deflated, size.length);
-    return 'CRR1z.' + toB64(all);
+    return 'CRR' + version[1] + 'z.' + toB64(all);
   }
   const shared = location.hash.length > 1 ? decodeURIComponent(location.hash.slice(1)) : '';
   if (shared) {
@@ -421,6 +425,18 @@
     page.firstFrameAt = performance.now();
     document.body.classList.add('running');
   };
+  // The autopilot's finger as the page's own touches (0 down, 1 moved, 2 up at x, y CSS pixels of
+  // the canvas) and its back key as Escape: they reach the game through its listeners as a
+  // player's do.
+  page.pilotTouch = function (kind, x, y) {
+    var canvas = document.querySelector('#canvas');
+    var r = canvas.getBoundingClientRect();
+    var t = new Touch({ identifier: 1, target: canvas, clientX: r.left + x, clientY: r.top + y });
+    var down = kind === 2 ? [] : [t];
+    canvas.dispatchEvent(new TouchEvent(['touchstart', 'touchmove', 'touchend'][kind],
+      { bubbles: true, cancelable: true, touches: down, targetTouches: down, changedTouches: [t] }));
+  };
+  page.pilotBack = function () { window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' })); };
   page.setPortrait = (portrait) => document.body.classList.toggle('portrait', !!portrait);
   page.failed = (why) => {
     document.body.classList.add('failed');
@@ -444,10 +460,10 @@
       frames: () => UTF8ToString(Module._cricket_frame_summary()),
       trace: () => { try { return FS.readFile('/trace.jsonl', { encoding: 'utf8' }); } catch (e) { return ''; } },
       // The autopilot plays the player's side, unpaced, until one of `until`
-      // ("bowl|bat|delivery|match").
-      setAutopilot: (on, until) => {
+      // ("bowl|bat|delivery|match"); with `touches` its gestures come as touches on the canvas.
+      setAutopilot: (on, until, touches) => {
         const text = allocateUTF8(until || '');
-        Module._cricket_set_autopilot(on ? 1 : 0, text);
+        Module._cricket_set_autopilot(on ? 1 : 0, text, touches ? 1 : 0);
         Module._free(text);
       },
       // Frames as fast as they step (a replay watched by the test), or the game's pace.

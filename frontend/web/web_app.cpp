@@ -83,6 +83,11 @@ bool WebApp::Start(std::string& error) {
   engine_.SetInputSource(pilot_on_ ? static_cast<engine::InputSource*>(pilot_.get()) : &input_);
   replays_ = std::make_unique<session::ReplayRecorder>(engine_, options_.seed.value_or(0));
   watching_ = std::make_unique<session::ReplaySession>(engine_, replays_.get());
+  watching_->SetDevice(&input_);
+  // A shared link's replay is the page's match: the frames it steps itself are traced too.
+  watching_->afterFrame = [this] {
+    if (options_.replay) recorder_->AfterFrame();
+  };
   watching_->onPlaying = [this](bool on) {
     watchingNow_ = on;
     input_.Reset();
@@ -140,28 +145,51 @@ void WebApp::SetHidden(bool hidden) {
   hidden_ = hidden;
 }
 
-void WebApp::SetAutopilot(bool on, const std::string& until) {
+void WebApp::SetAutopilot(bool on, const std::string& until, bool touches) {
   if (!pilot_) {
     std::string error;
     pilot_ = session::MakeAutopilot(engine_, options_, options_.seed.value_or(0), error);
     if (!pilot_) return;
   }
   pilot_on_ = on;
+  pilot_touches_ = on && touches;
   fast_ = on;
   until_ = on ? until : "";
   until_matches_ = recorder_->matchesCompleted();
   until_deliveries_ = static_cast<int>(recorder_->deliveries().size());
   input_.Reset();
-  engine_.SetInputSource(on ? static_cast<engine::InputSource*>(pilot_.get()) : &input_);
+  engine_.SetInputSource(on && !pilot_touches_ ? static_cast<engine::InputSource*>(pilot_.get()) : &input_);
+}
+
+void WebApp::TouchAsPilot() {
+  engine::InputFrame f;
+  pilot_->Poll(f);
+  // The drawing buffer's pixel (y up) as the canvas's CSS pixel (y down): WebInput maps it back.
+  const engine::Vec2 p = f.pointerPosition;
+  const double x = p.x * css_w_ / buf_w_, y = (buf_h_ - p.y) * css_h_ / buf_h_;
+  auto touch = [&](int kind) {
+    EM_ASM({ Module.cricketPage.pilotTouch($0, $1, $2); }, kind, x, y);
+    pilot_touched_ = p;
+  };
+  if (f.pointerDown)
+    touch(0);
+  else if (f.pointerHeld && (p.x != pilot_touched_.x || p.y != pilot_touched_.y))
+    touch(1);
+  if (f.pointerUp) touch(2);
+  if (f.backPressed) EM_ASM({ Module.cricketPage.pilotBack(); });
 }
 
 void WebApp::SetFast(bool on) { fast_ = on; }
 
 void WebApp::Step() {
+  // The autopilot looks at what the last step left, as it does when the engine polls it.
+  if (pilot_on_ && pilot_touches_ && !watchingNow_) TouchAsPilot();
   engine_.Step(static_cast<float>(FixedStepClock::kStepSeconds));
+  // The frame just stepped is traced before a replay steps frames of its own (2x, 4x, SKIP).
+  const bool traced = !watchingNow_ || options_.replay;
+  if (traced) recorder_->AfterFrame();
   watching_->AfterStep();
-  if (watchingNow_ && !options_.replay) return;
-  recorder_->AfterFrame();
+  if (!traced) return;
   if (trace_) std::fflush(trace_);
   if (fast_ && HandBackDue()) SetAutopilot(false);
 }
@@ -214,6 +242,10 @@ session::DeviceFacts WebApp::Device() const {
   device.bufferHeight = buf_h_;
   device.cssWidth = css_w_;
   device.cssHeight = css_h_;
+  if (watching_ && watching_->playing()) {
+    device.replaySpeed = watching_->speed();
+    device.replayNextRunUp = watching_->nextRunUp().value_or(-1);
+  }
   return device;
 }
 

@@ -54,8 +54,10 @@ class WebApp {
   // as many frames as fit in a display frame while it plays; off hands it back to the fingers.
   // `until` hands it back by itself at the first step where it holds: "bowl" (the player's force
   // bar starts), "bat" (the bowler runs in at the player's batsman), "match" (a result has been
-  // claimed); several may be joined with '|'; empty: never.
-  void SetAutopilot(bool on, const std::string& until = "");
+  // claimed); several may be joined with '|'; empty: never. With `touches` its gestures are
+  // dispatched as touches on the canvas and reach the game through the page's input as a
+  // finger's do (the browser test of a replay's trace), not handed to the engine.
+  void SetAutopilot(bool on, const std::string& until = "", bool touches = false);
   // Steps as many frames as fit in a display frame (the browser test's replays), or the game's
   // own pace again.
   void SetFast(bool on);
@@ -70,11 +72,14 @@ class WebApp {
   void Resize();
   void Step();
   bool HandBackDue() const;
+  void TouchAsPilot();
 
   Options options_;
   engine::Engine engine_;
   std::unique_ptr<session::Autopilot> pilot_;
   bool pilot_on_ = false;
+  bool pilot_touches_ = false;
+  engine::Vec2 pilot_touched_;  // where its last touch was sent
   bool fast_ = false;  // the test's autopilot: unpaced steps
   std::string until_;
   int until_matches_ = 0;  // matches completed when the autopilot took over

@@ -44,8 +44,8 @@ EMSCRIPTEN_KEEPALIVE void cricket_set_hidden(int hidden) {
   if (gApp) gApp->SetHidden(hidden != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void cricket_set_autopilot(int on, const char* until) {
-  if (gApp) gApp->SetAutopilot(on != 0, until ? until : "");
+EMSCRIPTEN_KEEPALIVE void cricket_set_autopilot(int on, const char* until, int touches) {
+  if (gApp) gApp->SetAutopilot(on != 0, until ? until : "", touches != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void cricket_set_fast(int on) {

@@ -22,6 +22,7 @@
 #include "content/roster/game_save_builder.h"
 #include "content/scenes/game/game_scene.h"
 #include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/replay_bar.h"
 #include "content/scenes/squad/squad_scene.h"
 #include "engine/ads_sdk/ads_sdk.h"
 #include "engine/ads_sdk/scripted_ad_network.h"
@@ -300,6 +301,8 @@ TEST_F(PageLayoutTest, SquadPagesFitEveryScreenAndThumb) {
 
 TEST_F(PageLayoutTest, MatchScreenFitsEveryScreenAndThumb) {
   Enter(3, 1);
+  // With the bar a replay puts over it, measured as a page of its own canvas.
+  content::ReplayBar bar(engine, {});
   CheckEveryPage("match");
 }
 

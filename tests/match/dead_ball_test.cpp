@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/scenes/game/field_geometry.h"
+#include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "engine/physics/rigidbody.h"
 #include "match/bowler_controller.h"
@@ -142,6 +143,22 @@ TEST_F(DeadBallTest, TheBowlerDoesNotCatchHisOwnDelivery) {
   }));
   EXPECT_TRUE(released);
   EXPECT_TRUE(reached);
+}
+
+// A catch of the bowler's still playing as the next delivery begins (its return came while the
+// delivery ended another way): the clip's moment of taking the ball used to start the delivery
+// again halfway through his walk back, and with his walk back and his run-up both running he
+// walked for ever and the match never went on.
+TEST_F(DeadBallTest, ACatchStillPlayingWhenTheNextDeliveryBeginsDoesNotStartItAgain) {
+  SetUpStore(/*playerBats=*/true);
+  LoadGame();
+  Step();
+  BowlerController* bowler = gm()->bowlerController;
+  ASSERT_TRUE(StepUntil([&] { return bowler->startThrowingBallRoutine != 0; }, 15));
+  ASSERT_NE(bowler->anim, nullptr);
+  bowler->anim->SetTrigger("Catch");
+  ASSERT_TRUE(PlayDelivery(Plan::LeaveEveryBall()));
+  EXPECT_TRUE(StepUntilReleased()) << "the next delivery never came";
 }
 
 }  // namespace

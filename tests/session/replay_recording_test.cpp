@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 
@@ -30,9 +31,9 @@ MatchRecording Sample(std::mt19937& rng, int steps) {
   r.clock.input.pointerPosition = {640.25f, 360.5f};
   r.randomState = (static_cast<std::uint64_t>(rng()) << 32) | rng();
   r.randomInc = 0x9e3779b97f4a7c15ull | 1;
-  r.session.currentInning = 2;
-  r.session.canRate = true;
-  r.session.action = "GameComplete";
+  r.session.values[0] = 2;                             // the innings
+  r.session.values[1] = true;                          // the rating prompt due
+  r.session.values[2] = std::string("GameComplete");  // the squad scene's action
   r.store = {{"Coins", 740},
              {"CurrentBallsOfAsha Varma", 3},
              {"CurrentBallsOfAsher Vale", 5},
@@ -47,8 +48,26 @@ MatchRecording Sample(std::mt19937& rng, int steps) {
     s.input.pointerHeld = rng() % 2 == 0;
     s.input.pointerUp = rng() % 4 == 0;
     s.input.backPressed = rng() % 50 == 0;
-    s.input.pointerPosition = {static_cast<float>(rng() % 128000) / 100.0f,
-                               static_cast<float>(rng() % 72000) / 100.0f};
+    // Places of every kind the packing tells apart: a tap on a whole pixel, a swipe's points a
+    // float step apart on consecutive frames, any float at all (a browser's scaled pixels).
+    switch (i % 4) {
+      case 0:
+        s.input.pointerPosition = {static_cast<float>(rng() % 1280), static_cast<float>(rng() % 720)};
+        break;
+      case 1:
+      case 2:
+        if (!r.steps.empty()) frame = r.steps.back().frame + 1;
+        s.frame = frame;
+        s.input.pointerPosition = r.steps.empty() ? engine::Vec2{600.5f, 300.25f}
+                                                  : engine::Vec2{r.steps.back().input.pointerPosition.x + 51.06842f,
+                                                                 r.steps.back().input.pointerPosition.y - 0.37f};
+        break;
+      default:
+        s.input.pointerPosition = {static_cast<float>(rng() % 128000) / 100.0f,
+                                   static_cast<float>(rng() % 72000) / 100.0f};
+        // And the odd one no course reaches, kept to the bit as well.
+        if (i % 16 == 15) s.input.pointerPosition = {-0.0f, std::numeric_limits<float>::quiet_NaN()};
+    }
     s.screenWidth = i < steps / 2 ? 1280 : 844;
     s.screenHeight = i < steps / 2 ? 720 : 390;
     r.steps.push_back(s);
@@ -68,9 +87,15 @@ TEST(MatchRecordingText, ReadsBackAsWritten) {
   std::optional<MatchRecording> back = FromText(ToText(r), error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(Encode(*back), Encode(r));
-  EXPECT_EQ(back->steps.size(), r.steps.size());
+  ASSERT_EQ(back->steps.size(), r.steps.size());
+  for (size_t i = 0; i < r.steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    EXPECT_EQ(back->steps[i].frame, r.steps[i].frame);
+    EXPECT_TRUE(frontend::session::SameInput(back->steps[i].input, r.steps[i].input));
+    EXPECT_EQ(back->steps[i].screenWidth, r.steps[i].screenWidth);
+  }
   EXPECT_EQ(back->steps.back().screenWidth, 844);
-  EXPECT_EQ(back->session.action, "GameComplete");
+  EXPECT_EQ(back->session.values, r.session.values);
   EXPECT_EQ(back->store, r.store);
   // The text is a link's: nothing a browser's address would change.
   const std::string text = ToText(r);
@@ -150,11 +175,11 @@ TEST(MatchRecordingText, DamagedForeignAndRandomRecordingsAreRefused) {
 TEST(MatchRecordingText, AnotherVersionSaysSo) {
   std::mt19937 rng(5);
   std::string bytes = Encode(Sample(rng, 10));
-  bytes[4] = 2;  // the version after the magic
+  bytes[4] = 3;  // the version after the magic: one newer than this game's
   std::string error;
   EXPECT_FALSE(Decode(bytes, error));
   EXPECT_EQ(error, "the recording was made by another version of the game");
-  EXPECT_FALSE(FromText("CRR2.AAAA", error));
+  EXPECT_FALSE(FromText("CRR3.AAAA", error));
   EXPECT_EQ(error, "the recording was made by another version of the game");
   EXPECT_FALSE(FromText("https://example.org/", error));
   EXPECT_EQ(error, "not a match recording");

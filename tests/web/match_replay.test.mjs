@@ -62,7 +62,7 @@ test('a desktop match opened as a link plays in the browser as it played', async
   run(['--export-replay', '1', shared, '--prefs', db]);
   run(['--headless', '--replay', shared, '--trace', trace, '--quiet']);
   const link = readFileSync(shared, 'utf8').trim();
-  assert.ok(link.startsWith('CRR1z.'), 'the desktop writes a packed link');
+  assert.ok(link.startsWith('CRR2z.'), 'the desktop writes a packed link');
   await withPage(site.url + '?test=1&mute=1#' + link, async (game) => {
     await game.page.evaluate(() => window.cricketTest.setFast(true));
     await game.until('the replay to come back to the title page', (x) => x.matches >= 1 && x.page === 'Title', 300000, 200);
@@ -86,7 +86,7 @@ test('a browser match shared by SHARE plays on the desktop as it played', async 
     link = await game.page.evaluate(() => window.cricketTest.page.sharedLink);
   });
   const hash = link.slice(link.indexOf('#') + 1);
-  assert.ok(hash.startsWith('CRR1z.'), 'the link carries the packed recording');
+  assert.ok(hash.startsWith('CRR2z.'), 'the link carries the packed recording');
   console.log(`share link for a 2-over match: ${link.length} characters`);
   const file = join(dir, 'browser.txt'), trace = join(dir, 'browser.jsonl');
   writeFileSync(file, hash + '\n');

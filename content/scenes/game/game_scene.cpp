@@ -19,6 +19,7 @@
 #include "content/scenes/game/game_scene_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/figure_rig.h"
+#include "engine/math/same_math.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -94,10 +95,10 @@ Node* GroundRing(engine::Engine& e, const std::string& name, Node* parent, Vec3 
   constexpr int kSegments = 32;
   engine::MeshBuilder b(name);
   const float r = diameter / 2, step = 2 * engine::kPi / kSegments;
-  const float length = 2 * r * std::tan(step / 2) + width / 2;
+  const float length = 2 * r * engine::SameTan(step / 2) + width / 2;
   for (int i = 0; i < kSegments; ++i) {
     const float a = step * static_cast<float>(i);
-    b.Box({r * std::sin(a), 0, r * std::cos(a)}, {length, 0.01f, width},
+    b.Box({r * engine::SameSin(a), 0, r * engine::SameCos(a)}, {length, 0.01f, width},
           Quat::Euler(0, a * engine::kRad2Deg, 0));
   }
   auto paint = Paint(name, c);
@@ -124,11 +125,11 @@ Quat Facing(Vec3 dir) {
 void Ring(engine::Engine& e, const std::string& name, Node* parent, float radius, float thickness,
           float height, std::shared_ptr<engine::Material> m) {
   const float step = 2 * engine::kPi / f::kRingSegments;
-  const float length = 2 * radius * std::tan(step / 2) + 0.05f;
+  const float length = 2 * radius * engine::SameTan(step / 2) + 0.05f;
   for (int i = 0; i < f::kRingSegments; ++i) {
     const float a = step * static_cast<float>(i);
-    const Vec3 c{f::kCentre.x + radius * std::sin(a), height / 2,
-                 f::kCentre.z + radius * std::cos(a)};
+    const Vec3 c{f::kCentre.x + radius * engine::SameSin(a), height / 2,
+                 f::kCentre.z + radius * engine::SameCos(a)};
     Node* seg = SolidBox(e, name, parent, c, {length, height, thickness}, m);
     seg->localRotation = Quat::Euler(0, a * engine::kRad2Deg, 0);
   }
@@ -477,7 +478,7 @@ void BuildEffects(engine::Engine& e, GameManager& gm) {
     for (int k = 0; k < f::kEffectPieces; ++k) {
       const float a = 2 * engine::kPi / f::kEffectPieces * static_cast<float>(k);
       const float r = f::kEffectRadius * (k % 2 ? 1.0f : 0.7f);
-      const Vec3 at{r * std::sin(a), r * std::cos(a), 0.3f * static_cast<float>(k % 3)};
+      const Vec3 at{r * engine::SameSin(a), r * engine::SameCos(a), 0.3f * static_cast<float>(k % 3)};
       Node* piece = Mesh(e, "Piece", fx, at, Vec3::One() * f::kEffectPieceSize, Primitive::Quad, m);
       // A quad shows its face along its -z: turned to look away from the camera, it faces it.
       piece->localRotation = Facing(f::kEffectPlace + at - camera);
