@@ -74,6 +74,7 @@ void TournamentPage::Show(const std::vector<std::string>& teamsInOrder) {
   tournament = TournamentStore::Load();
   asideDone = asideTotal = 0;
   asideWaited = false;
+  asideFailed = -1;  // shown again: the player asks for it once more
   SetActive(confirm, false);
   if (!tournament) {
     const std::string stored = GameData::GetYourCurrentTeam();
@@ -103,7 +104,7 @@ void TournamentPage::Update() {
     }
     return;
   }
-  if (!playAside) return;
+  if (!playAside || *next == asideFailed) return;
   if (!asideTotal) {
     // How many stand between here and your next match (or the end).
     for (int n = *next; n < static_cast<int>(tournament->fixtures.size()); ++n) {
@@ -122,7 +123,13 @@ void TournamentPage::Update() {
     return;
   }
   if (!playAside(*tournament, *next)) {
-    Set(progressTxt, "A MATCH COULD NOT BE PLAYED");
+    // Said once and left there: played again every frame it would only fail again, and the
+    // page would never come back to the player.
+    asideFailed = *next;
+    asideDone = asideTotal = 0;
+    std::fprintf(stderr, "tournament: match %d (%s) could not be played\n", *next,
+                 Sides(tournament->fixtures[static_cast<size_t>(*next)]).c_str());
+    Refresh();
     return;
   }
   ++asideDone;
@@ -195,6 +202,9 @@ void TournamentPage::FillHub() {
     Set(nextTxt, "NEXT: " + StageName(f.stage) + "\n" + Sides(f));
   } else if (Finished(t)) {
     Set(nextTxt, "CHAMPIONS: " + Champion(t).value_or(""));
+  } else if (next && *next == asideFailed) {
+    Set(nextTxt, "A MATCH COULD NOT BE PLAYED\n" +
+                     Sides(t.fixtures[static_cast<size_t>(*next)]));
   } else if (next && !playAside) {
     Set(nextTxt, "THE OTHER MATCHES CANNOT BE PLAYED HERE");
   } else {

@@ -89,6 +89,7 @@ class TournamentPage : public engine::Behaviour {
   // The other sides' matches before your next, while they are played: done and in all.
   int asideDone = 0, asideTotal = 0;
   bool asideWaited = false;  // one frame drawn with the bar before the first match
+  int asideFailed = -1;      // the fixture played aside that did not reach its end, if any
 
   void Register(engine::Messages& m) override;
   void Update() override;

@@ -85,6 +85,26 @@ std::optional<MatchRecord> PlayMatchAside(const AsideMatch& m) {
         recorder.AfterFrame();
       }
       ended = recorder.matchesCompleted() >= 1;
+      if (!ended) {
+        // Where it stood at the bound, so a match that never ends can be looked into.
+        const auto& d = recorder.deliveries();
+        std::fprintf(stderr,
+                     "match aside %s v %s (seed %llu) not ended at %.0f s: scene '%s', "
+                     "%zu deliveries, the last at %.0f s (%d/%d after %d balls)\n",
+                     m.team.c_str(), m.opponent.c_str(), static_cast<unsigned long long>(m.seed),
+                     eng.unscaledTime(), eng.scenes().activeSceneName().c_str(), d.size(),
+                     d.empty() ? 0.0 : d.back().t, d.empty() ? 0 : d.back().total,
+                     d.empty() ? 0 : d.back().wickets, d.empty() ? 0 : d.back().totalBalls);
+        if (OtherPages* op = OtherPages::intance.get()) {
+          auto shown = [](engine::Node* n) { return n && n->activeInHierarchy(); };
+          std::fprintf(stderr,
+                       "  squad page '%s': batsman sheet %d, bowler sheet %d, reward %d; "
+                       "batting %s, inning %d\n",
+                       OtherPages::action.c_str(), shown(op->batsmanSelection),
+                       shown(op->bowlerSelection), shown(op->rewardPanel),
+                       GameData::GetCurrentInningCountry().c_str(), GameData::currentInning);
+        }
+      }
       recorder.Finish();
       if (replays) replays->Finish();
       eng.scenes().onSceneLoaded = nullptr;

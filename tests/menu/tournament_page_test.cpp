@@ -140,5 +140,28 @@ TEST_F(TournamentPageTest, AbandonAsksFirstAndRemovesTheTournamentAlone) {
   EXPECT_EQ(MatchRecords::Recent(5).size(), 1u);
 }
 
+// A match aside that cannot be played is tried once and said plainly; the page neither plays it
+// again every frame nor pretends it was played, and ABANDON still answers.
+TEST_F(TournamentPageTest, AMatchAsideThatCannotBePlayedIsTriedOnceAndSaid) {
+  EnterMenu();
+  StartTournament();
+  TournamentPage& page = *menu->tournament;
+  int tries = 0;
+  TournamentPage::playAside = [&](Tournament&, int) {
+    ++tries;
+    return false;
+  };
+  // Someone else's side: every match left is one to play aside.
+  page.tournament->team = "Nowhere";
+  const int before = Played(*page.tournament);
+  Step(120);
+  EXPECT_EQ(tries, 1);
+  EXPECT_EQ(Played(*page.tournament), before);
+  EXPECT_NE(page.nextTxt->text.find("A MATCH COULD NOT BE PLAYED"), std::string::npos);
+  EXPECT_FALSE(NodeAt(In("Hub/Progress"))->activeInHierarchy());
+  Tap(In("Hub/AbandonBtn"));
+  EXPECT_TRUE(NodeAt(In("Confirm"))->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace menu_test
