@@ -26,22 +26,18 @@ float MisjudgeSpread(int difficulty, std::optional<float> lastFlight, std::optio
 // Misjudgement of a ball like the last, fraction of his time, easy/medium/hard (about 0.31):
 // above the zone's 0.35, and one ball repeated bowls him again; lower, it is met every time.
 inline constexpr float kSetSpread[3] = {0.32f, 0.31f, 0.30f};
-// Misjudgement added per unit of change, easy/medium/hard (about 1.15): what varying pace and
+// Misjudgement added per unit of change, easy/medium/hard (about 1.7): what varying pace and
 // length earns; lower, and mixing bowls no better than repeating, higher and every change bowls.
-// Spread over changes up to his whole time (kMostChange), so that the big change a bowler plans
-// earns more than the middling one a loose bowler makes by chance: bowling well pays.
-inline constexpr float kSurprise[3] = {1.5f, 1.15f, 1.07f};
+inline constexpr float kSurprise[3] = {2.2f, 1.7f, 1.6f};
 // Change that still counts as the same ball, fraction of his time (0.12): the bar stops a step
 // either side of where it was meant to; lower, and one ball repeated is misread as new.
 inline constexpr float kSameBall = 0.12f;
 // The change the first ball of an innings counts as (0.25): his sighter; higher, and a short
 // match's opening balls are a lottery.
 inline constexpr float kUnseenChange = 0.25f;
-// Largest change that adds to the misjudgement (1, his whole time): beyond it a ball is simply
-// new; without it a slower ball after a yorker would bowl him nearly every time. At 0.5 a loose
-// bowler's chance changes earned as much as a planned slower ball after a yorker, and skill 1
-// conceded as much as skill 0.3.
-inline constexpr float kMostChange = 1.0f;
+// Largest change that adds to the misjudgement (0.5): beyond it a ball is simply new; without
+// it a slower ball after a yorker would bowl him nearly every time.
+inline constexpr float kMostChange = 0.5f;
 // Seconds from the choice to the clip's first step: the trigger is taken in the animator's step of
 // the choice's frame and the clip advances from the next.
 inline constexpr float kClipStartLag = 1.0f / 60.0f;

@@ -65,17 +65,6 @@ constexpr double kSlowerBall = 0.35;
 // 11.5, on the batsman's feet.
 constexpr float kShortOfALength = 9.0f;
 constexpr double kFullFrom = 10.3, kFullTo = 11.5;
-// From this skill up the bowler plans each ball against his last (all of them at skill 1): after
-// a quick one a slower ball short of a length, after a slower one a quick one on the batsman's
-// feet, the two flights furthest apart (about 2.1 s against 1.65 s from the hand to his stumps),
-// so the ball he has just seen tells him least (match/batsman_eye.h). Below it the bowler varies
-// only by chance, as drawn above; skill 0.7 bowls as before.
-constexpr double kPlannerFrom = 0.8;
-// What he plans: the bar just short of the no-ball line, or a slower ball; the mark on the
-// batsman's feet, or from a good length to 8. A bar from 0.7 counts as the quick one.
-constexpr float kPlannedFast = 0.87f, kFastFrom = 0.7f;
-constexpr double kPlannedSlowFrom = 0.5, kPlannedSlowTo = 0.62;
-constexpr double kPlannedShortTo = 8.0;
 // What a wicket costs, in runs, when the autopilot weighs a shot's catches against its runs.
 constexpr double kWicketRuns = 20;
 
@@ -106,7 +95,6 @@ void Autopilot::NewDeliveryIfNeeded(GameManager& gm) {
   lastAimX_ = lastAimZ_ = 1e9f;
 
   const double miss = 1 - skill_;
-  const float lastBar = barTarget_;
   // Pace: a skilled bowler stops the bar just short of the no-ball line (0.885), a poor one
   // lower and looser, and now and then anywhere, no balls included.
   if (rng_.Chance(0.4 * miss))
@@ -126,14 +114,6 @@ void Autopilot::NewDeliveryIfNeeded(GameManager& gm) {
   if (rng_.Chance(kSlowerBall * skill_)) barTarget_ = static_cast<float>(rng_.Uniform(0.45, 0.65));
   if (lastLength < kShortOfALength && rng_.Chance(skill_ * skill_))
     aimZ_ = static_cast<float>(rng_.Uniform(kFullFrom, kFullTo));
-  const double planned = std::clamp((skill_ - kPlannerFrom) / (1 - kPlannerFrom), 0.0, 1.0);
-  if (planned > 0 && gm.ballingTarget && rng_.Chance(planned)) {
-    const bool slower = lastBar >= kFastFrom;
-    barTarget_ = slower ? static_cast<float>(rng_.Uniform(kPlannedSlowFrom, kPlannedSlowTo))
-                        : kPlannedFast;
-    aimZ_ = static_cast<float>(slower ? rng_.Uniform(gm.ballingTarget->boundaryZ.x, kPlannedShortTo)
-                                      : rng_.Uniform(kFullFrom, kFullTo));
-  }
   if (bowlPlan_) {
     barTarget_ = static_cast<float>(bowlPlan_->bar);
     aimX_ = stumpX + static_cast<float>(bowlPlan_->line);

@@ -219,34 +219,6 @@ TEST_P(BalanceSweep, OneDeliveryRepeatedNoLongerBowlsTheComputerOut) {
   EXPECT_LT(s.Int("computerBowled") / deliveries, 0.1);
 }
 
-// The computer's runs an over in eight two-over MEDIUM matches of seed 21 against the autopilot
-// bowling at `skill`.
-double ComputerRunsAnOver(const char* skill) {
-  const std::string path = TempPath(std::string("bowling_") + skill);
-  testing::internal::CaptureStdout();
-  RunOutcome r = RunHeadless({"--seed", "21", "--overs", "2", "--matches", "8", "--quiet",
-                              "--difficulty", "medium", "--skill", skill, "--stats", path});
-  testing::internal::GetCapturedStdout();
-  EXPECT_EQ(r.status, 0);
-  std::vector<TraceEvent> lines = ReadTrace(path);
-  std::remove(path.c_str());
-  if (lines.empty() || lines.back()["event"] != "stats") return -1;
-  const double legal = lines.back().Int("computerLegal");
-  return legal > 0 ? 6 * lines.back().Int("computerRuns") / legal : -1;
-}
-
-// Bowling well pays: the autopilot at skill 1, which plans each ball against the last, concedes
-// clearly less than one that sprays it. Measured 4.9 against 8.4 an over (seeds 22 and 23: 3.4
-// against 5.5, 5.0 against 8.0); when the computer's batsman misjudged a planned change no more
-// than a chance one, skill 1 conceded within 5 % of skill 0.3.
-TEST(BowlingPays, TheComputerScoresLessOffASkilledBowler) {
-  const double loose = ComputerRunsAnOver("0.3");
-  const double skilled = ComputerRunsAnOver("1.0");
-  ASSERT_GT(loose, 0);
-  ASSERT_GT(skilled, 0);
-  EXPECT_LT(skilled, 0.8 * loose) << "skill 1: " << skilled << " an over, skill 0.3: " << loose;
-}
-
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, BalanceSweep, testing::Values("easy", "medium", "hard"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);

@@ -51,7 +51,7 @@ std::string Hex(std::uint64_t h) {
 
 // `cricket --headless --overs 2 --seed 7 --trace FILE`, at the default skill; the trace beside
 // this file is the same match, kept to show the first line that moved.
-constexpr std::uint64_t kSeed7TwoOversHash = 0xfa666620545145f8ull;
+constexpr std::uint64_t kSeed7TwoOversHash = 0x9ba17d2cc9cc0423ull;
 constexpr const char* kSeed7TwoOversTrace = "tests/headless/seed7_two_overs.jsonl";
 
 TEST(HeadlessDeterminism, TheSeed7TwoOverMatchIsPinned) {

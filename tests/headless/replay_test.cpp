@@ -184,8 +184,7 @@ TEST(MatchReplay, MatchesReplayInAnyOrderInAGameThatHasPlayed) {
 }
 
 // The same, for each difficulty with a no ball and a wicket among the deliveries: the first
-// match of a run (begun at the menu the loader opened) as well. Seed 12: since the computer's
-// batsman reads a changed ball on its new scale, seed 5's three matches bowl nobody.
+// match of a run (begun at the menu the loader opened) as well.
 TEST(MatchReplay, EveryDifficultyReplaysExactly) {
   std::string all;
   for (const char* difficulty : {"easy", "medium", "hard"}) {
@@ -194,7 +193,7 @@ TEST(MatchReplay, EveryDifficultyReplaysExactly) {
     engine::Prefs::Use(engine::MakeMemoryPrefs());
     engine::Engine eng;
     RegisterGameScenes(eng);
-    const Played p = PlayThenReplay(eng, 12, {"--overs", "2", "--difficulty", difficulty}, {1});
+    const Played p = PlayThenReplay(eng, 5, {"--overs", "2", "--difficulty", difficulty}, {1});
     const std::vector<std::string> stretches = MatchStretches(p.runTrace);
     ASSERT_EQ(stretches.size(), 1u);
     EXPECT_EQ(p.replayStatus[0], 0);

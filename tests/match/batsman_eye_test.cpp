@@ -17,8 +17,7 @@ TEST(BatsmanEye, AChangeOfPaceOrLengthIsMisjudgedMoreThanTheSameBallAgain) {
     const float same = MisjudgeSpread(difficulty, 1.70f, 1.71f, 0.3f);
     const float sighter = MisjudgeSpread(difficulty, std::nullopt, 1.70f, 0.3f);
     const float change = MisjudgeSpread(difficulty, 1.70f, 1.80f, 0.3f);  // a third of his time
-    const float bigChange = MisjudgeSpread(difficulty, 1.70f, 2.10f, 0.3f);  // beyond his time
-    const float hugeChange = MisjudgeSpread(difficulty, 1.70f, 2.60f, 0.3f);
+    const float bigChange = MisjudgeSpread(difficulty, 1.70f, 2.10f, 0.3f);
     // The same ball he meets (within the zone's 0.35 of his time); a change he may well not.
     EXPECT_LT(same, 0.35f) << difficulty;
     EXPECT_GT(change, same + 0.2f) << difficulty;
@@ -26,10 +25,8 @@ TEST(BatsmanEye, AChangeOfPaceOrLengthIsMisjudgedMoreThanTheSameBallAgain) {
     EXPECT_LT(sighter, change) << difficulty;
     // Beyond some change a ball is simply new: no end to the misjudgement would make every
     // change of pace a wicket.
-    EXPECT_FLOAT_EQ(hugeChange, bigChange) << difficulty;
-    EXPECT_LT(bigChange, 2.0f) << difficulty;
-    // A planned change (his whole time or more) earns clearly more than a middling one.
-    EXPECT_GT(bigChange, change + 0.3f) << difficulty;
+    EXPECT_LT(bigChange, 1.5f) << difficulty;
+    EXPECT_GE(bigChange, change) << difficulty;
     // The same change counts for more the less time he has.
     EXPECT_GT(MisjudgeSpread(difficulty, 1.70f, 1.80f, 0.2f), change) << difficulty;
   }

@@ -100,10 +100,7 @@ inline constexpr float kRingWidth = 0.1f;
 inline constexpr float kZoneFar = 3.0f, kZoneLow = 0.1f, kZoneHigh = 1.5f, kZoneHalfWidth = 0.9f;
 // Near end, in front of him, easy/medium/hard (usually 0.85): how long he waits; sets wickets.
 inline constexpr float kZoneNearComputerBats[3] = {0.95f, 0.85f, 0.85f};
-// The player's, a shorter zone the harder the game: once the zone counted a ball standing in it
-// the autopilot won 58 % at MEDIUM and 56 % at HARD at skill 0.7. MEDIUM's 1.15 wins 38 to 56 %
-// on seeds 5, 11 and 23 (1.3: 38 to 43); HARD's 1.3, with its close field, about 30 %.
-inline constexpr float kZoneNearPlayerBats[3] = {0.6f, 1.15f, 1.3f};
+inline constexpr float kZoneNearPlayerBats[3] = {0.6f, 0.85f, 1.05f};
 // Top of the computer's zones (2.0): he reads a full ball from its far end, where it still
 // comes down from above 1.5; lower, and a yorker he times well passes over the zone unmet.
 inline constexpr float kZoneHighComputerBats = 2.0f;
@@ -189,9 +186,7 @@ inline constexpr FielderSpot kFieldDeep[9] = {
 // The computer's 1.6, beyond deep (deep cover 68 out): closer, and catches alone take a wicket
 // every 9 balls of a ball he has read; deeper, and the fielders stand on the rope.
 inline constexpr float kFieldDepthComputerBats[3] = {1.6f, 1.6f, 1.6f};
-// The player's at HARD right on the landing places (0): at 0.1 he won 43 % at skill 0.7 with the
-// shorter zone, the edge of HARD's 20 to 45.
-inline constexpr float kFieldDepthPlayerBats[3] = {1.0f, 0.3f, 0.0f};
+inline constexpr float kFieldDepthPlayerBats[3] = {1.0f, 0.3f, 0.1f};
 // Units a second once in his stride, from 0.8 of it; the chase is most of the time between balls.
 inline constexpr float kFielderSpeed = 10.0f, kFielderInitialDamp = 0.8f;
 // The notice dome, a sphere sunk below him (about 13 around his feet, closed at 2 up); wider, and
