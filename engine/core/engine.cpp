@@ -21,13 +21,18 @@ Engine::Engine() {
   current = this;
 }
 
-Engine::~Engine() {
+// Every node destroyed as the game destroys one (its components told), then every routine.
+void Engine::DestroyNodesAndRoutines() {
   for (auto& n : nodes_)
     if (!n->parent() && !n->IsDestroying()) QueueDestroy(n.get());
   DestroyQueued();
   for (auto& slot : routines_)
     if (slot->handle) slot->handle.destroy();
   routines_.clear();
+}
+
+Engine::~Engine() {
+  DestroyNodesAndRoutines();
   nodes_.clear();
   systems_.clear();
   if (current == this) current = nullptr;
@@ -269,12 +274,7 @@ Engine::Clock Engine::clock() const {
 
 void Engine::ResetTo(const Clock& clock) {
   assert(!stepping_);
-  for (auto& n : nodes_)
-    if (!n->parent() && !n->IsDestroying()) QueueDestroy(n.get());
-  DestroyQueued();
-  for (auto& slot : routines_)
-    if (slot->handle) slot->handle.destroy();
-  routines_.clear();
+  DestroyNodesAndRoutines();
   calls_.clear();
   nodes_.clear();
   behaviours_.clear();

@@ -194,6 +194,7 @@ class Engine {
   void MarkDestroying(Node* n);
   void QueueDestroy(Node* n);
   void DestroyQueued();
+  void DestroyNodesAndRoutines();
   void DoSceneLoad(int index);
   void RunStarts();
   void RunDelayedCalls();

@@ -50,21 +50,33 @@ std::vector<std::string> Click(engine::Vec2 at) {
           "click", "1"};
 }
 
-engine::Vec2 CentreOf(const engine::Button* b) { return engine::ScreenCenterOf(*b->node()); }
-
-TEST(WindowReplayBar, WatchFourTimesSkipAndBackByClicks) {
-  ASSERT_TRUE(DisplayAvailable()) << "no display: ctest runs the window tests under tools/with_xvfb";
+// A fresh game's store and generator, before its engine is made.
+void FreshGame() {
   engine::Prefs::Use(engine::MakeMemoryPrefs());
   engine::RenderSettings::Reset();
   content::ResetSessionState();
   engine::Random::InitState(7);
-  engine::Engine e;
+}
+
+// The seed-7 two-over match played headless on the fresh game, recorded as the records page
+// will offer it.
+void PlaySeedSevenHeadless(engine::Engine& e) {
   content::RegisterScenes(e);
   frontend::ParseResult parsed =
       frontend::ParseOptions({"--headless", "--seed", "7", "--overs", "2", "--quiet"});
   testing::internal::CaptureStdout();
   ASSERT_EQ(headless::Run(e, parsed.options, 7), 0);
   testing::internal::GetCapturedStdout();
+}
+
+engine::Vec2 CentreOf(const engine::Button* b) { return engine::ScreenCenterOf(*b->node()); }
+
+TEST(WindowReplayBar, WatchFourTimesSkipAndBackByClicks) {
+  ASSERT_TRUE(DisplayAvailable()) << "no display: ctest runs the window tests under tools/with_xvfb";
+  FreshGame();
+  engine::Engine e;
+  PlaySeedSevenHeadless(e);
+  if (HasFatalFailure()) return;
   const auto storeBefore = engine::Prefs::Backend().Entries();
 
   // The records page, the match just played chosen for WATCH.
@@ -196,17 +208,10 @@ TEST(WindowReplayBar, WatchFourTimesSkipAndBackByClicks) {
 // the scoreboard's colours with 1x marked in gold, over the run-up of the first wicket or boundary.
 TEST(WindowReplayBar, DrawnForThePhoneItIsWatchedOn) {
   ASSERT_TRUE(DisplayAvailable()) << "no display: ctest runs the window tests under tools/with_xvfb";
-  engine::Prefs::Use(engine::MakeMemoryPrefs());
-  engine::RenderSettings::Reset();
-  content::ResetSessionState();
-  engine::Random::InitState(7);
+  FreshGame();
   engine::Engine e;
-  content::RegisterScenes(e);
-  frontend::ParseResult parsed =
-      frontend::ParseOptions({"--headless", "--seed", "7", "--overs", "2", "--quiet"});
-  testing::internal::CaptureStdout();
-  ASSERT_EQ(headless::Run(e, parsed.options, 7), 0);
-  testing::internal::GetCapturedStdout();
+  PlaySeedSevenHeadless(e);
+  if (HasFatalFailure()) return;
   constexpr int kWidth = 1266, kHeight = 585;
 
   session::ReplaySession watching(e, nullptr);
